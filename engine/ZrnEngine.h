@@ -1,0 +1,151 @@
+// The signal engine: renders one block of stereo audio from the current
+// preset record, sample by sample over the eight rows, then normalises,
+// limits and clips the output.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "effect/ZrnPreset.h"
+
+constexpr int kDelayMemorySize = 1048576;
+// Highest sample rate the engine is built for; the pitch tracker's scratch
+// holds one sum per lag of a 25 ms window at this rate.
+constexpr int kMaxEngineSampleRate = 192000;
+constexpr int kMaxAmdfLag = kMaxEngineSampleRate / 40;  // 0.025 s
+
+// Run-time state block: modulation accumulators, per-block routing counts,
+// histories, the shared delay write position and the reset request. Owned by
+// the effect, handed to the engine at construction. Plain data: the effect
+// clears it with memset.
+struct ZrnEngineState {
+    int16_t resetRequest;
+    float delayModSum[kNumRows][kNumChannels];
+    float mixSum[kNumRows][kNumChannels];
+    float outBus[kNumChannels];
+    float ampProduct[kNumRows][kNumChannels];
+    int32_t writePos;
+    float pitchDelaySum[kNumRows][kNumChannels];
+    int16_t lineFilled[kNumRows][kNumChannels];
+    float envLevel[kNumRows][kNumChannels];
+    float filterFreqModSum[kNumRows][kNumChannels];
+    float pitchFilterSum[kNumRows][kNumChannels];
+    float filterQModSum[kNumRows][kNumChannels];
+    float freqModSum[kNumRows][kNumChannels];
+    float modModSum[kNumRows][kNumChannels][2];
+    int16_t delayModCount[kNumRows][kNumChannels];
+    int16_t pitchDelayModCount[kNumRows][kNumChannels];
+    int16_t mixCount[kNumRows][kNumChannels];
+    int16_t modModCount[kNumRows][kNumChannels][2];
+    float outCount[kNumChannels];
+    float outNorm[kNumChannels];
+    int16_t panCount[kNumRows][kNumChannels];
+    int16_t powerModCount[kNumRows][kNumChannels];
+    float panSum[kNumRows][kNumChannels];
+    float phaseModSum[kNumRows][kNumChannels];
+    float pitchFreqSum[kNumRows][kNumChannels];
+    float powerModSum[kNumRows][kNumChannels];
+    float heldValue[kNumRows][kNumChannels];
+    float holdCountdown[kNumRows][kNumChannels];
+    int32_t lagHistory[5][kNumRows][kNumChannels];
+    int32_t medianHistory[3][kNumRows][kNumChannels];
+    int32_t smoothHistory[3][kNumRows][kNumChannels];
+    double filterY1[kNumRows][kNumChannels];
+    double filterY2[kNumRows][kNumChannels];
+};
+
+class ZrnEngine {
+public:
+    explicit ZrnEngine(ZrnEngineState* state);
+    ~ZrnEngine();
+    ZrnEngine(const ZrnEngine&) = delete;
+    ZrnEngine& operator=(const ZrnEngine&) = delete;
+
+    // Gives the row buffers room for n samples. True when the size changed
+    // (the buffers then hold undefined samples until clear()); false when n
+    // equals the current size or n <= 0 (refused, nothing changes).
+    bool setBlockSize(int n);
+    // Zeroes the row buffers and the whole delay memory.
+    void clear();
+
+    // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
+    // channelCount (at most 2) arrays of sampleCount samples; the host's input
+    // buffers are only read.
+    void process(const float* const* inputs, float* const* outputs, int channelCount,
+                 uint32_t sampleCount, float sampleRate, bool replacing);
+    // Per-block routing counts, normalisers and delay-line slices
+    // (engine/Routing.cpp).
+    void prepareRouting(int channelCount);
+    // Input samples into the row buffers and the whole-block process path of
+    // unmodulated input rows (engine/InputRows.cpp).
+    void processInputRows(uint32_t sampleCount, int channelCount, const float* const* inputs,
+                          float sampleRate);
+    // Moves an oscillator's phase by one sample (engine/Sources.cpp).
+    float advancePhase(int process, int row, int channel, float phaseFactor);
+    // The process step of row r, channel c at sample j (engine/Processes.cpp):
+    // takes M, returns the new M; W receives the tracked frequency of a
+    // PitchTrack row (engine/PitchTracker.cpp) for the row's modulation steps.
+    float processStep(int r, int c, uint32_t j, float M, float& W);
+
+    // Per-block values of the preamble, read by the per-sample steps.
+    float sampleRate = 44100.0f;
+    float inverseRate = 0.0f;
+    float twoOverRate = 0.0f;
+    float phaseFactor = 0.0f;
+
+    // Owned memory.
+    std::unique_ptr<float[]> delayMemory;  // kDelayMemorySize floats
+    std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
+    float* rowBuffers[kNumRows][kNumChannels] = {};
+
+    int32_t inputRowMode[kNumRows] = {};
+    float envGain[kNumRows] = {};
+    int32_t blockSize = 0;
+    int32_t lineLength = 0;
+    float maxDelay = 0.0f;
+    float writePosF = 0.0f;
+    int32_t minLag[kNumRows] = {};
+    int32_t maxLag[kNumRows] = {};
+    int32_t clipped = 0;
+    int32_t clipIndicatorOn = 0;
+    float currentFreq = 0.0f;
+    int32_t delayMask = 1;
+    float* delayLines[kNumRows][kNumChannels] = {};
+    float mixNorm[kNumRows] = {};
+    double filterC1[kNumRows][kNumChannels] = {};
+    double filterC2[kNumRows][kNumChannels] = {};
+    double filterC3[kNumRows][kNumChannels] = {};
+    double filterGain[kNumRows][kNumChannels] = {};
+    int32_t filterCountdown[kNumRows][kNumChannels] = {};
+    int32_t amdfWindow = 0;
+    ZrnPreset* preset = nullptr;
+    ZrnEngineState* state = nullptr;
+    int32_t blockDone = 0;
+
+    // Limiter.
+    float limiterThreshold;
+    float attackTime;
+    float releaseTime;
+    float attackCoef;
+    float attackComplement;
+    float releaseCoef;
+    float clipMax;
+    float clipMin;
+    float limiterEnvelope;
+    float peak;
+    float limiterGain;
+    float chanOut[kNumChannels] = {};
+    int32_t holdLength;
+    int32_t holdCounter;
+
+    // Delay crossfades.
+    float delayInUse[kNumRows] = {};
+    float delayOffset[kNumRows] = {};
+    uint8_t delayChanged[kNumRows] = {};
+    uint8_t delayChangedPrev[kNumRows] = {};
+    float invBlockLen = 0.0f;
+    uint32_t samplesLeft = 0;
+
+private:
+    void freeRowBuffers();
+};
