@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct CategoryCase {
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
 };
+
+// Test names and messages show the category by its name.
+inline void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<CategoryCase> builtCategories();
 
