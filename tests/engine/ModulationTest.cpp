@@ -131,6 +131,7 @@ TEST_F(SelfFixture, ModBFromOwnSlotAActsInTheSameSampleModAFromSlotBInTheNext) {
     out = other.render(zarnet::test::stepSignal(kLength, kStepAt, 0.5f), zarnet::test::constantSignal(kLength, 0.0f));
     EXPECT_NEAR(out.left[kStepAt], 0.5f, 1e-7f);
     EXPECT_NEAR(out.left[kStepAt + 1], 0.5f * 1.5f, 1e-7f);
+    EXPECT_NEAR(out.left[kStepAt + 2], 0.5f * 1.5f, 1e-7f);  // taken, not kept
 }
 
 // Values of the receiving steps.
