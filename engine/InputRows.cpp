@@ -1,6 +1,7 @@
-// Input rows: the host's input samples go into the row buffers of every
-// active row fed by an input, and the rows among them that receive no
-// modulation have their process applied to the whole block at once.
+// Input rows: the host's input samples, with their denormal offsets, go
+// into the row buffers of every active row fed by an input, and the rows
+// among them that receive no modulation have their process applied to the
+// whole block at once.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -30,7 +31,8 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
     if (channelCount < 0) channelCount = 0;
     // The row buffers hold blockSize samples; never touch more.
     const uint32_t n = std::min<uint32_t>(sampleCount, blockSize > 0 ? static_cast<uint32_t>(blockSize) : 0u);
-    const size_t bytes = sizeof(float) * n;
+    const float* in0 = (inputs && channelCount > 0) ? inputs[0] : nullptr;
+    const float* in1 = (inputs && channelCount > 1) ? inputs[1] : nullptr;
 
     for (int r = 0; r < kNumRows; ++r) {
         inputRowMode[r] = 0;
@@ -40,37 +42,40 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
 
         const int wave = p.wave[r];
         if (!zrn::isInputWave(wave)) continue;
-        if (n > 0) {
-            switch (wave) {
-                case kWaveLeftIn:
-                    for (int c = 0; c < channelCount; ++c) std::memcpy(rowBuffers[r][c], inputs[0], bytes);
-                    break;
-                case kWaveRightIn:
-                    if (channelCount == 1) {
-                        std::memset(rowBuffers[r][0], 0, bytes);
-                    } else {
-                        for (int c = 0; c < channelCount; ++c) std::memcpy(rowBuffers[r][c], inputs[1], bytes);
+        // The rows read the host's samples with their denormal offsets.
+        float* const* buffers = rowBuffers[r];
+        switch (wave) {
+            case kWaveLeftIn:
+                for (int c = 0; c < channelCount; ++c)
+                    for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in0, s);
+                break;
+            case kWaveRightIn:
+                if (channelCount == 1) {
+                    if (n > 0) std::memset(buffers[0], 0, sizeof(float) * n);
+                } else {
+                    for (int c = 0; c < channelCount; ++c)
+                        for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in1, s);
+                }
+                break;
+            case kWaveLRIn:
+                if (channelCount == 1) {
+                    for (uint32_t s = 0; s < n; ++s) buffers[0][s] = inputSample(in0, s);
+                } else if (channelCount == 2) {
+                    for (uint32_t s = 0; s < n; ++s) {
+                        const float v = (inputSample(in0, s) + inputSample(in1, s)) * 0.5f;
+                        buffers[0][s] = v;
+                        buffers[1][s] = v;
                     }
-                    break;
-                case kWaveLRIn:
-                    if (channelCount == 1) {
-                        std::memcpy(rowBuffers[r][0], inputs[0], bytes);
-                    } else if (channelCount == 2) {
-                        float* left = rowBuffers[r][0];
-                        float* right = rowBuffers[r][1];
-                        for (uint32_t s = 0; s < n; ++s) {
-                            const float v = (inputs[0][s] + inputs[1][s]) * 0.5f;
-                            left[s] = v;
-                            right[s] = v;
-                        }
-                    }
-                    break;
-                case kWaveStereoIn:
-                    for (int c = 0; c < channelCount; ++c) std::memcpy(rowBuffers[r][c], inputs[c], bytes);
-                    break;
-                default:
-                    break;
-            }
+                }
+                break;
+            case kWaveStereoIn:
+                for (int c = 0; c < channelCount; ++c) {
+                    const float* in = c == 0 ? in0 : in1;
+                    for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in, s);
+                }
+                break;
+            default:
+                break;
         }
 
         if (inputRowMode[r] == 0 && p.process[r] != kProcPitchTrack) {
