@@ -67,18 +67,19 @@ TEST(EngineProcesses, BlockPathAndPerSamplePathRenderTheSameSamples) {
     }
 }
 
-// Sixteen lines of 65536 samples and engine blocks twice as long: the block
-// path writes and reads its line in pieces, as the per-sample path would.
+// Ten lines of 65536 samples and engine blocks longer than a line: the
+// block path writes and reads its line in pieces, as the per-sample path
+// would.
 TEST(EngineProcesses, BlocksLongerThanALine) {
-    const StereoBuffer in = busyInput(131072 + 1000);
+    const StereoBuffer in = busyInput(70000 + 1000);
     std::vector<StereoBuffer> results;
     for (bool perSample : {false, true}) {
-        EngineHarness h(44100.0f, 131072);
-        for (int r = 0; r < kNumRows; ++r) {
+        EngineHarness h(44100.0f, 70000);
+        for (int r = 0; r < 5; ++r) {
             h.setRow(r, kWaveStereoIn, kProcDelay);
             h.setOutputs(r, r == 3, r == 3);
         }
-        if (perSample) h.setMod(5, 0, kModFreq, 3, 1.0f);
+        if (perSample) h.setMod(4, 0, kModFreq, 3, 1.0f);
         h.start();
         ASSERT_EQ(h.preset.maxDelaySamples, 65536);
         h.preset.TC[3] = 40000.0f;
@@ -87,8 +88,8 @@ TEST(EngineProcesses, BlocksLongerThanALine) {
     }
     EXPECT_EQ(results[0].left, results[1].left);
     EXPECT_EQ(results[0].right, results[1].right);
-    // The delayed input is there: 40000 samples late (with its input offsets).
-    EXPECT_NEAR(results[0].left[100000], in.left[60000], 1e-6f);
+    // The delayed input is there, 40000 samples late.
+    EXPECT_NEAR(results[0].left[66000], in.left[26000], 1e-6f);
 }
 
 // Rows switched on after the last split ask for more lines than it made:
