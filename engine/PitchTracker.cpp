@@ -33,16 +33,39 @@ int32_t medianOf(const int32_t* v) {
     return 0;
 }
 
-}  // namespace
 
-float ZrnEngine::amdfSum(int32_t N, int32_t lag, int32_t step) const {
-    // x(w - N + i) is amdfHistory[lead + i]; x(w - N - lag + i) lies lag earlier.
-    const float* now = amdfHistory + amdfHistoryLead;
-    const float* then = now - lag;
-    float sum = 0.0f;
-    for (int32_t i = 0; i <= N; i += step) sum += std::fabs(now[i] - then[i]);
-    return sum;
+// Difference sums of K lags at once. `now` points at x(w - N); each lag's
+// sum runs over i = 0, step, 2 step, ... <= N in that order, exactly as one
+// lag at a time would add it; the K independent sums only let the additions
+// of different lags overlap.
+template <int K>
+void sumLagsK(const float* now, int32_t N, const int32_t* lags, int32_t step, float* out) {
+    const float* then[K];
+    float sum[K];
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) {
+        then[k] = now - lags[k];
+        sum[k] = 0.0f;
+    }
+    for (int32_t i = 0; i <= N; i += step) {
+        const float x = now[i];
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) sum[k] += std::fabs(x - then[k][i]);
+    }
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) out[k] = sum[k];
 }
+
+void sumLags(const float* now, int32_t N, const int32_t* lags, int count, int32_t step, float* out) {
+    int k = 0;
+    for (; count - k >= 8; k += 8) sumLagsK<8>(now, N, lags + k, step, out + k);
+    if (count - k >= 4) {
+        sumLagsK<4>(now, N, lags + k, step, out + k);
+        k += 4;
+    }
+    for (; k < count; ++k) sumLagsK<1>(now, N, lags + k, step, out + k);
+}
+}  // namespace
 
 int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi) {
     // Unwrap the stretch x(w - N - (hi - 1)) .. x(w) of the line: positions
@@ -52,10 +75,10 @@ int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t
     const int32_t w = state->writePos & delayMask;
     const bool filled = state->lineFilled[r][c] != 0;
     const int32_t lead = hi - 1;
-    const int32_t count = lead + N + 1;
-    const int32_t first = w - N - lead;  // >= -len, guaranteed by the caller
-    for (int32_t k = 0; k < count; ++k) {
-        int32_t i = first + k;
+    const int32_t span = lead + N + 1;
+    const int32_t oldest = w - N - lead;  // >= -len, guaranteed by the caller
+    for (int32_t k = 0; k < span; ++k) {
+        int32_t i = oldest + k;
         float v;
         if (i < 0) {
             v = filled ? line[i + len] : 0.0f;
@@ -65,27 +88,36 @@ int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t
         }
         amdfHistory[k] = v;
     }
-    amdfHistoryLead = lead;
 
+    const float* now = amdfHistory + lead;  // x(w - N)
     float* sums = amdfSums.get();
 
     // Coarse search: every fourth lag with every fourth sample; the three
     // smallest sums, equal sums keeping the earlier lag.
     float bestSum[3] = {kNoSum, kNoSum, kNoSum};
     int32_t bestLag[3] = {-1, -1, -1};
-    for (int32_t lag = lo; lag < hi; lag += 4) {
-        const float s = amdfSum(N, lag, 4);
-        sums[lag] = s;
-        if (s < bestSum[0]) {
-            bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
-            bestSum[1] = bestSum[0], bestLag[1] = bestLag[0];
-            bestSum[0] = s, bestLag[0] = lag;
-        } else if (s < bestSum[1]) {
-            bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
-            bestSum[1] = s, bestLag[1] = lag;
-        } else if (s < bestSum[2]) {
-            bestSum[2] = s, bestLag[2] = lag;
+    int32_t lags[8];
+    float batch[8];
+    for (int32_t next = lo; next < hi;) {
+        int count = 0;
+        for (int32_t lag = next; lag < hi && count < 8; lag += 4) lags[count++] = lag;
+        sumLags(now, N, lags, count, 4, batch);
+        for (int k = 0; k < count; ++k) {
+            const float s = batch[k];
+            const int32_t lag = lags[k];
+            sums[lag] = s;
+            if (s < bestSum[0]) {
+                bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
+                bestSum[1] = bestSum[0], bestLag[1] = bestLag[0];
+                bestSum[0] = s, bestLag[0] = lag;
+            } else if (s < bestSum[1]) {
+                bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
+                bestSum[1] = s, bestLag[1] = lag;
+            } else if (s < bestSum[2]) {
+                bestSum[2] = s, bestLag[2] = lag;
+            }
         }
+        next = lags[count - 1] + 4;
     }
     // No coarse candidate at all (every sum not a number, or enormous): the
     // shortest lag stands in for the best one.
@@ -100,12 +132,14 @@ int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t
         const int32_t from = centre - 2 > lo ? centre - 2 : lo;
         const int32_t to = centre + 3 < hi ? centre + 3 : hi;
         if (from >= to) continue;
-        for (int32_t lag = from; lag < to; ++lag) {
-            const float s = amdfSum(N, lag, 1);
-            sums[lag] = s;
-            if (s < fineBest) {
-                fineBest = s;
-                fineLag = lag;
+        int count = 0;
+        for (int32_t lag = from; lag < to; ++lag) lags[count++] = lag;
+        sumLags(now, N, lags, count, 1, batch);
+        for (int m = 0; m < count; ++m) {
+            sums[lags[m]] = batch[m];
+            if (batch[m] < fineBest) {
+                fineBest = batch[m];
+                fineLag = lags[m];
             }
         }
         bestLag[0] = fineLag;

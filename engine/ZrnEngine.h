@@ -108,14 +108,12 @@ private:
     // One analysis of the pitch tracker over lags lo .. hi-1 with window N;
     // returns the raw lag.
     int32_t searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi);
-    float amdfSum(int32_t N, int32_t lag, int32_t step) const;
     void blockPathRow(int r, uint32_t sampleCount, int channelCount, float sampleRate);
     void blockDelay(int r, int c, uint32_t sampleCount);
 
     // The stretch of a line the pitch analysis reads, unwrapped: the newest
     // N + 1 samples preceded by as many older ones as the longest lag needs.
     float amdfHistory[2 * kMaxAmdfLag + 2] = {};
-    int32_t amdfHistoryLead = 0;  // index of x(w - N) in amdfHistory
 public:
     // ---- end of process-step block ----------------------------------------
 
