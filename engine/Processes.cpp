@@ -21,38 +21,54 @@ float* ZrnEngine::lineOf(int r, int c) const {
     return line;
 }
 
-float ZrnEngine::timeBase(int r, int c, float B, TimeBase column, float* offset) {
-    const bool other = state->delayModCount[r][c] != 0;
-    const bool pitch = state->pitchDelayModCount[r][c] != 0;
-    const float S = state->delayModSum[r][c];
-    const float P = state->pitchDelaySum[r][c];
-    if (other) state->delayModSum[r][c] = 0.0f;
-    if (pitch) state->pitchDelaySum[r][c] = 0.0f;
+namespace {
 
-    switch (column) {
-        case TimeBase::Delay: {
-            float off = 0.0f;
-            if (other && pitch) {
-                off = B * S + P;
-            } else if (other) {
-                off = B * S;
-            } else if (pitch) {
-                off = P;
-            }
-            if (offset) *offset = off;
-            return B + off;
+// The time-base table for one column; see ZrnEngine::timeBase.
+template <ZrnEngine::TimeBase column>
+inline float timeBaseOf(ZrnEngineState& s, int r, int c, float B, float* offset) {
+    using TB = ZrnEngine::TimeBase;
+    const bool other = s.delayModCount[r][c] != 0;
+    const bool pitch = s.pitchDelayModCount[r][c] != 0;
+    const float S = s.delayModSum[r][c];
+    const float P = s.pitchDelaySum[r][c];
+    if (other) s.delayModSum[r][c] = 0.0f;
+    if (pitch) s.pitchDelaySum[r][c] = 0.0f;
+
+    if constexpr (column == TB::Delay) {
+        float off = 0.0f;
+        if (other && pitch) {
+            off = B * S + P;
+        } else if (other) {
+            off = B * S;
+        } else if (pitch) {
+            off = P;
         }
+        if (offset) *offset = off;
+        return B + off;
+    } else if constexpr (column == TB::SampHold) {
+        if (other && pitch) return B * S + P;
+        if (other) return B + B * S;
+        if (pitch) return P;
+        return B;
+    } else {
+        if (other && pitch) return B + B * S + P;
+        if (other) return B + B * S;
+        if (pitch) return P;
+        return B;
+    }
+}
+
+}  // namespace
+
+float ZrnEngine::timeBase(int r, int c, float B, TimeBase column, float* offset) {
+    switch (column) {
+        case TimeBase::Delay:
+            return timeBaseOf<TimeBase::Delay>(*state, r, c, B, offset);
         case TimeBase::SampHold:
-            if (other && pitch) return B * S + P;
-            if (other) return B + B * S;
-            if (pitch) return P;
-            return B;
+            return timeBaseOf<TimeBase::SampHold>(*state, r, c, B, offset);
         case TimeBase::PitchTrack:
         default:
-            if (other && pitch) return B + B * S + P;
-            if (other) return B + B * S;
-            if (pitch) return P;
-            return B;
+            return timeBaseOf<TimeBase::PitchTrack>(*state, r, c, B, offset);
     }
 }
 
@@ -101,8 +117,7 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M) {
     float off = 0.0f;
     // The modulation is consumed even by a row without a line, so that it
     // does not pile up while the row passes its signal through.
-    const float dTable = timeBase(r, c, TC, TimeBase::Delay, &off);
-    (void)dTable;
+    timeBaseOf<TimeBase::Delay>(*state, r, c, TC, &off);
     if (line == nullptr) return M;
 
     const int32_t mask = delayMask;
@@ -142,7 +157,7 @@ float ZrnEngine::sampleHoldStep(int r, int c, float M) {
         return state->heldValue[r][c];
     }
     state->heldValue[r][c] = M;
-    float next = timeBase(r, c, preset->TC[r], TimeBase::SampHold);
+    float next = timeBaseOf<TimeBase::SampHold>(*state, r, c, preset->TC[r], nullptr);
     if (!(next >= 0.0f)) next = 0.0f;  // negative or not a number
     countdown = next;
     return M;
