@@ -197,4 +197,60 @@ TEST(BlockLoop, BlockSizesAndRatesRenderTheSameStream) {
     }
 }
 
+// Every source, process and modulation kind on one patch, at every usual
+// host block size and rate, with host blocks both equal to and longer than the
+// engine's: the output stays finite and bounded (and the sanitizer build
+// watches every buffer).
+TEST(BlockLoop, EveryKindOfRowRunsCleanAtEveryBlockSizeAndRate) {
+    const size_t n = 9000;
+    for (float rate : {44100.0f, 48000.0f, 96000.0f}) {
+        const auto left = zarnet::test::sineSignal(n, 220.0f, rate, 0.8f);
+        const auto right = zarnet::test::sineSignal(n, 331.0f, rate, 0.5f);
+        for (int block : {1, 7, 512, 4096}) {
+            for (int hostBlock : {block, block * 3 + 1}) {
+                EngineHarness h(rate, block);
+                h.setRow(0, kWaveStereoIn, kProcDelay);
+                h.preset.TC[0] = 300.0f;
+                h.setMod(0, 0, kModMix, 7, 0.5f);
+                h.setRow(1, kWaveSineLFO, kProcDelay);
+                h.preset.freq[1] = 2.0f;
+                h.preset.initPhase[1] = 0.5f;
+                h.preset.TC[1] = 200.0f;
+                h.setMod(1, 0, kModDelay, 0, 0.3f);
+                h.setRow(2, kWaveLeftIn, kProcLowPass);
+                h.preset.filterFreq[2] = 800.0f;
+                h.setMod(2, 0, kModFilterFrq, 2, 0.5f);
+                h.setMod(2, 1, kModFilterQ, 7, 0.5f);
+                h.setRow(3, kWaveNoise, kProcSampHold);
+                h.preset.TC[3] = 10.0f;
+                h.setMod(3, 0, kModSH, 3, 0.2f);
+                h.setMod(3, 1, kModPower, 5, 0.5f);
+                h.setRow(4, kWaveRightIn, kProcPitchTrack);
+                h.setMod(4, 0, kModFreq, 5, 1.0f);
+                h.setMod(4, 1, kModDelay, 0, 0.5f);
+                h.setRow(5, kWaveSine, kProcRaiseToPwr);
+                h.preset.power[5] = 2.0f;
+                h.setMod(5, 0, kModRing, 6, 1.0f);
+                h.setMod(5, 1, kModPan, 7, 1.0f);
+                h.setRow(6, kWaveLRIn, kProcEnvFollow);
+                h.preset.TC[6] = 100.0f;
+                h.setMod(6, 0, kModAmpl, 2, 1.0f);
+                h.setMod(6, 1, kModModA, 6, 0.5f);
+                h.setRow(7, kWaveStereoIn, kProcBandPass);
+                h.preset.filterFreq[7] = 1000.0f;
+                h.preset.filterQ[7] = 4.0f;
+                h.setMod(7, 0, kModModB, 2, 0.5f);
+                h.setMod(7, 1, kModPhase, 5, 0.5f);
+                const StereoBuffer out = h.render(left, right, hostBlock);
+                for (size_t i = 0; i < n; ++i) {
+                    ASSERT_TRUE(std::isfinite(out.left[i]) && std::isfinite(out.right[i]))
+                        << "rate " << rate << " block " << block << " at " << i;
+                    ASSERT_LE(std::fabs(out.left[i]), 1.1f);
+                    ASSERT_LE(std::fabs(out.right[i]), 1.1f);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
