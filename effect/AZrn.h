@@ -1,0 +1,220 @@
+// The plug-in instance: the bank of 354 programs, the current record, the
+// engine, sliders and links, MIDI learn, tempo sync, chunks and the VST face.
+//
+// The implementation is split by concern:
+//   AZrn.cpp            construction, destruction, factory bank, accessors
+//   VstFace.cpp         names, pins, programs, parameter texts, dispatcher
+//   AudioEntry.cpp      processReplacing, MIDI events, program switching, tail
+//   EngineBinding.cpp   engine creation, delay-memory split, state reset
+//   LoadPreset.cpp      loading and validating a record
+//   ControlSetters.cpp  control numbers and module-field setters
+//   ControlDisplay.cpp  control texts and values, default slider captions
+//   Sliders.cpp         curves, parameters, ranges, links, randomise
+//   TempoSync.cpp       host tempo and tempo sync
+//   UnitsChange.cpp     re-expressing a slider in other units
+//   Chunks.cpp          program and bank chunks
+//   MidiLearn.cpp       MIDI controllers learned onto sliders
+//   LegacyImport.cpp    preset files of the previous edition
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "effect/ZrnChunkHeader.h"
+#include "effect/ZrnPreset.h"
+#include "engine/ZrnEngine.h"
+#include "platform/vst/audioeffectx.h"
+
+class ZrnEditor;
+
+struct ZrnCategory {
+    char name[32];
+    int32_t first;
+    int32_t count;
+};
+
+constexpr int kNumCategories = 24;
+
+// The lock between the audio thread and whole-record changes. A non-zero
+// initResult means the mutex could not be made: the effect never locks and
+// passes audio through.
+struct ZrnLock {
+    pthread_mutex_t mutex;
+    int32_t initResult;
+};
+
+// Marks of "nothing saved" in the tempo-sync slider saves.
+constexpr float kNothingSaved = -3726403.0f;
+extern const char kNothingSavedCaption[8];  // "he3fhxy"
+
+// Asks the system to open a web address (http or https only), spawned
+// without a shell. 3 for a null text, -4960 when the text is not a usable
+// address, else 0 on success or the launcher's error.
+int32_t openURL(const char* text);
+
+class AZrn : public AudioEffectX {
+public:
+    explicit AZrn(audioMasterCallback audioMaster);
+    ~AZrn() override;
+
+    // ---- VST overrides -------------------------------------------------
+    VstIntPtr dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
+                         float opt) override;
+    void resume() override;
+    void setBlockSize(VstInt32 blockSize) override;
+    void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) override;
+    void setParameter(VstInt32 index, float value) override;
+    float getParameter(VstInt32 index) override;
+    void setProgram(VstInt32 program) override;
+    void setProgramName(char* name) override;
+    void getProgramName(char* name) override;
+    void getParameterLabel(VstInt32 index, char* label) override;
+    void getParameterDisplay(VstInt32 index, char* text) override;
+    void getParameterName(VstInt32 index, char* text) override;
+    VstInt32 getChunk(void** data, bool isPreset) override;
+    VstInt32 setChunk(void* data, VstInt32 byteSize, bool isPreset) override;
+    bool getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) override;
+    bool getInputProperties(VstInt32 index, VstPinProperties* properties) override;
+    bool getOutputProperties(VstInt32 index, VstPinProperties* properties) override;
+    VstInt32 processEvents(VstEvents* events) override;
+    VstInt32 getGetTailSize() override;
+    bool getEffectName(char* name) override;
+    bool getVendorString(char* text) override;
+    bool getProductString(char* text) override;
+    VstInt32 getVendorVersion() override;
+    VstInt32 canDo(char* text) override;
+    VstPlugCategory getPlugCategory() override;
+
+    // Tail length in samples (0: none reported).
+    virtual int32_t tailSamples();
+
+    // ---- construction, bank, accessors -----------------------------------
+    void fillFactoryBank();
+    void initPreset(ZrnPreset* p, int32_t channels);
+    int32_t getLearnSlot() const { return learnSlot; }
+    bool isLearnModeOn() const { return learnMode; }
+    bool isTempoSyncOn() const { return tempoSync; }
+    int32_t getCurrentCategory() const;
+    void setClipIndicator();
+    void resetClipIndicator();
+    const ZrnCategory* getCategories() const { return categories; }
+    ZrnPreset* getPrograms() { return programs; }
+    ZrnPreset* getCurrentPreset() { return currentPreset; }
+    int32_t getProgramIndex() const { return programIndex; }
+    ZrnEngine* getEngine() { return engine; }
+    ZrnEngineState* getEngineState() { return engineState; }
+    ZrnEditor* getZrnEditor() const;
+
+    // ---- host queries ----------------------------------------------------
+    float effectiveSampleRate();
+    void refreshHostDisplay();
+
+    // ---- audio, MIDI, programs, tail ---------------------------------------
+    void handleProgramChange(int32_t channel, int32_t program);
+    int32_t switchProgram(int32_t index);
+    void programChanged();
+    void presetRenamed();
+    void updateTailLength();
+    bool hasMixLoop();
+
+    // ---- loading ---------------------------------------------------------
+    void loadPreset();
+    void adaptToSampleRate(ZrnPreset* p);
+
+    // ---- chunks ----------------------------------------------------------
+    void swapChunkByteOrder(unsigned char* chunk, bool arriving);
+
+    // ---- legacy import ---------------------------------------------------
+    int32_t importLegacyPreset(const char* path);
+    friend void convertLegacyPreset(AZrn* effect, const unsigned char* image, uint32_t size);
+
+    // ---- control numbers and setters ---------------------------------------
+    static int32_t controlNumber(int32_t row, int32_t column) { return 8 + 30 * row + column; }
+    static int32_t controlRow(int32_t n) { return (n - 8) / 30; }
+    static int32_t controlColumn(int32_t n) { return (n - 8) % 30; }
+    static bool isValidControl(int32_t n) { return n >= 8 && n <= 247; }
+    void controlValueChanged(int32_t row, int32_t column, float value);
+    void menuControlChanged(int32_t row, int32_t column, int32_t item);
+    void setControlValue(int32_t row, int32_t column, float value);
+    void unlinkControl(int32_t slider, int32_t control);
+    void dropInvalidLinks(int32_t row, int32_t change, int32_t previous);
+
+    // ---- control display -------------------------------------------------
+    void getControlText(int32_t row, int32_t column, char* text);
+    float getControlValue(int32_t row, int32_t column);
+    float getProcessValue(int32_t row);
+    float noteFrequency(int32_t row);
+    const char* defaultSliderCaption(int32_t row, int32_t column);
+
+    // ---- units -------------------------------------------------------------
+    void changeUnits(int32_t previous, int32_t next, int32_t row, int32_t column);
+
+    // ---- sliders and links -------------------------------------------------
+    float denormalizeSliderValue(int32_t index, float p);
+    float normalizeSliderValue(int32_t index, float v);
+    bool setSliderMin(int32_t index, float value);
+    bool setSliderMax(int32_t index, float value);
+    bool isSliderUsed(int32_t index);
+    void makeSlider(int32_t index, int32_t control, float fieldValue);
+    int32_t findSliderOfControl(int32_t control);
+    int32_t findFreeLinkSlot(int32_t index);
+    int32_t countUsedSliders();
+    int32_t lastUsedSlider();
+    void clearAllLinks();
+    void applyDirtySliders();
+    void randomizeSliders();
+    void undoRandomize();
+
+    // ---- MIDI learn --------------------------------------------------------
+    void armLearn(int32_t slider);
+    void clearLearnedSlider();
+    void setLearnMode(bool on);
+    void handleMidiCC(int32_t channel, int32_t controller, int32_t value);
+
+    // ---- tempo sync --------------------------------------------------------
+    void readHostTempo();
+    float quantizeToTempo(float rate);
+    void tempoSyncOn();
+    void tempoSyncOff();
+
+    // ---- engine binding ----------------------------------------------------
+    void createEngine();
+    void splitDelayMemory();
+    void applyBlockSize();
+    void resetEngineState();
+
+protected:
+    ZrnPreset* currentPreset = nullptr;
+    ZrnChunkHeader* chunkHeader = nullptr;
+    unsigned char* chunkBuffer = nullptr;
+    int32_t programChunkSize = kProgramChunkSize;
+    int32_t bankChunkSize = kBankChunkSize;
+    ZrnEngine* engine = nullptr;
+    int16_t presetFlags = kPresetFlags;
+    int32_t intSampleRate = 44100;
+    ZrnPreset* programs = nullptr;
+    ZrnEngineState* engineState = nullptr;
+    ZrnCategory* categories = nullptr;
+    // Slider dirty flags are set by the host, editor and MIDI threads and
+    // taken by the audio thread.
+    std::atomic<bool> sliderDirty[kNumSliders];
+    bool randomUndoValid[kNumSliders];
+    float randomUndoValue[kNumSliders];
+    int32_t sliderCurve[kNumSliders];
+    bool tempoSync = false;
+    int32_t programIndex = 0;
+    float syncSavedMin[kNumSliders];
+    float syncSavedMax[kNumSliders];
+    float syncSavedCurrent[kNumSliders];
+    char syncSavedCaption[kNumSliders][kCaptionSize];
+    std::atomic<bool> learnMode{false};
+    std::atomic<int32_t> learnSlot{-1};
+    double tailSeconds = 0.0;
+    ZrnLock* lock = nullptr;
+    std::atomic<float> hostTempo{120.0f};
+    // Tempo last seen by applyDirtySliders; kept per instance.
+    float lastSeenTempo = 120.0f;
+    char replyText[128] = {};
+};
