@@ -175,6 +175,11 @@ public:
         if (!channel) return 0.0f;
         return ((s + inputOffsetParity) & 1u) ? channel[s] - 1e-15f : channel[s] + 1e-15f;
     }
+    // n samples of one host input channel into a row buffer, each as
+    // inputSample gives it.
+    void copyInput(float* rowBuffer, const float* channel, uint32_t n) const {
+        for (uint32_t s = 0; s < n; ++s) rowBuffer[s] = inputSample(channel, s);
+    }
     // Parity of the first sample of the block being rendered within the host
     // block (a host block longer than blockSize is rendered in pieces).
     uint32_t inputOffsetParity = 0;
