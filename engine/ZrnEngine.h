@@ -70,7 +70,10 @@ public:
 
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
     // channelCount (at most 2) arrays of sampleCount samples; the host's input
-    // buffers are only read.
+    // buffers are only read. A block longer than blockSize is rendered in
+    // pieces of at most blockSize samples; without row buffers the block is
+    // silent. A sampleRate that is not a positive finite number is replaced
+    // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
                  uint32_t sampleCount, float sampleRate, bool replacing);
     // Per-block routing counts, normalisers and delay-line slices

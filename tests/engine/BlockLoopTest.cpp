@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "tests/engine/EngineHarness.h"
@@ -123,6 +124,26 @@ TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
     EXPECT_EQ(h.engine->blockDone, 1);
     EXPECT_EQ(h.engine->delayInUse[1], 103.0f);
     EXPECT_EQ(h.state.writePos, 0);
+}
+
+TEST(BlockLoop, ARateThatIsNoNumberKeepsTheLastValidOne) {
+    auto build = [](EngineHarness& h) {
+        h.setRow(0, kWaveSine);
+        h.preset.freq[0] = 1000.0f;
+    };
+    EngineHarness good;
+    build(good);
+    const StereoBuffer expected = good.renderSilence(64, 32);
+    EngineHarness bad;
+    build(bad);
+    bad.renderSilence(32);
+    bad.rate = std::numeric_limits<float>::quiet_NaN();
+    StereoBuffer second = bad.renderSilence(16);
+    bad.rate = 0.0f;
+    const StereoBuffer third = bad.renderSilence(16);
+    second.left.insert(second.left.end(), third.left.begin(), third.left.end());
+    EXPECT_EQ(std::vector<float>(expected.left.begin() + 32, expected.left.end()), second.left);
+    EXPECT_EQ(bad.engine->sampleRate, 44100.0f);
 }
 
 TEST(BlockLoop, AnEngineWithoutRowBuffersOutputsSilence) {
