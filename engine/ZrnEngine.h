@@ -71,7 +71,7 @@ public:
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
     // channelCount (at most 2) arrays of sampleCount samples; the host's input
     // buffers are only read. A block longer than blockSize is rendered in
-    // pieces of at most blockSize samples; without row buffers the block is
+    // sub-blocks of at most blockSize samples; without row buffers the block is
     // silent. A sampleRate that is not a positive finite number is replaced
     // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
@@ -184,7 +184,7 @@ public:
         for (uint32_t s = 0; s < n; ++s) rowBuffer[s] = inputSample(channel, s);
     }
     // Parity of the first sample of the block being rendered within the host
-    // block (a host block longer than blockSize is rendered in pieces).
+    // block (a host block longer than blockSize is rendered in sub-blocks).
     uint32_t inputOffsetParity = 0;
 
     // The limiter threshold actually in use: `limiterThreshold` whenever that

@@ -86,7 +86,7 @@ TEST(BlockLoop, TheHostInputBuffersAreOnlyRead) {
     EXPECT_EQ(silence, zarnet::test::constantSignal(4, 0.0f));
 }
 
-TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInPieces) {
+TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInSubBlocks) {
     const size_t n = 1000;
     const auto left = zarnet::test::sineSignal(n, 300.0f, 44100.0f, 0.5f);
     const auto right = zarnet::test::sineSignal(n, 700.0f, 44100.0f, 0.5f);
@@ -98,12 +98,12 @@ TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInPieces) {
     EngineHarness whole(44100.0f, 64);
     build(whole);
     const StereoBuffer a = whole.render(left, right, static_cast<int>(n));  // one call of 1000
-    EngineHarness pieces(44100.0f, 64);
-    build(pieces);
-    const StereoBuffer b = pieces.render(left, right, 64);
+    EngineHarness cut(44100.0f, 64);
+    build(cut);
+    const StereoBuffer b = cut.render(left, right, 64);
     EXPECT_EQ(a.left, b.left);
     EXPECT_EQ(a.right, b.right);
-    EXPECT_EQ(whole.state.writePos, pieces.state.writePos);
+    EXPECT_EQ(whole.state.writePos, cut.state.writePos);
 }
 
 TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
