@@ -261,6 +261,11 @@ TEST_F(ModuleFixture, ProgramsByIndexAndName) {
     EXPECT_EQ(plugin->findProgram("Half Gain"), 1);
     EXPECT_EQ(plugin->findProgram("half gain"), 1);
     EXPECT_EQ(plugin->findProgram("Half"), -1);
+    // Names the interface cut short are found by their whole text.
+    EXPECT_EQ(plugin->findProgram(kTestLongProgramName), 2);
+    EXPECT_EQ(plugin->findParameter(kTestLongParamName), 1);
+    EXPECT_EQ(plugin->findParameter("gain"), 0);
+    EXPECT_EQ(plugin->findParameter("Gains"), -1);
     EXPECT_TRUE(plugin->setProgram(2));
     char name[] = "Renamed By The Host";
     ASSERT_TRUE(plugin->setProgram(0));

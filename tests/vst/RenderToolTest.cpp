@@ -226,6 +226,7 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
         {{"--plugin", te, "--param", "2=0.5", in, out}, 1, "out of range"},
         {{"--plugin", te, "--rate", "44100", in, out}, 1, "does not resample"},
         {{"--plugin", te, in, file("no/such/dir/out.wav")}, 1, "cannot write"},
+        {{"--plugin", te, in, file("./in.wav")}, 1, "is the input file"},
         {{"--plugin", file("none.so"), in, out}, 1, "cannot load plug-in"},
         {{"--plugin", in, in, out}, 1, "cannot load plug-in"},
         {{"--plugin", REFUSING_EFFECT_PATH, in, out}, 1, "refused to load"},

@@ -8,6 +8,7 @@
 // Exit codes: 0 done, 1 a file, plug-in, program or parameter could not be
 // used (or the plug-in produced non-finite samples), 2 bad command line.
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -317,6 +318,10 @@ int run(const Options& o) {
     double rate = o.rate.value_or(kDefaultRate);
     std::size_t frames = 0;
     if (!o.input.empty()) {
+        struct stat inStat {}, outStat {};
+        if (stat(o.input.c_str(), &inStat) == 0 && stat(o.output.c_str(), &outStat) == 0 &&
+            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino)
+            return fail(o.output + " is the input file; write the output elsewhere");
         SF_INFO info;
         std::memset(&info, 0, sizeof info);
         SNDFILE* in = sf_open(o.input.c_str(), SFM_READ, &info);
@@ -385,8 +390,7 @@ int run(const Options& o) {
                             std::to_string(plugin->numParams()) + " parameters");
             index = static_cast<VstInt32>(n);
         } else {
-            for (VstInt32 i = 0; i < plugin->numParams() && index < 0; ++i)
-                if (plugin->paramName(i) == name) index = i;
+            index = plugin->findParameter(name);
             if (index < 0) return fail("unknown parameter \"" + name + "\"");
         }
         plugin->setParameter(index, value);

@@ -132,18 +132,44 @@ std::string VstPlugin::programName(VstInt32 index) {
     return textQuery(effGetProgramNameIndexed, index, -1);
 }
 
-VstInt32 VstPlugin::findProgram(const std::string& name) {
-    VstInt32 folded = -1;
-    int foldedCount = 0;
-    for (VstInt32 i = 0; i < numPrograms(); ++i) {
-        std::string candidate = programName(i);
-        if (candidate == name) return i;
-        if (equalNoCase(candidate, name)) {
-            folded = i;
-            ++foldedCount;
+namespace {
+
+// The index of `name` among the names: an exact match first, else the only
+// match without regard to case, else the only name that the interface cut to
+// `cut` characters and that starts `name`; -1 when none or several match.
+VstInt32 matchName(const std::vector<std::string>& names, const std::string& name,
+                   std::size_t cut) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<VstInt32>(i);
+    auto unique = [&](auto&& matches) -> VstInt32 {
+        VstInt32 found = -1;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!matches(names[i])) continue;
+            if (found >= 0) return -2;
+            found = static_cast<VstInt32>(i);
         }
-    }
-    return foldedCount == 1 ? folded : -1;
+        return found;
+    };
+    VstInt32 folded = unique([&](const std::string& n) { return equalNoCase(n, name); });
+    if (folded != -1) return folded < 0 ? -1 : folded;
+    VstInt32 prefix = unique([&](const std::string& n) {
+        return n.size() == cut && name.size() > cut && name.compare(0, cut, n) == 0;
+    });
+    return prefix < 0 ? -1 : prefix;
+}
+
+}  // namespace
+
+VstInt32 VstPlugin::findProgram(const std::string& name) {
+    std::vector<std::string> names;
+    for (VstInt32 i = 0; i < numPrograms(); ++i) names.push_back(programName(i));
+    return matchName(names, name, kVstMaxProgNameLen);
+}
+
+VstInt32 VstPlugin::findParameter(const std::string& name) {
+    std::vector<std::string> names;
+    for (VstInt32 i = 0; i < numParams(); ++i) names.push_back(paramName(i));
+    return matchName(names, name, kVstMaxParamStrLen);
 }
 
 std::string VstPlugin::effectName() { return textQuery(effGetEffectName); }

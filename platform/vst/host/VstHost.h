@@ -82,9 +82,12 @@ public:
     VstInt32 program();
     // effGetProgramNameIndexed; empty when the effect refuses.
     std::string programName(VstInt32 index);
-    // Index of the program with this name: an exact match first, else the
-    // only match without regard to case; -1 when there is none or several.
+    // Index of the program (parameter) with this name: an exact match first,
+    // else the only match without regard to case, else the only name that the
+    // interface's text limit cut short and that begins the given name; -1
+    // when there is none or several.
     VstInt32 findProgram(const std::string& name);
+    VstInt32 findParameter(const std::string& name);
     std::string effectName();
     std::string vendorString();
     std::string productString();
