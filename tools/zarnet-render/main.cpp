@@ -318,7 +318,8 @@ int run(const Options& o) {
     double rate = o.rate.value_or(kDefaultRate);
     std::size_t frames = 0;
     if (!o.input.empty()) {
-        struct stat inStat {}, outStat {};
+        struct stat inStat {
+        }, outStat{};
         if (stat(o.input.c_str(), &inStat) == 0 && stat(o.output.c_str(), &outStat) == 0 &&
             inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino)
             return fail(o.output + " is the input file; write the output elsewhere");
@@ -460,11 +461,11 @@ int run(const Options& o) {
         std::snprintf(realtime, sizeof realtime, "%.1fx", audioSeconds / processSeconds);
     else
         std::snprintf(realtime, sizeof realtime, "inf");
-    std::printf("%s: peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, realtime %s, "
-                "%.2f s at %d Hz\n",
-                o.output.c_str(), stats.peak, decibels(stats.peak).c_str(), rms,
-                decibels(rms).c_str(), stats.clipped, realtime, audioSeconds,
-                static_cast<int>(rate));
+    std::printf(
+        "%s: peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, realtime %s, "
+        "%.2f s at %d Hz\n",
+        o.output.c_str(), stats.peak, decibels(stats.peak).c_str(), rms, decibels(rms).c_str(),
+        stats.clipped, realtime, audioSeconds, static_cast<int>(rate));
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");

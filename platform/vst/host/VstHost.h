@@ -22,7 +22,7 @@ struct VstHostConfig {
     std::string product = "zarnet-host";
     VstInt32 vendorVersion = 1000;
     // Capabilities the host answers 1 for; every other text answers 0.
-    std::vector<std::string> canDo = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
+    std::vector<std::string> canDo = {"sendVstEvents",    "sendVstMidiEvent",    "sendVstTimeInfo",
                                       "receiveVstEvents", "receiveVstMidiEvent", "sizeWindow"};
     // Time info: false makes audioMasterGetTime answer null.
     bool provideTimeInfo = true;
@@ -127,8 +127,8 @@ public:
     void clearCalls();
 
     // The callback this host hands to effects.
-    static VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index,
-                                  VstIntPtr value, void* ptr, float opt);
+    static VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                                  void* ptr, float opt);
 
 private:
     VstPlugin() = default;
