@@ -51,7 +51,8 @@ const char kUsage[] =
     "  --seconds S       length to render; with IN.wav it cuts or pads with silence\n"
     "                    (default: the input's length, or 4 s of test signal)\n"
     "  --format F        float (32-bit, default) or pcm24 output\n"
-    "Without IN.wav a built-in stereo test signal is rendered.\n";
+    "The program is selected before the parameters are set. Without IN.wav a built-in\n"
+    "stereo test signal is rendered; a mono IN.wav feeds both inputs.\n";
 
 struct UsageError {
     std::string message;
