@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "platform/FourCC.h"
 
 using VstInt16 = int16_t;
 using VstInt32 = int32_t;
@@ -31,8 +32,7 @@ using AEffectGetParameterProc = float (*)(AEffect* effect, VstInt32 index);
 // The entry a host looks up in the shared library.
 using VstPluginMainProc = AEffect* (*)(audioMasterCallback audioMaster);
 
-// 'VstP', first character in the most significant byte.
-constexpr VstInt32 kEffectMagic = 0x56737450;
+constexpr VstInt32 kEffectMagic = static_cast<VstInt32>(fourCC("VstP"));
 // Interface version an effect of this layer reports.
 constexpr VstInt32 kVstVersion = 2400;
 
