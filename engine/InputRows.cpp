@@ -46,20 +46,18 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
         float* const* buffers = rowBuffers[r];
         switch (wave) {
             case kWaveLeftIn:
-                for (int c = 0; c < channelCount; ++c)
-                    for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in0, s);
+                for (int c = 0; c < channelCount; ++c) copyInput(buffers[c], in0, n);
                 break;
             case kWaveRightIn:
                 if (channelCount == 1) {
                     if (n > 0) std::memset(buffers[0], 0, sizeof(float) * n);
                 } else {
-                    for (int c = 0; c < channelCount; ++c)
-                        for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in1, s);
+                    for (int c = 0; c < channelCount; ++c) copyInput(buffers[c], in1, n);
                 }
                 break;
             case kWaveLRIn:
                 if (channelCount == 1) {
-                    for (uint32_t s = 0; s < n; ++s) buffers[0][s] = inputSample(in0, s);
+                    copyInput(buffers[0], in0, n);
                 } else if (channelCount == 2) {
                     for (uint32_t s = 0; s < n; ++s) {
                         const float v = (inputSample(in0, s) + inputSample(in1, s)) * 0.5f;
@@ -69,10 +67,7 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
                 }
                 break;
             case kWaveStereoIn:
-                for (int c = 0; c < channelCount; ++c) {
-                    const float* in = c == 0 ? in0 : in1;
-                    for (uint32_t s = 0; s < n; ++s) buffers[c][s] = inputSample(in, s);
-                }
+                for (int c = 0; c < channelCount; ++c) copyInput(buffers[c], c == 0 ? in0 : in1, n);
                 break;
             default:
                 break;
