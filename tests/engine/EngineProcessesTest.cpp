@@ -176,3 +176,79 @@ TEST(EngineProcesses, PitchTrackerSurvivesOddLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A delay change flagged by the effect takes the row off the block path for
+// one block, which crossfades from the old delay to the new one.
+TEST(EngineProcesses, DelayChangeCrossfadesForOneBlock) {
+    EngineHarness h(44100.0f, 256);
+    h.setRow(0, kWaveLeftIn, kProcDelay);
+    h.preset.TC[0] = 10.0f;
+    const auto ramp = [](size_t n, size_t from) {
+        std::vector<float> x(n);
+        for (size_t i = 0; i < n; ++i) x[i] = 0.0001f * static_cast<float>(from + i);
+        return x;
+    };
+    h.render(ramp(512, 0), ramp(512, 0));
+    EXPECT_EQ(h.engine->inputRowMode[0], -1);
+
+    h.preset.TC[0] = 30.0f;
+    h.engine->delayChanged[0] = 1;
+    const StereoBuffer fade = h.render(ramp(256, 512), ramp(256, 512));
+    EXPECT_EQ(h.engine->inputRowMode[0], 1);
+    // Sample 0 is the old delay's sample, the last one almost the new one's.
+    EXPECT_NEAR(fade.left[0], 0.0001f * (512 - 10), 1e-6f);
+    EXPECT_NEAR(fade.left[255], (0.0001f * (767 - 10) + 255.0f * 0.0001f * (767 - 30)) / 256.0f, 1e-6f);
+    EXPECT_EQ(h.engine->clipped, 0);
+
+    const StereoBuffer after = h.render(ramp(256, 768), ramp(256, 768));
+    EXPECT_EQ(h.engine->inputRowMode[0], -1);
+    EXPECT_NEAR(after.left[0], 0.0001f * (768 - 30), 1e-6f);
+}
+
+// The block path runs every channel, also the right channel of a mono row
+// that the sample loop leaves alone.
+TEST(EngineProcesses, BlockPathAdvancesTheSkippedRightChannel) {
+    for (bool perSample : {false, true}) {
+        EngineHarness h(44100.0f, 256);
+        h.setRow(0, kWaveStereoIn, kProcEnvFollow);
+        h.setOutputs(0, true, false);
+        if (perSample) {
+            // A modulation that changes nothing keeps the row per sample,
+            // and it must keep the right channel skipped: aim it from row 1.
+            h.setRow(1, kWaveNoOsc);
+            h.setOutputs(1, false, false);
+            h.setMod(1, 0, kModFreq, 0, 1.0f);
+        }
+        const StereoBuffer in = busyInput(512);
+        h.render(in);
+        if (perSample) {
+            EXPECT_EQ(h.state.envLevel[0][1], 0.0f);
+        } else {
+            EXPECT_GT(h.state.envLevel[0][1], 0.0f);
+        }
+    }
+}
+
+// A "Sine LFO" row swings its own delay around TC by the LFO depth.
+TEST(EngineProcesses, SineLfoSwingsItsOwnDelay) {
+    EngineHarness h(44100.0f, 512);
+    h.setRow(0, kWaveSineLFO, kProcDelay);
+    h.preset.freq[0] = 50.0f;
+    h.preset.initPhase[0] = 0.5f;
+    h.preset.TC[0] = 100.0f;
+    h.start();
+    float lowest = 1e9f, highest = -1e9f;
+    for (int b = 0; b < 40; ++b) {
+        h.renderSilence(32, 32);
+        lowest = std::min(lowest, h.engine->delayOffset[0]);
+        highest = std::max(highest, h.engine->delayOffset[0]);
+    }
+    EXPECT_GE(lowest, -50.0f);
+    EXPECT_LE(highest, 50.0f);
+    EXPECT_LT(lowest, -49.0f);
+    EXPECT_GT(highest, 49.0f);
+}
+
+}  // namespace
