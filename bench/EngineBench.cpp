@@ -106,7 +106,6 @@ void BM_Process(benchmark::State& st) {
             h.setRow(0, perSample ? kWaveSine : kWaveStereoIn, process);
             h.preset.freq[0] = 220.0f;
             setProcessFields(h, 0);
-            if (perSample) h.setMod(0, 0, kModPan, 0, 0.0f);  // stereo, no effect on the sound
         },
         44100.0f, 512);
     st.SetLabel(std::string(processName(process)) + (perSample ? " / sine" : " / input"));
