@@ -1,5 +1,7 @@
 // Audio blocks, MIDI events, program switching and the tail length.
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "editor/ZrnEditor.h"
@@ -387,6 +389,31 @@ TEST_F(AudioEntry, ClipLightIsPostedOnceUntilTheEffectResets) {
     effect->resetClipIndicator();
     EXPECT_EQ(editor->postedClipLight(), 0);
     EXPECT_EQ(effect->getEngine()->clipped, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioEntryThreads, ProgramSwitchesWhileTheAudioThreadRenders) {
+    testHost() = TestHostState{};
+    auto effect = makeTestEffect(44100.0f, 128);
+    std::atomic<bool> stop{false};
+    std::atomic<bool> finite{true};
+    std::thread audio([&] {
+        std::vector<float> in(128, 0.3f), outL(128), outR(128);
+        while (!stop.load()) {
+            renderBlock(*effect, in.data(), in.data(), outL.data(), outR.data(), 128);
+            for (int i = 0; i < 128; ++i) {
+                if (!std::isfinite(outL[i]) || !std::isfinite(outR[i])) finite = false;
+            }
+        }
+    });
+    for (int i = 0; i < 40; ++i) effect->switchProgram((i * 37) % kNumPrograms);
+    stop = true;
+    audio.join();
+    EXPECT_TRUE(finite.load());
+    EXPECT_EQ(effect->getProgramIndex(), (39 * 37) % kNumPrograms);
 }
 
 }  // namespace
