@@ -192,6 +192,9 @@ private:
     int32_t switchProgramPosting(int32_t index);
     int32_t switchProgramTo(int32_t index, bool postNotifications);
     void runPostedHostWork();
+    // The interface's text sizes count the terminating NUL: a host receives
+    // one character less than the size, then the NUL.
+    VstInt32 textLimit(VstInt32 opcode) const override;
     VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     std::atomic<bool> hostWorkPosted{false};
 

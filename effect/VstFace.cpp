@@ -222,6 +222,11 @@ void AZrn::refreshHostDisplay() {
 
 VstInt32 AZrn::getGetTailSize() { return tailSamples(); }
 
+VstInt32 AZrn::textLimit(VstInt32 opcode) const {
+    const VstInt32 size = AudioEffectX::textLimit(opcode);
+    return size > 1 ? size - 1 : 0;
+}
+
 // ---- dispatcher -------------------------------------------------------------------
 
 VstIntPtr AZrn::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
