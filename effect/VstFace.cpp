@@ -18,6 +18,9 @@ namespace {
 // rendered in pieces (processReplacing).
 constexpr VstInt32 kMaxEngineBlock = 16384;
 
+// Highest sample rate taken from a host.
+constexpr float kMaxHostSampleRate = 768000.0f;
+
 // Room for the in-process texts: program names of 63 characters, parameter
 // texts of 32, each with its NUL.
 constexpr size_t kProgramNameText = kPresetNameSize;
@@ -240,8 +243,9 @@ VstIntPtr AZrn::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, voi
         opcode != effClose) {
         runPostedHostWork();
     }
-    // The engine's tables are built for rates up to kMaxEngineSampleRate.
-    if (opcode == effSetSampleRate && !(opt <= static_cast<float>(kMaxEngineSampleRate))) return 0;
+    // Rates no audio interface runs at are refused (the base refuses the
+    // ones that are not positive numbers).
+    if (opcode == effSetSampleRate && !(opt <= kMaxHostSampleRate)) return 0;
     return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
 }
 

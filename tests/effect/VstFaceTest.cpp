@@ -1,8 +1,10 @@
 // How the effect answers a host: identity, capabilities, pins, program
 // names, parameter texts and the private opcodes.
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/ZrnEditor.h"
 #include "tests/effect/EffectFixture.h"
@@ -141,6 +143,24 @@ TEST_F(VstFace, ProgramNamesKeepSixtyThreeCharacters) {
     EXPECT_STREQ(refused, "untouched");
     // A host receives what its buffer holds: 23 characters and the NUL.
     EXPECT_EQ(hostText(effGetProgramName), std::string(23, 'n'));
+}
+
+TEST_F(VstFace, HostRatesAndBlockSizesAreChecked) {
+    for (float rate : {0.0f, -44100.0f, std::nanf(""), 1.0e9f}) {
+        effect->dispatcher(effSetSampleRate, 0, 0, nullptr, rate);
+        EXPECT_EQ(effect->getSampleRate(), 44100.0f) << rate;
+    }
+    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, 384000.0f);
+    EXPECT_EQ(effect->getSampleRate(), 384000.0f);
+
+    // A huge block is given buffers of the largest size; the rest is rendered
+    // in pieces.
+    effect->dispatcher(effSetBlockSize, 0, 1 << 24, nullptr, 0.0f);
+    EXPECT_EQ(effect->getBlockSize(), 16384);
+    EXPECT_EQ(effect->getEngine()->blockSize, 16384);
+    std::vector<float> in(20000, 0.1f), outL(20000, 9.0f), outR(20000, 9.0f);
+    renderBlock(*effect, in.data(), in.data(), outL.data(), outR.data(), 20000);
+    EXPECT_NE(outL.back(), 9.0f);
 }
 
 TEST_F(VstFace, PrivateOpcodes) {
