@@ -14,20 +14,18 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
         if (p.oscOn[r] == 0) continue;
         switch (p.wave[r]) {
             case kWaveLeftIn:
-                for (int c = 0; c < channelCount; ++c)
-                    for (uint32_t s = 0; s < sampleCount; ++s) rowBuffers[r][c][s] = inputSample(in0, s);
+                for (int c = 0; c < channelCount; ++c) copyInput(rowBuffers[r][c], in0, sampleCount);
                 break;
             case kWaveRightIn:
                 if (channelCount == 1) {
                     for (uint32_t s = 0; s < sampleCount; ++s) rowBuffers[r][0][s] = 0.0f;
                 } else {
-                    for (int c = 0; c < channelCount; ++c)
-                        for (uint32_t s = 0; s < sampleCount; ++s) rowBuffers[r][c][s] = inputSample(in1, s);
+                    for (int c = 0; c < channelCount; ++c) copyInput(rowBuffers[r][c], in1, sampleCount);
                 }
                 break;
             case kWaveLRIn:
                 if (channelCount == 1) {
-                    for (uint32_t s = 0; s < sampleCount; ++s) rowBuffers[r][0][s] = inputSample(in0, s);
+                    copyInput(rowBuffers[r][0], in0, sampleCount);
                 } else if (channelCount == 2) {
                     for (uint32_t s = 0; s < sampleCount; ++s) {
                         const float v = (inputSample(in0, s) + inputSample(in1, s)) * 0.5f;
@@ -37,10 +35,7 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
                 }
                 break;
             case kWaveStereoIn:
-                for (int c = 0; c < channelCount; ++c) {
-                    const float* in = c == 0 ? in0 : in1;
-                    for (uint32_t s = 0; s < sampleCount; ++s) rowBuffers[r][c][s] = inputSample(in, s);
-                }
+                for (int c = 0; c < channelCount; ++c) copyInput(rowBuffers[r][c], c == 0 ? in0 : in1, sampleCount);
                 break;
             default:
                 break;

@@ -70,7 +70,10 @@ public:
 
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
     // channelCount (at most 2) arrays of sampleCount samples; the host's input
-    // buffers are only read.
+    // buffers are only read. A block longer than blockSize is rendered in
+    // sub-blocks of at most blockSize samples; without row buffers the block is
+    // silent. A sampleRate that is not a positive finite number is replaced
+    // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
                  uint32_t sampleCount, float sampleRate, bool replacing);
     // Per-block routing counts, normalisers and delay-line slices
@@ -175,8 +178,13 @@ public:
         if (!channel) return 0.0f;
         return ((s + inputOffsetParity) & 1u) ? channel[s] - 1e-15f : channel[s] + 1e-15f;
     }
+    // n samples of one host input channel into a row buffer, each as
+    // inputSample gives it.
+    void copyInput(float* rowBuffer, const float* channel, uint32_t n) const {
+        for (uint32_t s = 0; s < n; ++s) rowBuffer[s] = inputSample(channel, s);
+    }
     // Parity of the first sample of the block being rendered within the host
-    // block (a host block longer than blockSize is rendered in pieces).
+    // block (a host block longer than blockSize is rendered in sub-blocks).
     uint32_t inputOffsetParity = 0;
 
     // The limiter threshold actually in use: `limiterThreshold` whenever that
