@@ -165,7 +165,6 @@ int32_t openURL(const char* text) {
 
 // ---- the effect ----------------------------------------------------------------
 
-
 AZrn::AZrn(audioMasterCallback audioMaster)
     : AudioEffectX(audioMaster, kNumPrograms, kNumSliders) {
     tempoSync = false;
@@ -178,6 +177,7 @@ AZrn::AZrn(audioMasterCallback audioMaster)
         sliderDirty[s].store(false, std::memory_order_relaxed);
         randomUndoValid[s] = false;
         sliderCurve[s] = 0;
+        // Nothing is saved by tempo sync until a program load says otherwise.
         syncSavedMin[s] = kNothingSaved;
         syncSavedMax[s] = kNothingSaved;
         syncSavedCurrent[s] = kNothingSaved;
