@@ -19,74 +19,31 @@
 #include "presets/FactoryPresets.h"
 #else
 // Until the factory bank is built every category is empty.
-#define ZRN_EMPTY_FILLER(name) \
-    static int32_t name(ZrnPreset*, int32_t firstIndex) { return firstIndex; }
-ZRN_EMPTY_FILLER(fillAssortedPresets)
-ZRN_EMPTY_FILLER(fillChorusPresets)
-ZRN_EMPTY_FILLER(fillDelayPresets)
-ZRN_EMPTY_FILLER(fillEnvelopeFollowerPresets)
-ZRN_EMPTY_FILLER(fillFeedbackPresets)
-ZRN_EMPTY_FILLER(fillFilterEffectsPresets)
-ZRN_EMPTY_FILLER(fillFilterUtilitiesPresets)
-ZRN_EMPTY_FILLER(fillFlangerPresets)
-ZRN_EMPTY_FILLER(fillFMPresets)
-ZRN_EMPTY_FILLER(fillGranularPresets)
-ZRN_EMPTY_FILLER(fillLimiterPresets)
-ZRN_EMPTY_FILLER(fillModularSynthPresets)
-ZRN_EMPTY_FILLER(fillMultitapPresets)
-ZRN_EMPTY_FILLER(fillPanEffectsPresets)
-ZRN_EMPTY_FILLER(fillPitchShiftPresets)
-ZRN_EMPTY_FILLER(fillPitchSweepPresets)
-ZRN_EMPTY_FILLER(fillPitchTrackPresets)
-ZRN_EMPTY_FILLER(fillRandomPresets)
-ZRN_EMPTY_FILLER(fillTestTonesPresets)
-ZRN_EMPTY_FILLER(fillThirdPartyPresets)
-ZRN_EMPTY_FILLER(fillTremoloPresets)
-ZRN_EMPTY_FILLER(fillUserPresets)
-ZRN_EMPTY_FILLER(fillUtilitiesPresets)
-ZRN_EMPTY_FILLER(fillVibratoPresets)
-#undef ZRN_EMPTY_FILLER
+namespace {
+struct FactoryCategory {
+    const char* name;
+    int32_t (*fill)(ZrnPreset* programs, int32_t firstIndex);
+};
+int32_t fillNothing(ZrnPreset*, int32_t firstIndex) { return firstIndex; }
+constexpr int kFactoryCategoryCount = 24;
+const FactoryCategory kFactoryCategories[kFactoryCategoryCount] = {
+    {"Assorted FX", fillNothing},      {"Chorus", fillNothing},       {"Delay", fillNothing},
+    {"Envelope Follower", fillNothing}, {"Feedback", fillNothing},    {"Filter Effects", fillNothing},
+    {"Filter Utilities", fillNothing}, {"Flanger", fillNothing},      {"FM", fillNothing},
+    {"Granular", fillNothing},         {"Limiter", fillNothing},      {"Modular Synth", fillNothing},
+    {"Multitap", fillNothing},         {"Pan Effects", fillNothing},  {"Pitch Shift", fillNothing},
+    {"Pitch Sweep", fillNothing},      {"Pitch Track", fillNothing},  {"Random", fillNothing},
+    {"Test Tones", fillNothing},       {"Third Party", fillNothing},  {"Tremolo", fillNothing},
+    {"User Presets", fillNothing},     {"Utilities", fillNothing},    {"Vibrato", fillNothing},
+};
+}  // namespace
 #endif
 
 extern char** environ;
 
 namespace {
 
-using CategoryFiller = int32_t (*)(ZrnPreset* programs, int32_t firstIndex);
-
-struct CategoryEntry {
-    const char* name;
-    CategoryFiller fill;
-};
-
-// The factory categories in bank order; each filler answers the index after
-// its last record.
-const CategoryEntry kFactoryCategories[kNumCategories] = {
-    {"Assorted FX", fillAssortedPresets},
-    {"Chorus", fillChorusPresets},
-    {"Delay", fillDelayPresets},
-    {"Envelope Follower", fillEnvelopeFollowerPresets},
-    {"Feedback", fillFeedbackPresets},
-    {"Filter Effects", fillFilterEffectsPresets},
-    {"Filter Utilities", fillFilterUtilitiesPresets},
-    {"Flanger", fillFlangerPresets},
-    {"FM", fillFMPresets},
-    {"Granular", fillGranularPresets},
-    {"Limiter", fillLimiterPresets},
-    {"Modular Synth", fillModularSynthPresets},
-    {"Multitap", fillMultitapPresets},
-    {"Pan Effects", fillPanEffectsPresets},
-    {"Pitch Shift", fillPitchShiftPresets},
-    {"Pitch Sweep", fillPitchSweepPresets},
-    {"Pitch Track", fillPitchTrackPresets},
-    {"Random", fillRandomPresets},
-    {"Test Tones", fillTestTonesPresets},
-    {"Third Party", fillThirdPartyPresets},
-    {"Tremolo", fillTremoloPresets},
-    {"User Presets", fillUserPresets},
-    {"Utilities", fillUtilitiesPresets},
-    {"Vibrato", fillVibratoPresets},
-};
+static_assert(kFactoryCategoryCount == kNumCategories);
 
 // ---- web addresses -----------------------------------------------------------
 

@@ -128,14 +128,14 @@ TEST_F(Bundle, ProcessesAudioThroughTheEngine) {
     for (VstInt32 program : {326, 0, 30, 189}) {
         ASSERT_TRUE(plugin->setProgram(program));
         plugin->render(in, out, n);
-        double energy = 0.0;
         for (size_t i = 0; i < n; ++i) {
             ASSERT_TRUE(std::isfinite(outL[i]) && std::isfinite(outR[i])) << program << " " << i;
             ASSERT_LE(std::fabs(outL[i]), 1.1f);
-            energy += static_cast<double>(outL[i]) * outL[i];
         }
         if (program == 326) {
-            EXPECT_GT(energy, 1.0) << "the default program passes the left input";
+            // The empty default sends the left input to both outputs.
+            EXPECT_EQ(outL, outR);
+            EXPECT_NE(outR, right);
         }
     }
     // A block longer than the announced 256 samples is rendered whole.

@@ -55,8 +55,12 @@ void allRowsOff(ZrnPreset& p) {
     p.rate = 44100;
 }
 
-// The empty default program: row 0 passes the left input to both outputs.
-constexpr int32_t kDefaultProgram = 326;
+// Makes the current record the empty default program: row 0 passes the left
+// input to both outputs.
+void useDefaultProgram(AZrn& effect) {
+    effect.initPreset(effect.getCurrentPreset(), 2);
+    effect.splitDelayMemory();
+}
 
 struct AudioEntry : EffectFixture {
     ZrnPreset& record() { return *effect->getCurrentPreset(); }
@@ -121,12 +125,12 @@ TEST_F(AudioEntry, LongHostBlockRendersLikeAnnouncedBlocks) {
     const int n = 1300;
     auto left = ramp(n, 0.8f), right = ramp(n, 0.3f);
     std::vector<float> longL(n), longR(n), pieceL(n), pieceR(n);
-    effect->switchProgram(kDefaultProgram);
+    useDefaultProgram(*effect);
     renderBlock(*effect, left.data(), right.data(), longL.data(), longR.data(), n);
 
     testHost() = TestHostState{};
     effect = makeTestEffect();
-    effect->switchProgram(kDefaultProgram);
+    useDefaultProgram(*effect);
     for (int done = 0; done < n; done += 512) {
         const int len = std::min(512, n - done);
         renderBlock(*effect, left.data() + done, right.data() + done, pieceL.data() + done,
@@ -149,7 +153,7 @@ TEST_F(AudioEntry, NullSecondChannelsUseTheFirst) {
     const int n = 64;
     auto left = ramp(n, 0.5f);
     std::vector<float> out(n, 5.0f);
-    effect->switchProgram(kDefaultProgram);
+    useDefaultProgram(*effect);
     float* inputs[2] = {left.data(), nullptr};
     float* outputs[2] = {out.data(), nullptr};
     effect->processReplacing(inputs, outputs, n);
@@ -370,7 +374,7 @@ TEST_F(AudioEntry, ClipLightIsPostedOnceUntilTheEffectResets) {
     const int n = 256;
     std::vector<float> loud(n, 8.0f), outL(n), outR(n);
     ZrnEditor* editor = effect->getZrnEditor();
-    effect->switchProgram(kDefaultProgram);
+    useDefaultProgram(*effect);
     renderBlock(*effect, loud.data(), loud.data(), outL.data(), outR.data(), n);
     ASSERT_EQ(effect->getEngine()->clipped, 1) << "a full-scale input of 8 is clipped";
     EXPECT_EQ(editor->postedClipLight(), 1);
