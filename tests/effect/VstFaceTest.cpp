@@ -131,6 +131,11 @@ TEST_F(VstFace, ProgramNamesKeepSixtyThreeCharacters) {
     name.push_back(0);
     effect->setProgramName(name.data());
     EXPECT_EQ(std::string(effect->getCurrentPreset()->nameSav), std::string(63, 'n'));
+    char posted[kPresetNameSize];
+    EXPECT_EQ(effect->getZrnEditor()->postedPresetName(posted), 0);
+    EXPECT_EQ(std::string(posted), std::string(63, 'n'));
+    effect->dispatcher(effEditIdle, 0, 0, nullptr, 0.0f);
+    EXPECT_EQ(effect->getZrnEditor()->postedPresetName(posted), -1);
     char text[256];
     effect->getProgramName(text);
     EXPECT_EQ(std::string(text), std::string(63, 'n'));
