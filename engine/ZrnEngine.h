@@ -90,6 +90,36 @@ public:
     // PitchTrack row (engine/PitchTracker.cpp) for the row's modulation steps.
     float processStep(int r, int c, uint32_t j, float M, float& W);
 
+    // ---- Process steps, pitch tracker and input-row block path ----------
+    // (engine/Processes.cpp, engine/PitchTracker.cpp, engine/InputRows.cpp)
+    // Which column of the shared time-base table a step reads.
+    enum class TimeBase { Delay, SampHold, PitchTrack };
+    // The next delay, hold or analysis interval of (r, c) from base B and the
+    // row's Delay and S/H modulation; clears the terms it uses. For Delay,
+    // *offset receives the modulation part (the result minus B).
+    float timeBase(int r, int c, float B, TimeBase column, float* offset = nullptr);
+    // Start of the delay line of (r, c), or nullptr when the row has none or
+    // its line would not lie wholly inside the delay memory (a stale slice,
+    // or more lines in use than the last split provided for).
+    float* lineOf(int r, int c) const;
+
+private:
+    float delayStep(int r, int c, uint32_t j, float M);
+    float sampleHoldStep(int r, int c, float M);
+    float filterStep(int r, int c, int process, float M);
+    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W);
+    // One analysis of the pitch tracker over lags lo .. hi-1 with window N;
+    // returns the raw lag.
+    int32_t searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi);
+    void blockPathRow(int r, uint32_t sampleCount, int channelCount, float sampleRate);
+    void blockDelay(int r, int c, uint32_t sampleCount);
+
+    // The stretch of a line the pitch analysis reads, unwrapped: the newest
+    // N + 1 samples preceded by as many older ones as the longest lag needs.
+    float amdfHistory[2 * kMaxAmdfLag + 2] = {};
+public:
+    // ---- end of process-step block ----------------------------------------
+
     // Per-block values of the preamble, read by the per-sample steps.
     float sampleRate = 44100.0f;
     float inverseRate = 0.0f;
