@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,16 @@ struct RenderCase {
     VstInt32 block;
 };
 
+void PrintTo(const RenderCase& rc, std::ostream* os) { *os << rc.rate << " Hz, blocks of " << rc.block; }
+
+// Two seconds each; the sanitizer build, which checks memory rather than
+// values, plays a quarter of that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr float kRenderSeconds = 0.5f;
+#else
+constexpr float kRenderSeconds = 2.0f;
+#endif
+
 class FactoryRender : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(FactoryRender, NoiseGivesFiniteOutputWithinTheClip) {
@@ -197,7 +208,7 @@ TEST_P(FactoryRender, NoiseGivesFiniteOutputWithinTheClip) {
             uint32_t seed = 12345u + static_cast<uint32_t>(i);
             float peak = 0.0f;
             bool finite = true;
-            const int blocks = static_cast<int>(2.0f * rc.rate) / rc.block;
+            const int blocks = static_cast<int>(kRenderSeconds * rc.rate) / rc.block;
             for (int b = 0; b < blocks; ++b) {
                 for (VstInt32 n = 0; n < rc.block; ++n) {
                     seed = seed * 1664525u + 1013904223u;
