@@ -168,7 +168,7 @@ private:
     // move down by one.
     void removeSlider(int32_t slider);
     // Tempo-sync bookkeeping after a typed frequency or process time.
-    void followSyncSaves(int32_t row, int32_t column);
+    void followTypedSyncSaves(int32_t row, int32_t column);
 
 public:
 

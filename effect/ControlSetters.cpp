@@ -130,13 +130,13 @@ void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
             break;
     }
     setControlValue(row, column, value);
-    if (column == kColumnFrequency || column == kColumnParam1) followSyncSaves(row, column);
+    if (column == kColumnFrequency || column == kColumnParam1) followTypedSyncSaves(row, column);
 }
 
 // While tempo sync is on, a typed value of a slider's master keeps the sync
 // saves current in the units from before the sync, so that switching sync off
 // restores the latest edit.
-void AZrn::followSyncSaves(int32_t row, int32_t column) {
+void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
     ZrnPreset* p = currentPreset;
     const int32_t n = controlNumber(row, column);
     for (int32_t s = 0; s < kNumSliders; ++s) {

@@ -89,7 +89,7 @@ void AZrn::loadPreset() {
         syncSavedMax[j] = kNothingSaved;
         syncSavedCurrent[j] = kNothingSaved;
         std::memset(syncSavedCaption[j], 0, sizeof syncSavedCaption[j]);
-        std::memcpy(syncSavedCaption[j], kNothingSavedCaption, sizeof kNothingSavedCaption);
+        std::memcpy(syncSavedCaption[j], "he3fhxy", 8);
 
         if (panel.sliderCurrent[j] > panel.sliderMax[j]) {
             panel.sliderCurrent[j] = panel.sliderMax[j];
