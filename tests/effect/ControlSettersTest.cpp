@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/effect/EffectFixture.h"
+#include "tests/effect/ProbeEffect.h"
 
 namespace {
 
@@ -499,6 +499,63 @@ TEST_F(ControlSetters, RefusesRowsOutOfRangeAndSaturatesHugeValues) {
     EXPECT_EQ(p->oscOn[kRow], 0);
     effect->controlValueChanged(kRow, 15, 4.0e9f);
     EXPECT_EQ(p->mod[kRow][0], 32767);
+}
+
+TEST(ControlSettersSync, TypedMasterValuesKeepTheTempoSyncSavesCurrent) {
+    constexpr float kNone = -3726403.0f;
+    struct Case {
+        int column;
+        bool sync;
+        float saved;           // syncSavedCurrent[1] before
+        int16_t unitsSaved;    // fBtnSav or timeBtnSav of the row
+        bool alsoLinkOfSlider0;
+        float savedAfter;      // syncSavedCurrent[1] after
+        bool rowSaveFollows;   // freqSav or TCSav takes the new value
+    };
+    // The row types 2 in host-tempo multiples at 120: 4 Hz, or 22050 samples.
+    const Case cases[] = {
+        {8, true, 5.0f, kUnitsHz, false, 4.0f, true},
+        {8, true, 5.0f, kUnitsBPM, false, 240.0f, true},
+        {8, true, 5.0f, -1, false, 5.0f, true},
+        {8, true, kNone, kUnitsHz, false, kNone, false},
+        {8, true, kNone - 0.5f, kUnitsHz, false, kNone - 0.5f, false},
+        {8, false, 5.0f, kUnitsHz, false, 5.0f, false},
+        {8, true, 5.0f, kUnitsHz, true, 5.0f, false},
+        {13, true, 5.0f, kTimeMs, false, 500.0f, true},
+        {13, true, 5.0f, kTimeHostTempo, false, 1.0f, true},
+        {13, true, 5.0f, -1, false, 1.0f, true},
+        {13, false, 5.0f, kTimeMs, false, 5.0f, false},
+    };
+    auto effect = makeProbe();
+    for (const Case& c : cases) {
+        ZrnPreset* p = effect->getCurrentPreset();
+        std::memset(p, 0, sizeof *p);
+        writeDefaultPreset(p, 2, 44100);
+        p->oscOn[kRow] = 1;
+        p->wave[kRow] = kWaveSine;
+        p->process[kRow] = kProcSampHold;
+        p->panel.kHzRptsS[kRow] = kUnitsHostTempo;
+        p->timeBtn[kRow] = kTimeHostTempo;
+        p->fBtnSav[kRow] = c.unitsSaved;
+        p->timeBtnSav[kRow] = c.unitsSaved;
+        p->freqSav[kRow] = p->TCSav[kRow] = -1.0f;
+        const int n = AZrn::controlNumber(kRow, c.column);
+        p->panel.marked[0][0] = static_cast<int16_t>(AZrn::controlNumber(6, 25));
+        if (c.alsoLinkOfSlider0) p->panel.marked[0][1] = static_cast<int16_t>(n);
+        p->panel.marked[1][0] = static_cast<int16_t>(n);
+        effect->tempoSync = c.sync;
+        effect->syncSavedCurrent[1] = c.saved;
+        effect->controlValueChanged(kRow, c.column, c.column == 8 ? 2.0f : 1.0f);
+        SCOPED_TRACE(testing::Message() << c.column << " " << c.unitsSaved << " " << c.sync);
+        EXPECT_EQ(effect->syncSavedCurrent[1], c.savedAfter);
+        if (c.column == 8) {
+            EXPECT_EQ(p->freq[kRow], 4.0f);
+            EXPECT_EQ(p->freqSav[kRow], c.rowSaveFollows ? 4.0f : -1.0f);
+        } else {
+            EXPECT_EQ(p->TC[kRow], 22050.0f);
+            EXPECT_EQ(p->TCSav[kRow], c.rowSaveFollows ? 22050.0f : -1.0f);
+        }
+    }
 }
 
 }  // namespace

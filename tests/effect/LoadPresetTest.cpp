@@ -5,31 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "tests/effect/EffectFixture.h"
+#include "tests/effect/ProbeEffect.h"
 
 namespace {
-
-// An effect whose per-slider members can be inspected.
-struct ProbeEffect : AZrn {
-    ProbeEffect() : AZrn(testHostCallback) {}
-    using AZrn::randomUndoValid;
-    using AZrn::sliderCurve;
-    using AZrn::syncSavedCaption;
-    using AZrn::syncSavedCurrent;
-    using AZrn::syncSavedMax;
-    using AZrn::syncSavedMin;
-};
-
-std::unique_ptr<ProbeEffect> makeProbe(float sampleRate) {
-    testHost() = TestHostState{};
-    testHost().sampleRate = sampleRate;
-    auto effect = std::make_unique<ProbeEffect>();
-    effect->dispatcher(effOpen, 0, 0, nullptr, 0.0f);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, sampleRate);
-    effect->dispatcher(effSetBlockSize, 0, 512, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
-    return effect;
-}
 
 // The current record, replaced by the empty program saved at `rate`.
 ZrnPreset& freshRecord(AZrn& effect, int32_t rate) {
