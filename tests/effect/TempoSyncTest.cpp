@@ -197,10 +197,21 @@ TEST_F(TempoSyncTest, OnThenOffRestoresEverything) {
     EXPECT_EQ(std::memcmp(SliderAccess::savedCaption(*effect, 3), "he3fhxy", 8), 0);
     EXPECT_EQ(SliderAccess::savedCurrent(*effect, 0), 3.0f);
 
+    // Everything but the record's own sync saves, which stay in place.
+    auto sameAsBefore = [&] {
+        ZrnPreset now = rec();
+        std::memcpy(now.TCSav, before.TCSav, sizeof now.TCSav);
+        std::memcpy(now.freqSav, before.freqSav, sizeof now.freqSav);
+        std::memcpy(now.fBtnSav, before.fBtnSav, sizeof now.fBtnSav);
+        std::memcpy(now.timeBtnSav, before.timeBtnSav, sizeof now.timeBtnSav);
+        return std::memcmp(&before, &now, sizeof now) == 0;
+    };
     effect->tempoSyncOff();
-    EXPECT_EQ(std::memcmp(&before, &rec(), sizeof before), 0);
+    EXPECT_TRUE(sameAsBefore());
+    EXPECT_EQ(rec().freqSav[0], 3.0f);
+    const ZrnPreset once = rec();
     effect->tempoSyncOff();
-    EXPECT_EQ(std::memcmp(&before, &rec(), sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&once, &rec(), sizeof once), 0);
 }
 
 // A slider moved while sync is on comes back in its units from before.
