@@ -277,11 +277,12 @@ TEST_F(SlidersTest, MovesDuringApplicationAreNotLost) {
     putSlider(rec(), 0, AZrn::controlNumber(0, kLeftLevel), 0.0f, 100.0f, 0.0f);
     std::thread mover([&] {
         for (int i = 0; i <= 2000; ++i) effect->setParameter(0, i / 2000.0f);
+        effect->setParameter(0, 0.25f);
     });
     for (int i = 0; i < 2000; ++i) effect->applyDirtySliders();
     mover.join();
     effect->applyDirtySliders();
-    EXPECT_FLOAT_EQ(rec().chanOutAmp[0][0], 1.0f);
+    EXPECT_FLOAT_EQ(rec().chanOutAmp[0][0], 0.25f);
 }
 
 // A master in multiples of the host tempo follows a tempo change in the
