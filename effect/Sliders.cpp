@@ -45,7 +45,7 @@ float AZrn::repairedMaximum(float min) {
 }
 
 float AZrn::loadShared(const float& field) {
-    return std::atomic_ref<const float>(field).load(std::memory_order_relaxed);
+    return std::atomic_ref<float>(const_cast<float&>(field)).load(std::memory_order_relaxed);
 }
 
 void AZrn::storeShared(float& field, float value) {
