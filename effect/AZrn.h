@@ -191,6 +191,30 @@ public:
     void randomizeSliders();
     void undoRandomize();
 
+private:
+    // Slider values are shared between the host, editor, MIDI and audio
+    // threads without a lock; they are read and written through these.
+    static float loadShared(const float& field);
+    static void storeShared(float& field, float value);
+    // The maximum that repairs an empty or inverted range from `min`.
+    static float repairedMaximum(float min);
+    // The host tempo for conversions: hostTempo, or 120 when none is known.
+    float tempoOrDefault() const;
+    // The slider value for normalised p by the slider's curve, unclamped.
+    float curveValue(int32_t index, float p);
+    // Writes value x factor into every valid link of slider s, in list order.
+    void applySliderLinks(int32_t s, float value);
+    // Keeps the tempo-sync saves of slider s (master at row, column) in step
+    // with its latest value while tempo sync is on.
+    void followSyncSaves(int32_t s, int32_t row, int32_t column);
+    // A tempo-sync slider save that holds a value (its integer part is not
+    // the nothing-saved mark).
+    static bool isSyncSaved(float saved);
+    // Copies slider s's range, value and caption into its tempo-sync saves.
+    void saveSliderForSync(int32_t s);
+
+public:
+
     // ---- MIDI learn --------------------------------------------------------
     void armLearn(int32_t slider);
     void clearLearnedSlider();
