@@ -1,0 +1,38 @@
+# zarnet_add_vst_plugin(TARGET name OUTPUT_NAME file [OUTPUT_DIRECTORY dir]
+#                       SOURCES ... [LIBS ...])
+# Builds a VST 2.4 plug-in module <OUTPUT_NAME>.so (no "lib" prefix) from the
+# sources, which define createEffectInstance. The VST base classes and the
+# entry points are linked in; every symbol is hidden and a version script
+# exports only VSTPluginMain and main. The module lands in OUTPUT_DIRECTORY,
+# by default the top of the build tree, next to tools/zarnet-render.
+set(ZARNET_VST_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/vst-exports.map)
+
+function(zarnet_add_vst_plugin)
+  cmake_parse_arguments(ZP "" "TARGET;OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZP_TARGET OR NOT ZP_SOURCES)
+    message(FATAL_ERROR "zarnet_add_vst_plugin: TARGET and SOURCES are required")
+  endif()
+  if(NOT ZP_OUTPUT_NAME)
+    set(ZP_OUTPUT_NAME ${ZP_TARGET})
+  endif()
+  if(NOT ZP_OUTPUT_DIRECTORY)
+    set(ZP_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  endif()
+
+  add_library(${ZP_TARGET} MODULE ${ZP_SOURCES})
+  target_link_libraries(${ZP_TARGET} PRIVATE zarnet_vst_entry zarnet_vst ${ZP_LIBS})
+  target_include_directories(${ZP_TARGET} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${ZP_TARGET} PROPERTIES
+    PREFIX ""
+    SUFFIX ".so"
+    OUTPUT_NAME ${ZP_OUTPUT_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${ZP_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${ZARNET_VST_EXPORTS})
+  target_link_options(${ZP_TARGET} PRIVATE
+    "LINKER:--version-script=${ZARNET_VST_EXPORTS}"
+    "LINKER:--no-undefined"
+    "LINKER:-z,now")
+endfunction()
