@@ -96,8 +96,10 @@ TEST_F(ChunksTest, AFreshEffectSavesTheStatedHeaders) {
     EXPECT_EQ(Bytes(bank.begin(), bank.begin() + 12), Bytes(program.begin(), program.begin() + 12));
 
     // The records are the live ones, big-endian.
-    EXPECT_EQ(std::memcmp(&recordOf(program, 0), effect->getCurrentPreset(), sizeof(ZrnPreset)), 0);
-    EXPECT_EQ(std::memcmp(&recordOf(bank, 353), &effect->getPrograms()[353], sizeof(ZrnPreset)), 0);
+    const ZrnPreset programRecord = recordOf(program, 0);
+    const ZrnPreset lastRecord = recordOf(bank, 353);
+    EXPECT_EQ(std::memcmp(&programRecord, effect->getCurrentPreset(), sizeof(ZrnPreset)), 0);
+    EXPECT_EQ(std::memcmp(&lastRecord, &effect->getPrograms()[353], sizeof(ZrnPreset)), 0);
 
     for (int i = 0; i < 20; ++i) EXPECT_EQ(get(true)[kRandomAt] & 0x48, 0);
     EXPECT_EQ(effect->getChunk(nullptr, true), 0);
