@@ -98,7 +98,7 @@ TEST_F(ChunksTest, AFreshEffectSavesTheStatedHeaders) {
     // The records are the live ones, big-endian.
     const ZrnPreset programRecord = recordOf(program, 0);
     const ZrnPreset lastRecord = recordOf(bank, 353);
-    EXPECT_EQ(std::memcmp(&programRecord, effect->getCurrentPreset(), sizeof(ZrnPreset)), 0);
+    EXPECT_EQ(std::memcmp(&programRecord, &effect->getPrograms()[0], sizeof(ZrnPreset)), 0);
     EXPECT_EQ(std::memcmp(&lastRecord, &effect->getPrograms()[353], sizeof(ZrnPreset)), 0);
 
     for (int i = 0; i < 20; ++i) EXPECT_EQ(get(true)[kRandomAt] & 0x48, 0);
