@@ -25,13 +25,16 @@ cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+artifacts=$dir/artifacts
+mkdir -p "$artifacts"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for t in "${targets[@]}"; do
   corpus=tests/fuzz/corpus/${t%_fuzzer}
   mkdir -p "$scratch/$t"
   echo "fuzz: $t ($runs runs at most, ${seconds}s at most)"
-  "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len=12000 -print_final_stats=0 \
+  "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len=12000 \
+    -artifact_prefix="$artifacts/$t-" \
     "$scratch/$t" "$corpus" 2>"$scratch/$t.log" || { tail -60 "$scratch/$t.log"; exit 1; }
   grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true
 done

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const VstInt32 result =
             effect.setChunk(chunk.empty() ? nullptr : chunk.data(), static_cast<VstInt32>(size), isPreset);
         if (result != 0 && result != 1) std::abort();
-        if (std::memcmp(chunk.data(), data, size) != 0) std::abort();  // the host's bytes stay as they were
+        if (size > 0 && std::memcmp(chunk.data(), data, size) != 0)
+            std::abort();  // the host's bytes stay as they were
     }
     checkEffectInvariants(effect);
 
