@@ -4,7 +4,8 @@
 # sources, which define createEffectInstance. The VST base classes and the
 # entry points are linked in; every symbol is hidden and a version script
 # exports only VSTPluginMain and main. The module lands in OUTPUT_DIRECTORY,
-# by default the top of the build tree, next to tools/zarnet-render.
+# by default the top of the build tree, where tools/zarnet-render looks for
+# Zarnet.so.
 set(ZARNET_VST_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/vst-exports.map)
 
 function(zarnet_add_vst_plugin)

@@ -7,14 +7,7 @@
 #include <cstdint>
 
 #include "effect/ZrnPreset.h"
-
-// Four-character code, first character in the most significant byte.
-constexpr uint32_t fourCC(const char (&s)[5]) {
-    return (static_cast<uint32_t>(static_cast<unsigned char>(s[0])) << 24) |
-           (static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 16) |
-           (static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 8) |
-           static_cast<uint32_t>(static_cast<unsigned char>(s[3]));
-}
+#include "platform/FourCC.h"
 
 constexpr uint32_t kZarnetUniqueID = fourCC("Zrnp");
 constexpr int32_t kChunkVersion = 0x00010103;

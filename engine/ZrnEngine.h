@@ -146,6 +146,61 @@ public:
     float invBlockLen = 0.0f;
     uint32_t samplesLeft = 0;
 
+    // ---- Block loop, sources, modulation and output stage ----
+
+    // Recomputes the limiter's coefficients and hold for a sample rate and
+    // restarts its envelope (the effect's state reset calls it with the
+    // record's rate). A rate that is not a positive finite number is not used:
+    // fallbackRate is taken instead, or, when that is no rate either, the
+    // host rate of the latest block (44100 before the first block).
+    void resetLimiter(double rate, double fallbackRate = 0.0);
+
+    // The waveform of an oscillator source at phase p (radians, [0, 2pi]).
+    // freqField is the row's own `freq` field, which picks hard or rounded
+    // edges for square and saw. "Noise" and "Sine LFO" are not waveforms of
+    // the phase and give 0 here, as do the non-oscillator sources.
+    static float waveValue(int wave, float freqField, float p);
+
+    // One draw of the noise source: uniform over 2^31 integer steps, scaled
+    // to [-1, 1]. A small deterministic generator per engine; it never locks
+    // or allocates.
+    float nextNoise();
+    uint64_t noiseState = 0x853c49e6748fea9bULL;
+
+    // The host's input sample s of the current block as the rows see it: the
+    // host value plus the alternating offset +1e-15 (even sample) / -1e-15
+    // (odd sample) that keeps silent input away from denormals. The host's
+    // buffers themselves are never written. A missing channel reads as 0.
+    float inputSample(const float* channel, uint32_t s) const {
+        if (!channel) return 0.0f;
+        return ((s + inputOffsetParity) & 1u) ? channel[s] - 1e-15f : channel[s] + 1e-15f;
+    }
+    // Parity of the first sample of the block being rendered within the host
+    // block (a host block longer than blockSize is rendered in pieces).
+    uint32_t inputOffsetParity = 0;
+
+    // The limiter threshold actually in use: `limiterThreshold` whenever that
+    // holds a positive finite value, else the last such value.
+    float activeThreshold = 0.7f;
+
 private:
     void freeRowBuffers();
+
+    // One block of at most blockSize samples: the preamble, the sample loop
+    // and the block end.
+    void renderBlock(const float* const* inputs, float* const* outputs, int channelCount,
+                     uint32_t sampleCount, bool replacing);
+    // Per-sample steps of one row and channel (engine/Sources.cpp,
+    // engine/Modulation.cpp).
+    float sourceStep(int r, int c, uint32_t j, int wave, int process);
+    float mixStep(int r, int c, int wave, float M);
+    float ampStep(int r, int c, float M);
+    void modulationStep(int r, int c, int k, int process, float M, float W);
+    void outputStep(int r, int c, float M, int channelCount);
+    // Clears what is left in the accumulators of (r, c) that are read before
+    // its modulation steps, once their reading point has passed: a value no
+    // reader took this sample would never be taken.
+    void discardUnreadSums(int r, int c);
+    // The output stage of sample j (engine/Output.cpp).
+    void outputStage(float* const* outputs, int channelCount, uint32_t j, bool replacing);
 };

@@ -93,8 +93,9 @@ VstIntPtr AudioEffectX::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr va
         case effEditKeyDown:
         case effEditKeyUp: {
             if (!editor) return 0;
-            VstKeyCode key{index, static_cast<unsigned char>(value),
-                           static_cast<unsigned char>(std::isfinite(opt) ? static_cast<int>(opt) & 0xFF : 0)};
+            VstKeyCode key{
+                index, static_cast<unsigned char>(value),
+                static_cast<unsigned char>(std::isfinite(opt) ? static_cast<int>(opt) & 0xFF : 0)};
             return (opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key)) ? 1
                                                                                               : 0;
         }
@@ -131,13 +132,17 @@ bool AudioEffectX::sendVstEventsToHost(VstEvents* events) {
     return events && callHost(audioMasterProcessEvents, 0, 0, events) == 1;
 }
 
-bool AudioEffectX::ioChanged() { return callHost(audioMasterIOChanged) != 0; }
+bool AudioEffectX::ioChanged() {
+    return callHost(audioMasterIOChanged) != 0;
+}
 
 bool AudioEffectX::sizeWindow(VstInt32 width, VstInt32 height) {
     return callHost(audioMasterSizeWindow, width, height) != 0;
 }
 
-bool AudioEffectX::updateDisplay() { return callHost(audioMasterUpdateDisplay) != 0; }
+bool AudioEffectX::updateDisplay() {
+    return callHost(audioMasterUpdateDisplay) != 0;
+}
 
 bool AudioEffectX::beginEdit(VstInt32 index) {
     if (!isParameterIndex(index)) return false;

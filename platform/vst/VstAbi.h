@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "platform/FourCC.h"
 
 using VstInt16 = int16_t;
 using VstInt32 = int32_t;
@@ -31,36 +32,35 @@ using AEffectGetParameterProc = float (*)(AEffect* effect, VstInt32 index);
 // The entry a host looks up in the shared library.
 using VstPluginMainProc = AEffect* (*)(audioMasterCallback audioMaster);
 
-// 'VstP', first character in the most significant byte.
-constexpr VstInt32 kEffectMagic = 0x56737450;
+constexpr VstInt32 kEffectMagic = static_cast<VstInt32>(fourCC("VstP"));
 // Interface version an effect of this layer reports.
 constexpr VstInt32 kVstVersion = 2400;
 
 // The record a host drives an effect through.
 struct AEffect {
-    VstInt32 magic;                                 // kEffectMagic
-    AEffectDispatcherProc dispatcher;               // opcodes host -> effect
-    AEffectProcessProc process;                     // accumulating; unused since 2.4
-    AEffectSetParameterProc setParameter;           // index, normalised value
-    AEffectGetParameterProc getParameter;           // index -> normalised value
+    VstInt32 magic;                        // kEffectMagic
+    AEffectDispatcherProc dispatcher;      // opcodes host -> effect
+    AEffectProcessProc process;            // accumulating; unused since 2.4
+    AEffectSetParameterProc setParameter;  // index, normalised value
+    AEffectGetParameterProc getParameter;  // index -> normalised value
     VstInt32 numPrograms;
     VstInt32 numParams;
     VstInt32 numInputs;
     VstInt32 numOutputs;
-    VstInt32 flags;                                 // VstAEffectFlags
-    VstIntPtr resvd1;                               // reserved for the host, 0
-    VstIntPtr resvd2;                               // reserved for the host, 0
-    VstInt32 initialDelay;                          // latency in samples
-    VstInt32 realQualities;                         // unused
-    VstInt32 offQualities;                          // unused
-    float ioRatio;                                  // unused
-    void* object;                                   // the effect's own object
-    void* user;                                     // free for the plug-in's user
-    VstInt32 uniqueID;                              // registered four-character ID
-    VstInt32 version;                               // plug-in version
-    AEffectProcessProc processReplacing;            // replacing float processing
+    VstInt32 flags;                                   // VstAEffectFlags
+    VstIntPtr resvd1;                                 // reserved for the host, 0
+    VstIntPtr resvd2;                                 // reserved for the host, 0
+    VstInt32 initialDelay;                            // latency in samples
+    VstInt32 realQualities;                           // unused
+    VstInt32 offQualities;                            // unused
+    float ioRatio;                                    // unused
+    void* object;                                     // the effect's own object
+    void* user;                                       // free for the plug-in's user
+    VstInt32 uniqueID;                                // registered four-character ID
+    VstInt32 version;                                 // plug-in version
+    AEffectProcessProc processReplacing;              // replacing float processing
     AEffectProcessDoubleProc processDoubleReplacing;  // replacing double processing
-    char future[56];                                // zero
+    char future[56];                                  // zero
 };
 
 enum VstAEffectFlags : VstInt32 {
@@ -76,41 +76,41 @@ enum VstAEffectFlags : VstInt32 {
 enum AEffectOpcodes : VstInt32 {
     effOpen = 0,
     effClose = 1,
-    effSetProgram = 2,          // value: program index
+    effSetProgram = 2,  // value: program index
     effGetProgram = 3,
-    effSetProgramName = 4,      // ptr: text
-    effGetProgramName = 5,      // ptr: text buffer
-    effGetParamLabel = 6,       // index, ptr: text buffer
-    effGetParamDisplay = 7,     // index, ptr: text buffer
-    effGetParamName = 8,        // index, ptr: text buffer
-    effGetVu = 9,               // unused
-    effSetSampleRate = 10,      // opt: rate
-    effSetBlockSize = 11,       // value: frames
-    effMainsChanged = 12,       // value: 0 suspend, 1 resume
-    effEditGetRect = 13,        // ptr: ERect** receiving the editor's rectangle
-    effEditOpen = 14,           // ptr: parent window
+    effSetProgramName = 4,   // ptr: text
+    effGetProgramName = 5,   // ptr: text buffer
+    effGetParamLabel = 6,    // index, ptr: text buffer
+    effGetParamDisplay = 7,  // index, ptr: text buffer
+    effGetParamName = 8,     // index, ptr: text buffer
+    effGetVu = 9,            // unused
+    effSetSampleRate = 10,   // opt: rate
+    effSetBlockSize = 11,    // value: frames
+    effMainsChanged = 12,    // value: 0 suspend, 1 resume
+    effEditGetRect = 13,     // ptr: ERect** receiving the editor's rectangle
+    effEditOpen = 14,        // ptr: parent window
     effEditClose = 15,
-    effEditDraw = 16,           // unused
-    effEditMouse = 17,          // unused
-    effEditKey = 18,            // unused
+    effEditDraw = 16,   // unused
+    effEditMouse = 17,  // unused
+    effEditKey = 18,    // unused
     effEditIdle = 19,
-    effEditTop = 20,            // unused
-    effEditSleep = 21,          // unused
-    effIdentify = 22,           // unused; answers 'NvEf'
-    effGetChunk = 23,           // index: 1 program, 0 bank; ptr: void** receiving the data
-    effSetChunk = 24,           // index: 1 program, 0 bank; value: size; ptr: data
-    effProcessEvents = 25,      // ptr: VstEvents*
-    effCanBeAutomated = 26,     // index
-    effString2Parameter = 27,   // index, ptr: text
+    effEditTop = 20,                  // unused
+    effEditSleep = 21,                // unused
+    effIdentify = 22,                 // unused; answers 'NvEf'
+    effGetChunk = 23,                 // index: 1 program, 0 bank; ptr: void** receiving the data
+    effSetChunk = 24,                 // index: 1 program, 0 bank; value: size; ptr: data
+    effProcessEvents = 25,            // ptr: VstEvents*
+    effCanBeAutomated = 26,           // index
+    effString2Parameter = 27,         // index, ptr: text
     effGetNumProgramCategories = 28,  // unused
     effGetProgramNameIndexed = 29,    // index: program, value: category, ptr: text buffer
-    effCopyProgram = 30,        // unused
-    effConnectInput = 31,       // unused
-    effConnectOutput = 32,      // unused
-    effGetInputProperties = 33,   // index, ptr: VstPinProperties*
-    effGetOutputProperties = 34,  // index, ptr: VstPinProperties*
+    effCopyProgram = 30,              // unused
+    effConnectInput = 31,             // unused
+    effConnectOutput = 32,            // unused
+    effGetInputProperties = 33,       // index, ptr: VstPinProperties*
+    effGetOutputProperties = 34,      // index, ptr: VstPinProperties*
     effGetPlugCategory = 35,
-    effGetCurrentPosition = 36,   // unused
+    effGetCurrentPosition = 36,    // unused
     effGetDestinationBuffer = 37,  // unused
     effOfflineNotify = 38,
     effOfflinePrepare = 39,
@@ -118,24 +118,24 @@ enum AEffectOpcodes : VstInt32 {
     effProcessVarIo = 41,
     effSetSpeakerArrangement = 42,
     effSetBlockSizeAndSampleRate = 43,  // unused
-    effSetBypass = 44,          // value: 1 bypass on
-    effGetEffectName = 45,      // ptr: text buffer
-    effGetErrorText = 46,       // unused
-    effGetVendorString = 47,    // ptr: text buffer
-    effGetProductString = 48,   // ptr: text buffer
+    effSetBypass = 44,                  // value: 1 bypass on
+    effGetEffectName = 45,              // ptr: text buffer
+    effGetErrorText = 46,               // unused
+    effGetVendorString = 47,            // ptr: text buffer
+    effGetProductString = 48,           // ptr: text buffer
     effGetVendorVersion = 49,
     effVendorSpecific = 50,
-    effCanDo = 51,              // ptr: capability text
+    effCanDo = 51,  // ptr: capability text
     effGetTailSize = 52,
-    effIdle = 53,               // unused
-    effGetIcon = 54,            // unused
-    effSetViewPosition = 55,    // unused
+    effIdle = 53,             // unused
+    effGetIcon = 54,          // unused
+    effSetViewPosition = 55,  // unused
     effGetParameterProperties = 56,
-    effKeysRequired = 57,       // unused
+    effKeysRequired = 57,  // unused
     effGetVstVersion = 58,
-    effEditKeyDown = 59,        // index: character, value: virtual key, opt: modifiers
+    effEditKeyDown = 59,  // index: character, value: virtual key, opt: modifiers
     effEditKeyUp = 60,
-    effSetEditKnobMode = 61,    // value: knob mode
+    effSetEditKnobMode = 61,  // value: knob mode
     effGetMidiProgramName = 62,
     effGetCurrentMidiProgram = 63,
     effGetMidiProgramCategory = 64,
@@ -158,27 +158,27 @@ enum AEffectOpcodes : VstInt32 {
 
 // Opcodes the effect sends to the host callback.
 enum AudioMasterOpcodes : VstInt32 {
-    audioMasterAutomate = 0,        // index, opt: normalised value
-    audioMasterVersion = 1,         // answer: host's interface version, 0 = too old
+    audioMasterAutomate = 0,  // index, opt: normalised value
+    audioMasterVersion = 1,   // answer: host's interface version, 0 = too old
     audioMasterCurrentId = 2,
     audioMasterIdle = 3,
-    audioMasterPinConnected = 4,    // unused
-    audioMasterWantMidi = 6,        // unused
-    audioMasterGetTime = 7,         // value: VstTimeInfoFlags wanted; answer: VstTimeInfo*
-    audioMasterProcessEvents = 8,   // ptr: VstEvents*
-    audioMasterSetTime = 9,         // unused
-    audioMasterTempoAt = 10,        // unused
+    audioMasterPinConnected = 4,   // unused
+    audioMasterWantMidi = 6,       // unused
+    audioMasterGetTime = 7,        // value: VstTimeInfoFlags wanted; answer: VstTimeInfo*
+    audioMasterProcessEvents = 8,  // ptr: VstEvents*
+    audioMasterSetTime = 9,        // unused
+    audioMasterTempoAt = 10,       // unused
     audioMasterGetNumAutomatableParameters = 11,  // unused
     audioMasterGetParameterQuantization = 12,     // unused
     audioMasterIOChanged = 13,
-    audioMasterNeedIdle = 14,       // unused
-    audioMasterSizeWindow = 15,     // index: width, value: height
+    audioMasterNeedIdle = 14,    // unused
+    audioMasterSizeWindow = 15,  // index: width, value: height
     audioMasterGetSampleRate = 16,
     audioMasterGetBlockSize = 17,
     audioMasterGetInputLatency = 18,
     audioMasterGetOutputLatency = 19,
-    audioMasterGetPreviousPlug = 20,   // unused
-    audioMasterGetNextPlug = 21,       // unused
+    audioMasterGetPreviousPlug = 20,          // unused
+    audioMasterGetNextPlug = 21,              // unused
     audioMasterWillReplaceOrAccumulate = 22,  // unused
     audioMasterGetCurrentProcessLevel = 23,
     audioMasterGetAutomationState = 24,
@@ -187,25 +187,25 @@ enum AudioMasterOpcodes : VstInt32 {
     audioMasterOfflineWrite = 27,
     audioMasterOfflineGetCurrentPass = 28,
     audioMasterOfflineGetCurrentMetaPass = 29,
-    audioMasterSetOutputSampleRate = 30,        // unused
+    audioMasterSetOutputSampleRate = 30,          // unused
     audioMasterGetOutputSpeakerArrangement = 31,  // unused
-    audioMasterGetVendorString = 32,   // ptr: text buffer (kVstMaxVendorStrLen)
-    audioMasterGetProductString = 33,  // ptr: text buffer (kVstMaxProductStrLen)
+    audioMasterGetVendorString = 32,              // ptr: text buffer (kVstMaxVendorStrLen)
+    audioMasterGetProductString = 33,             // ptr: text buffer (kVstMaxProductStrLen)
     audioMasterGetVendorVersion = 34,
     audioMasterVendorSpecific = 35,
-    audioMasterSetIcon = 36,           // unused
-    audioMasterCanDo = 37,             // ptr: capability text
+    audioMasterSetIcon = 36,  // unused
+    audioMasterCanDo = 37,    // ptr: capability text
     audioMasterGetLanguage = 38,
-    audioMasterOpenWindow = 39,        // unused
-    audioMasterCloseWindow = 40,       // unused
+    audioMasterOpenWindow = 39,   // unused
+    audioMasterCloseWindow = 40,  // unused
     audioMasterGetDirectory = 41,
     audioMasterUpdateDisplay = 42,
-    audioMasterBeginEdit = 43,         // index
-    audioMasterEndEdit = 44,           // index
+    audioMasterBeginEdit = 43,  // index
+    audioMasterEndEdit = 44,    // index
     audioMasterOpenFileSelector = 45,
     audioMasterCloseFileSelector = 46,
-    audioMasterEditFile = 47,          // unused
-    audioMasterGetChunkFile = 48,      // unused
+    audioMasterEditFile = 47,                    // unused
+    audioMasterGetChunkFile = 48,                // unused
     audioMasterGetInputSpeakerArrangement = 49,  // unused
 };
 
@@ -291,25 +291,25 @@ enum VstMidiEventFlags : VstInt32 {
 };
 
 struct VstMidiEvent {
-    VstInt32 type;         // kVstMidiType
-    VstInt32 byteSize;     // sizeof(VstMidiEvent)
+    VstInt32 type;      // kVstMidiType
+    VstInt32 byteSize;  // sizeof(VstMidiEvent)
     VstInt32 deltaFrames;
-    VstInt32 flags;        // VstMidiEventFlags
-    VstInt32 noteLength;   // in samples, 0 if unknown
-    VstInt32 noteOffset;   // in samples into the note
-    char midiData[4];      // 1 to 3 MIDI bytes, the fourth is 0
-    char detune;           // -64 to +63 cents
+    VstInt32 flags;       // VstMidiEventFlags
+    VstInt32 noteLength;  // in samples, 0 if unknown
+    VstInt32 noteOffset;  // in samples into the note
+    char midiData[4];     // 1 to 3 MIDI bytes, the fourth is 0
+    char detune;          // -64 to +63 cents
     char noteOffVelocity;
     char reserved1;
     char reserved2;
 };
 
 struct VstMidiSysexEvent {
-    VstInt32 type;         // kVstSysExType
+    VstInt32 type;  // kVstSysExType
     VstInt32 byteSize;
     VstInt32 deltaFrames;
     VstInt32 flags;
-    VstInt32 dumpBytes;    // size of sysexDump
+    VstInt32 dumpBytes;  // size of sysexDump
     VstIntPtr resvd1;
     char* sysexDump;
     VstIntPtr resvd2;
@@ -355,9 +355,9 @@ struct VstTimeInfo {
     double samplePos;
     double sampleRate;
     double nanoSeconds;
-    double ppqPos;         // quarter notes since the start
-    double tempo;          // beats per minute
-    double barStartPos;    // in quarter notes
+    double ppqPos;       // quarter notes since the start
+    double tempo;        // beats per minute
+    double barStartPos;  // in quarter notes
     double cycleStartPos;
     double cycleEndPos;
     VstInt32 timeSigNumerator;
@@ -365,7 +365,7 @@ struct VstTimeInfo {
     VstInt32 smpteOffset;
     VstInt32 smpteFrameRate;  // VstSmpteFrameRate
     VstInt32 samplesToNextClock;
-    VstInt32 flags;           // VstTimeInfoFlags
+    VstInt32 flags;  // VstTimeInfoFlags
 };
 
 // ---- pins, editor rectangle, keys -------------------------------------------
@@ -378,7 +378,7 @@ enum VstPinPropertiesFlags : VstInt32 {
 
 struct VstPinProperties {
     char label[kVstMaxLabelLen];
-    VstInt32 flags;            // VstPinPropertiesFlags
+    VstInt32 flags;  // VstPinPropertiesFlags
     VstInt32 arrangementType;
     char shortLabel[kVstMaxShortLabelLen];
     char future[48];
@@ -492,4 +492,5 @@ static_assert(offsetof(VstKeyCode, virt) == 4);
 static_assert(offsetof(VstKeyCode, modifier) == 5);
 static_assert(sizeof(VstKeyCode) == 8);
 
-static_assert(sizeof(VstInt32) == 4 && sizeof(VstAEffectFlags) == 4 && sizeof(VstPlugCategory) == 4);
+static_assert(sizeof(VstInt32) == 4 && sizeof(VstAEffectFlags) == 4 &&
+              sizeof(VstPlugCategory) == 4);

@@ -40,8 +40,7 @@ public:
     // Audio. The host calls processReplacing with numInputs and numOutputs
     // channel pointers and at least one frame.
     virtual void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) = 0;
-    virtual void processDoubleReplacing(double** inputs, double** outputs,
-                                        VstInt32 sampleFrames) {
+    virtual void processDoubleReplacing(double** inputs, double** outputs, VstInt32 sampleFrames) {
         (void)inputs, (void)outputs, (void)sampleFrames;
     }
 
@@ -79,9 +78,7 @@ public:
     // ---- set-up ---------------------------------------------------------------
     virtual void setUniqueID(VstInt32 id) { cEffect.uniqueID = id; }
     virtual void setNumInputs(VstInt32 inputs) { cEffect.numInputs = inputs < 0 ? 0 : inputs; }
-    virtual void setNumOutputs(VstInt32 outputs) {
-        cEffect.numOutputs = outputs < 0 ? 0 : outputs;
-    }
+    virtual void setNumOutputs(VstInt32 outputs) { cEffect.numOutputs = outputs < 0 ? 0 : outputs; }
     virtual void setInitialDelay(VstInt32 delay) { cEffect.initialDelay = delay; }
     virtual void canProcessReplacing(bool state = true) { setFlag(effFlagsCanReplacing, state); }
     virtual void canDoubleReplacing(bool state = true) {
@@ -131,8 +128,7 @@ private:
     static VstIntPtr dispatchEntry(AEffect* e, VstInt32 opcode, VstInt32 index, VstIntPtr value,
                                    void* ptr, float opt);
     static void processEntry(AEffect* e, float** inputs, float** outputs, VstInt32 frames);
-    static void processReplacingEntry(AEffect* e, float** inputs, float** outputs,
-                                      VstInt32 frames);
+    static void processReplacingEntry(AEffect* e, float** inputs, float** outputs, VstInt32 frames);
     static void processDoubleReplacingEntry(AEffect* e, double** inputs, double** outputs,
                                             VstInt32 frames);
     static void setParameterEntry(AEffect* e, VstInt32 index, float value);

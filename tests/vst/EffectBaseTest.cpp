@@ -31,13 +31,16 @@ VstIntPtr scriptedCallback(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr 
                            float opt) {
     host->requests.push_back({opcode, index, value, opt});
     switch (opcode) {
-        case audioMasterVersion: return 2400;
+        case audioMasterVersion:
+            return 2400;
         case audioMasterGetVendorString:
             // A host that writes as much as it likes.
             std::strcpy(static_cast<char*>(ptr), host->vendor.c_str());
             return 1;
-        case audioMasterCanDo: return host->canDoAnswer;
-        default: return 1;
+        case audioMasterCanDo:
+            return host->canDoAnswer;
+        default:
+            return 1;
     }
 }
 
@@ -98,8 +101,8 @@ TEST_F(BaseFixture, DefaultsBeforeTheHostSetsAnything) {
 TEST_F(BaseFixture, RequestsReachTheHostWithTheirArguments) {
     PlainEffect effect(scriptedCallback);
     effect.setParameterAutomated(2, 0.625f);
-    effect.setParameterAutomated(3, 0.5f);      // no such parameter
-    effect.setParameterAutomated(0, NAN);       // no such value
+    effect.setParameterAutomated(3, 0.5f);  // no such parameter
+    effect.setParameterAutomated(0, NAN);   // no such value
     EXPECT_TRUE(effect.beginEdit(1));
     EXPECT_FALSE(effect.endEdit(7));
     EXPECT_TRUE(effect.endEdit(1));
@@ -179,7 +182,8 @@ TEST_F(BaseFixture, EditorAttachesAndTheEffectClosesAndDeletesIt) {
     EXPECT_EQ(editor->getEffect(), effect);
     EXPECT_NE(e->flags & effFlagsHasEditor, 0);
     // The base editor has no size to give.
-    struct Bare : AEffEditor {} bare;
+    struct Bare : AEffEditor {
+    } bare;
     ERect* rect = reinterpret_cast<ERect*>(&bare);
     EXPECT_FALSE(bare.getRect(&rect));
     EXPECT_EQ(rect, nullptr);

@@ -43,7 +43,9 @@ struct Canary {
     Canary() { std::memset(bytes, kFill, sizeof bytes); }
     char* text() { return reinterpret_cast<char*>(bytes); }
     // Length of the text, and whether everything after its NUL is untouched.
-    std::size_t length() const { return strnlen(reinterpret_cast<const char*>(bytes), sizeof bytes); }
+    std::size_t length() const {
+        return strnlen(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
     bool untouchedFrom(std::size_t from) const {
         for (std::size_t i = from; i < sizeof bytes; ++i)
             if (bytes[i] != kFill) return false;
@@ -180,12 +182,15 @@ TEST_F(ModuleFixture, NullPointersAndBadIndicesAnswerZero) {
     };
     // Every opcode that needs a pointer, sent with none.
     const Case nullPointer[] = {
-        {effSetProgramName, 0, 0},   {effGetProgramName, 0, 0},      {effGetParamLabel, 0, 0},
-        {effGetParamDisplay, 0, 0},  {effGetParamName, 0, 0},        {effEditGetRect, 0, 0},
-        {effEditOpen, 0, 0},         {effGetChunk, 0, 0},            {effSetChunk, 0, 16},
-        {effProcessEvents, 0, 0},    {effString2Parameter, 0, 0},    {effGetProgramNameIndexed, 0, 0},
-        {effGetInputProperties, 0, 0}, {effGetOutputProperties, 0, 0}, {effGetEffectName, 0, 0},
-        {effGetVendorString, 0, 0},  {effGetProductString, 0, 0},    {effCanDo, 0, 0},
+        {effSetProgramName, 0, 0},     {effGetProgramName, 0, 0},
+        {effGetParamLabel, 0, 0},      {effGetParamDisplay, 0, 0},
+        {effGetParamName, 0, 0},       {effEditGetRect, 0, 0},
+        {effEditOpen, 0, 0},           {effGetChunk, 0, 0},
+        {effSetChunk, 0, 16},          {effProcessEvents, 0, 0},
+        {effString2Parameter, 0, 0},   {effGetProgramNameIndexed, 0, 0},
+        {effGetInputProperties, 0, 0}, {effGetOutputProperties, 0, 0},
+        {effGetEffectName, 0, 0},      {effGetVendorString, 0, 0},
+        {effGetProductString, 0, 0},   {effCanDo, 0, 0},
     };
     for (const Case& c : nullPointer)
         EXPECT_EQ(plugin->dispatch(c.opcode, c.index, c.value, nullptr), 0) << c.opcode;
@@ -193,13 +198,15 @@ TEST_F(ModuleFixture, NullPointersAndBadIndicesAnswerZero) {
     char text[512];
     VstPinProperties pin;
     const Case badIndex[] = {
-        {effGetParamName, -1, 0},  {effGetParamName, 2, 0},     {effGetParamDisplay, 1000, 0},
-        {effGetParamLabel, 2, 0},  {effCanBeAutomated, 2, 0},   {effGetProgramNameIndexed, 3, 0},
+        {effGetParamName, -1, 0},          {effGetParamName, 2, 0},
+        {effGetParamDisplay, 1000, 0},     {effGetParamLabel, 2, 0},
+        {effCanBeAutomated, 2, 0},         {effGetProgramNameIndexed, 3, 0},
         {effGetProgramNameIndexed, -1, 0},
     };
     for (const Case& c : badIndex) {
         std::memset(text, 0x11, sizeof text);
-        EXPECT_EQ(plugin->dispatch(c.opcode, c.index, c.value, text), 0) << c.opcode << " " << c.index;
+        EXPECT_EQ(plugin->dispatch(c.opcode, c.index, c.value, text), 0)
+            << c.opcode << " " << c.index;
         EXPECT_EQ(text[0], 0x11) << c.opcode;
     }
     EXPECT_EQ(plugin->dispatch(effGetInputProperties, 2, 0, &pin), 0);
@@ -261,6 +268,11 @@ TEST_F(ModuleFixture, ProgramsByIndexAndName) {
     EXPECT_EQ(plugin->findProgram("Half Gain"), 1);
     EXPECT_EQ(plugin->findProgram("half gain"), 1);
     EXPECT_EQ(plugin->findProgram("Half"), -1);
+    // Names the interface cut short are found by their whole text.
+    EXPECT_EQ(plugin->findProgram(kTestLongProgramName), 2);
+    EXPECT_EQ(plugin->findParameter(kTestLongParamName), 1);
+    EXPECT_EQ(plugin->findParameter("gain"), 0);
+    EXPECT_EQ(plugin->findParameter("Gains"), -1);
     EXPECT_TRUE(plugin->setProgram(2));
     char name[] = "Renamed By The Host";
     ASSERT_TRUE(plugin->setProgram(0));
@@ -294,9 +306,10 @@ TEST_F(ModuleFixture, ChunksRoundTripAndBadOnesAreRefused) {
 }
 
 TEST_F(ModuleFixture, MidiEventsReachTheEffectAndAutomationReachesTheHost) {
-    EXPECT_EQ(plugin->sendMidi({VstPlugin::midiEvent(0xB3, 7, 127), VstPlugin::midiEvent(0xC0, 1, 0),
-                                VstPlugin::midiEvent(0x90, 60, 100)}),
-              1);
+    EXPECT_EQ(
+        plugin->sendMidi({VstPlugin::midiEvent(0xB3, 7, 127), VstPlugin::midiEvent(0xC0, 1, 0),
+                          VstPlugin::midiEvent(0x90, 60, 100)}),
+        1);
     EXPECT_EQ(probe(kProbeMidiEvents), 3);
     EXPECT_EQ(probe(kProbeLastStatus), 0x90);
     EXPECT_EQ(plugin->program(), 1);

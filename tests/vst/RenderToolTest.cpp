@@ -162,7 +162,8 @@ TEST_F(RenderFixture, ProgramsAndParametersShapeTheOutput) {
 }
 
 TEST_F(RenderFixture, MonoInputFeedsBothInputsAndSecondsPadOrCut) {
-    const std::string in = file("mono.wav"), longer = file("longer.wav"), shorter = file("short.wav");
+    const std::string in = file("mono.wav"), longer = file("longer.wav"),
+                      shorter = file("short.wav");
     const Audio input = inputSignal(1, 480);
     writeWav(in, input);
     ToolRun run = runTool({"--plugin", TEST_EFFECT_PATH, "--seconds", "0.02", in, longer});
@@ -190,7 +191,8 @@ TEST_F(RenderFixture, Pcm24OutputAndClipCount) {
         loud.samples.push_back(-0.2f);
     }
     writeWav(in, loud);
-    ToolRun run = runTool({"--plugin", TEST_EFFECT_PATH, "--param", "Gain=1", "--format", "pcm24", in, out});
+    ToolRun run =
+        runTool({"--plugin", TEST_EFFECT_PATH, "--param", "Gain=1", "--format", "pcm24", in, out});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("clipped 30,"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("peak 1.8000"), std::string::npos) << run.output;
@@ -220,12 +222,15 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
     };
     const Case cases[] = {
         {{"--plugin", te, file("missing.wav"), out}, 1, "cannot read"},
-        {{"--plugin", te, "--program", "No Such Program", in, out}, 1, "unknown program \"No Such Program\""},
+        {{"--plugin", te, "--program", "No Such Program", in, out},
+         1,
+         "unknown program \"No Such Program\""},
         {{"--plugin", te, "--program", "3", in, out}, 1, "out of range"},
         {{"--plugin", te, "--param", "Volume=0.5", in, out}, 1, "unknown parameter"},
         {{"--plugin", te, "--param", "2=0.5", in, out}, 1, "out of range"},
         {{"--plugin", te, "--rate", "44100", in, out}, 1, "does not resample"},
         {{"--plugin", te, in, file("no/such/dir/out.wav")}, 1, "cannot write"},
+        {{"--plugin", te, in, file("./in.wav")}, 1, "is the input file"},
         {{"--plugin", file("none.so"), in, out}, 1, "cannot load plug-in"},
         {{"--plugin", in, in, out}, 1, "cannot load plug-in"},
         {{"--plugin", REFUSING_EFFECT_PATH, in, out}, 1, "refused to load"},

@@ -8,6 +8,7 @@
 // Exit codes: 0 done, 1 a file, plug-in, program or parameter could not be
 // used (or the plug-in produced non-finite samples), 2 bad command line.
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,7 +51,8 @@ const char kUsage[] =
     "  --seconds S       length to render; with IN.wav it cuts or pads with silence\n"
     "                    (default: the input's length, or 4 s of test signal)\n"
     "  --format F        float (32-bit, default) or pcm24 output\n"
-    "Without IN.wav a built-in stereo test signal is rendered.\n";
+    "The program is selected before the parameters are set. Without IN.wav a built-in\n"
+    "stereo test signal is rendered; a mono IN.wav feeds both inputs.\n";
 
 struct UsageError {
     std::string message;
@@ -317,6 +319,11 @@ int run(const Options& o) {
     double rate = o.rate.value_or(kDefaultRate);
     std::size_t frames = 0;
     if (!o.input.empty()) {
+        struct stat inStat {
+        }, outStat{};
+        if (stat(o.input.c_str(), &inStat) == 0 && stat(o.output.c_str(), &outStat) == 0 &&
+            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino)
+            return fail(o.output + " is the input file; write the output elsewhere");
         SF_INFO info;
         std::memset(&info, 0, sizeof info);
         SNDFILE* in = sf_open(o.input.c_str(), SFM_READ, &info);
@@ -385,8 +392,7 @@ int run(const Options& o) {
                             std::to_string(plugin->numParams()) + " parameters");
             index = static_cast<VstInt32>(n);
         } else {
-            for (VstInt32 i = 0; i < plugin->numParams() && index < 0; ++i)
-                if (plugin->paramName(i) == name) index = i;
+            index = plugin->findParameter(name);
             if (index < 0) return fail("unknown parameter \"" + name + "\"");
         }
         plugin->setParameter(index, value);
@@ -456,11 +462,11 @@ int run(const Options& o) {
         std::snprintf(realtime, sizeof realtime, "%.1fx", audioSeconds / processSeconds);
     else
         std::snprintf(realtime, sizeof realtime, "inf");
-    std::printf("%s: peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, realtime %s, "
-                "%.2f s at %d Hz\n",
-                o.output.c_str(), stats.peak, decibels(stats.peak).c_str(), rms,
-                decibels(rms).c_str(), stats.clipped, realtime, audioSeconds,
-                static_cast<int>(rate));
+    std::printf(
+        "%s: peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, realtime %s, "
+        "%.2f s at %d Hz\n",
+        o.output.c_str(), stats.peak, decibels(stats.peak).c_str(), rms, decibels(rms).c_str(),
+        stats.clipped, realtime, audioSeconds, static_cast<int>(rate));
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");

@@ -118,7 +118,9 @@ bool VstPlugin::setProgram(VstInt32 index) {
     return program() == index;
 }
 
-VstInt32 VstPlugin::program() { return static_cast<VstInt32>(dispatch(effGetProgram)); }
+VstInt32 VstPlugin::program() {
+    return static_cast<VstInt32>(dispatch(effGetProgram));
+}
 
 std::string VstPlugin::textQuery(VstInt32 opcode, VstInt32 index, VstIntPtr value) {
     // Far more room than any limit allows; what the effect writes is cut at
@@ -132,25 +134,61 @@ std::string VstPlugin::programName(VstInt32 index) {
     return textQuery(effGetProgramNameIndexed, index, -1);
 }
 
-VstInt32 VstPlugin::findProgram(const std::string& name) {
-    VstInt32 folded = -1;
-    int foldedCount = 0;
-    for (VstInt32 i = 0; i < numPrograms(); ++i) {
-        std::string candidate = programName(i);
-        if (candidate == name) return i;
-        if (equalNoCase(candidate, name)) {
-            folded = i;
-            ++foldedCount;
+namespace {
+
+// The index of `name` among the names: an exact match first, else the only
+// match without regard to case, else the only name that the interface cut to
+// `cut` characters and that starts `name`; -1 when none or several match.
+VstInt32 matchName(const std::vector<std::string>& names, const std::string& name,
+                   std::size_t cut) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<VstInt32>(i);
+    auto unique = [&](auto&& matches) -> VstInt32 {
+        VstInt32 found = -1;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!matches(names[i])) continue;
+            if (found >= 0) return -2;
+            found = static_cast<VstInt32>(i);
         }
-    }
-    return foldedCount == 1 ? folded : -1;
+        return found;
+    };
+    VstInt32 folded = unique([&](const std::string& n) { return equalNoCase(n, name); });
+    if (folded != -1) return folded < 0 ? -1 : folded;
+    VstInt32 prefix = unique([&](const std::string& n) {
+        return n.size() == cut && name.size() > cut && name.compare(0, cut, n) == 0;
+    });
+    return prefix < 0 ? -1 : prefix;
 }
 
-std::string VstPlugin::effectName() { return textQuery(effGetEffectName); }
-std::string VstPlugin::vendorString() { return textQuery(effGetVendorString); }
-std::string VstPlugin::productString() { return textQuery(effGetProductString); }
-std::string VstPlugin::paramName(VstInt32 index) { return textQuery(effGetParamName, index); }
-std::string VstPlugin::paramLabel(VstInt32 index) { return textQuery(effGetParamLabel, index); }
+}  // namespace
+
+VstInt32 VstPlugin::findProgram(const std::string& name) {
+    std::vector<std::string> names;
+    for (VstInt32 i = 0; i < numPrograms(); ++i) names.push_back(programName(i));
+    return matchName(names, name, kVstMaxProgNameLen);
+}
+
+VstInt32 VstPlugin::findParameter(const std::string& name) {
+    std::vector<std::string> names;
+    for (VstInt32 i = 0; i < numParams(); ++i) names.push_back(paramName(i));
+    return matchName(names, name, kVstMaxParamStrLen);
+}
+
+std::string VstPlugin::effectName() {
+    return textQuery(effGetEffectName);
+}
+std::string VstPlugin::vendorString() {
+    return textQuery(effGetVendorString);
+}
+std::string VstPlugin::productString() {
+    return textQuery(effGetProductString);
+}
+std::string VstPlugin::paramName(VstInt32 index) {
+    return textQuery(effGetParamName, index);
+}
+std::string VstPlugin::paramLabel(VstInt32 index) {
+    return textQuery(effGetParamLabel, index);
+}
 std::string VstPlugin::paramDisplay(VstInt32 index) {
     return textQuery(effGetParamDisplay, index);
 }
@@ -159,7 +197,9 @@ void VstPlugin::setParameter(VstInt32 index, float value) {
     aeffect->setParameter(aeffect, index, value);
 }
 
-float VstPlugin::getParameter(VstInt32 index) { return aeffect->getParameter(aeffect, index); }
+float VstPlugin::getParameter(VstInt32 index) {
+    return aeffect->getParameter(aeffect, index);
+}
 
 VstIntPtr VstPlugin::canDo(const std::string& text) {
     return dispatch(effCanDo, 0, 0, const_cast<char*>(text.c_str()));
@@ -187,8 +227,8 @@ void VstPlugin::queueMidi(uint8_t status, uint8_t data1, uint8_t data2, VstInt32
 VstIntPtr VstPlugin::sendMidi(const std::vector<VstMidiEvent>& events) {
     // The list is a VstEvents header followed by one pointer per event.
     std::vector<VstMidiEvent> copy = events;
-    std::size_t words = offsetof(VstEvents, events) / sizeof(VstIntPtr) +
-                        std::max<std::size_t>(copy.size(), 2);
+    std::size_t words =
+        offsetof(VstEvents, events) / sizeof(VstIntPtr) + std::max<std::size_t>(copy.size(), 2);
     eventList.assign(words, 0);
     auto* list = reinterpret_cast<VstEvents*>(eventList.data());
     list->numEvents = static_cast<VstInt32>(copy.size());
@@ -261,8 +301,8 @@ void VstPlugin::render(const float* const* inputs, float* const* outputs, std::s
 
 // ---- requests of the effect ---------------------------------------------------------
 
-VstIntPtr VstPlugin::hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index,
-                                  VstIntPtr value, void* ptr, float opt) {
+VstIntPtr VstPlugin::hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                                  void* ptr, float opt) {
     VstPlugin* host = nullptr;
     if (effect && effect->resvd1) host = reinterpret_cast<VstPlugin*>(effect->resvd1);
     if (!host) host = loadingHost;
@@ -275,7 +315,8 @@ VstIntPtr VstPlugin::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, vo
     if (hostConfig.recordCalls) {
         VstHostCall call{opcode, index, value, opt, {}};
         if (opcode == audioMasterCanDo && ptr)
-            call.text.assign(static_cast<const char*>(ptr), strnlen(static_cast<const char*>(ptr), 256));
+            call.text.assign(static_cast<const char*>(ptr),
+                             strnlen(static_cast<const char*>(ptr), 256));
         std::lock_guard<std::mutex> guard(callsMutex);
         recorded.push_back(std::move(call));
     }
@@ -313,7 +354,8 @@ VstIntPtr VstPlugin::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, vo
             return hostConfig.vendorVersion;
         case audioMasterCanDo: {
             if (!ptr) return 0;
-            std::string text(static_cast<const char*>(ptr), strnlen(static_cast<const char*>(ptr), 256));
+            std::string text(static_cast<const char*>(ptr),
+                             strnlen(static_cast<const char*>(ptr), 256));
             for (const std::string& can : hostConfig.canDo)
                 if (can == text) return 1;
             return 0;
@@ -332,8 +374,9 @@ std::vector<VstHostCall> VstPlugin::calls() const {
 
 std::size_t VstPlugin::countCalls(VstInt32 opcode) const {
     std::lock_guard<std::mutex> guard(callsMutex);
-    return static_cast<std::size_t>(std::count_if(
-        recorded.begin(), recorded.end(), [&](const VstHostCall& c) { return c.opcode == opcode; }));
+    return static_cast<std::size_t>(
+        std::count_if(recorded.begin(), recorded.end(),
+                      [&](const VstHostCall& c) { return c.opcode == opcode; }));
 }
 
 std::vector<std::pair<VstInt32, float>> VstPlugin::automations() const {

@@ -22,7 +22,7 @@ struct VstHostConfig {
     std::string product = "zarnet-host";
     VstInt32 vendorVersion = 1000;
     // Capabilities the host answers 1 for; every other text answers 0.
-    std::vector<std::string> canDo = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
+    std::vector<std::string> canDo = {"sendVstEvents",    "sendVstMidiEvent",    "sendVstTimeInfo",
                                       "receiveVstEvents", "receiveVstMidiEvent", "sizeWindow"};
     // Time info: false makes audioMasterGetTime answer null.
     bool provideTimeInfo = true;
@@ -82,9 +82,12 @@ public:
     VstInt32 program();
     // effGetProgramNameIndexed; empty when the effect refuses.
     std::string programName(VstInt32 index);
-    // Index of the program with this name: an exact match first, else the
-    // only match without regard to case; -1 when there is none or several.
+    // Index of the program (parameter) with this name: an exact match first,
+    // else the only match without regard to case, else the only name that the
+    // interface's text limit cut short and that begins the given name; -1
+    // when there is none or several.
     VstInt32 findProgram(const std::string& name);
+    VstInt32 findParameter(const std::string& name);
     std::string effectName();
     std::string vendorString();
     std::string productString();
@@ -124,8 +127,8 @@ public:
     void clearCalls();
 
     // The callback this host hands to effects.
-    static VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index,
-                                  VstIntPtr value, void* ptr, float opt);
+    static VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                                  void* ptr, float opt);
 
 private:
     VstPlugin() = default;

@@ -89,9 +89,7 @@ public:
     }
 
     void setProgram(VstInt32 program) override { curProgram = program; }
-    void setProgramName(char* name) override {
-        std::snprintf(renamed, sizeof renamed, "%s", name);
-    }
+    void setProgramName(char* name) override { std::snprintf(renamed, sizeof renamed, "%s", name); }
     void getProgramName(char* name) override {
         std::strcpy(name, curProgram == 0 && renamed[0] ? renamed : kProgramNames[curProgram]);
     }
@@ -171,16 +169,26 @@ public:
 
     VstIntPtr vendorSpecific(VstInt32 index, VstIntPtr, void* ptr, float) override {
         switch (index) {
-            case kProbeTempoMilli: return lastTempo < 0 ? -1 : std::lround(lastTempo * 1000.0);
-            case kProbeMidiEvents: return midiEvents;
-            case kProbeLastStatus: return lastStatus;
-            case kProbeResumes: return resumes;
-            case kProbeSuspends: return suspends;
-            case kProbeOpens: return opens;
-            case kProbeSampleRate: return std::lround(getSampleRate());
-            case kProbeBlockSize: return getBlockSize();
-            case kProbeLastFrames: return lastFrames;
-            case kProbeEditorIdles: return static_cast<TestEditor*>(editor)->idles;
+            case kProbeTempoMilli:
+                return lastTempo < 0 ? -1 : std::lround(lastTempo * 1000.0);
+            case kProbeMidiEvents:
+                return midiEvents;
+            case kProbeLastStatus:
+                return lastStatus;
+            case kProbeResumes:
+                return resumes;
+            case kProbeSuspends:
+                return suspends;
+            case kProbeOpens:
+                return opens;
+            case kProbeSampleRate:
+                return std::lround(getSampleRate());
+            case kProbeBlockSize:
+                return getBlockSize();
+            case kProbeLastFrames:
+                return lastFrames;
+            case kProbeEditorIdles:
+                return static_cast<TestEditor*>(editor)->idles;
             case kProbeHostVendor:
                 if (ptr) std::memcpy(ptr, vendor.text, sizeof vendor.text);
                 return std::strlen(vendor.text);
@@ -188,7 +196,8 @@ public:
                 for (char c : vendor.guard)
                     if (c != 0x5A) return 0;
                 return 1;
-            default: return 0;
+            default:
+                return 0;
         }
     }
 

@@ -26,8 +26,8 @@ enum TestProbe : VstInt32 {
     kProbeOpens,
     kProbeSampleRate,
     kProbeBlockSize,
-    kProbeLastFrames,      // frames of the last processReplacing
+    kProbeLastFrames,  // frames of the last processReplacing
     kProbeEditorIdles,
-    kProbeHostVendor,      // copies the host vendor text (64 bytes) to ptr; answers its length
-    kProbeVendorGuard,     // 1 when nothing was written past the vendor text
+    kProbeHostVendor,   // copies the host vendor text (64 bytes) to ptr; answers its length
+    kProbeVendorGuard,  // 1 when nothing was written past the vendor text
 };

@@ -1,0 +1,186 @@
+// The block loop: the once-per-block preamble, the per-sample order of the
+// rows and their steps, the advance of the shared delay write position and
+// the block end.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "engine/ZrnEngine.h"
+
+namespace {
+
+// Float to int, truncating toward zero, saturating at the given bounds (and
+// giving lo for NaN) so that no rate or record value can overflow it.
+int32_t truncateClamped(float v, int32_t lo, int32_t hi) {
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    return static_cast<int32_t>(v);
+}
+
+void writeSilence(float* const* outputs, int channelCount, uint32_t sampleCount, bool replacing) {
+    if (!replacing || !outputs) return;
+    for (int c = 0; c < channelCount; ++c) {
+        if (outputs[c]) std::memset(outputs[c], 0, sizeof(float) * sampleCount);
+    }
+}
+
+}  // namespace
+
+void ZrnEngine::process(const float* const* inputs, float* const* outputs, int channelCount,
+                        uint32_t sampleCount, float rate, bool replacing) {
+    if (channelCount > kNumChannels) channelCount = kNumChannels;
+    // The rate of the block; one that is no positive finite number is replaced
+    // by the last valid one.
+    if (rate > 0.0f && std::isfinite(rate)) sampleRate = rate;
+
+    if (!preset || !state) {
+        writeSilence(outputs, channelCount, sampleCount, replacing);
+        return;
+    }
+    if (sampleCount > 0 && blockSize <= 0) {
+        // No row buffers yet: nothing can be rendered.
+        writeSilence(outputs, channelCount, sampleCount, replacing);
+        return;
+    }
+    if (sampleCount == 0) {
+        // The preamble and the block end still run (a reset request is
+        // honoured, delayInUse is refreshed); no sample is computed.
+        inputOffsetParity = 0;
+        renderBlock(inputs, outputs, channelCount, 0, replacing);
+        return;
+    }
+
+    // A host block longer than the row buffers is rendered in pieces of at
+    // most blockSize samples, each a complete block of its own.
+    const float* in[kNumChannels] = {};
+    float* out[kNumChannels] = {};
+    const uint32_t piece = static_cast<uint32_t>(blockSize);
+    for (uint32_t done = 0; done < sampleCount;) {
+        const uint32_t n = std::min(sampleCount - done, piece);
+        for (int c = 0; c < channelCount; ++c) {
+            in[c] = (inputs && inputs[c]) ? inputs[c] + done : nullptr;
+            out[c] = (outputs && outputs[c]) ? outputs[c] + done : nullptr;
+        }
+        inputOffsetParity = done & 1u;
+        renderBlock(in, out, channelCount, n, replacing);
+        done += n;
+    }
+}
+
+void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, int channelCount,
+                            uint32_t sampleCount, bool replacing) {
+    ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+    const float rate = sampleRate;
+
+    // 1. Per-block rate values.
+    inverseRate = 1.0f / rate;
+    twoOverRate = inverseRate * 2.0f;
+    phaseFactor = inverseRate * 6.2831855f;
+    if (sampleCount != 0) invBlockLen = 1.0f / static_cast<float>(sampleCount);
+
+    // 2. The denormal offsets are added by the input rows while they copy
+    //    the host's samples (inputSample); the host's buffers stay untouched.
+
+    // 3. A pending reset request.
+    if (s.resetRequest == 1) {
+        s.resetRequest = 0;
+        blockDone = 0;
+        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemorySize);
+        for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
+    }
+
+    // 4. Take over the delay-change flags: they drive this block's crossfades.
+    for (int r = 0; r < kNumRows; ++r) {
+        delayChangedPrev[r] =
+            std::atomic_ref<uint8_t>(delayChanged[r]).exchange(0, std::memory_order_relaxed);
+    }
+
+    // 5. Pitch-tracker window, bounded by the scratch the engine holds.
+    amdfWindow = truncateClamped(rate * 0.025f, 0, kMaxAmdfLag);
+    if (amdfWindow > static_cast<int32_t>(sampleCount >> 1)) {
+        amdfWindow = static_cast<int32_t>(sampleCount >> 1);
+    }
+
+    // 6. Lag bounds of the PitchTrack rows; every lag tried stays within the
+    //    scratch (0 .. kMaxAmdfLag).
+    for (int r = 0; r < kNumRows; ++r) {
+        if (p.process[r] != kProcPitchTrack) continue;
+        int32_t hi = p.pitchTrackLow[r] != 0 ? p.pitchTrackLow[r] : amdfWindow;
+        if (hi > amdfWindow) hi = amdfWindow;
+        int32_t lo;
+        if (p.pitchTrackHigh[r] != 0) {
+            lo = p.pitchTrackHigh[r];
+            if (lo <= 4) {
+                lo = 5;
+            } else if (lo > hi) {
+                lo = hi - 10;
+            }
+        } else {
+            lo = truncateClamped(rate * 0.001f, 0, kMaxAmdfLag);
+        }
+        maxLag[r] = std::clamp(hi, 0, kMaxAmdfLag);
+        minLag[r] = std::clamp(lo, 0, kMaxAmdfLag);
+    }
+
+    // 7. Line length of the record (at least 1, at most the delay memory).
+    lineLength = std::clamp(p.maxDelaySamples, 1, kDelayMemorySize);
+    maxDelay = static_cast<float>(lineLength) - 1.0f;
+    if (s.writePos < 0 || s.writePos >= lineLength) {
+        s.writePos = s.writePos >= 0 ? s.writePos % lineLength : 0;
+    }
+
+    // 8, 9. Routing of the block; the input rows.
+    prepareRouting(channelCount);
+    processInputRows(sampleCount, channelCount, inputs, rate);
+
+    // 10.
+    writePosF = static_cast<float>(s.writePos & delayMask);
+
+    for (uint32_t j = 0; j < sampleCount; ++j) {
+        samplesLeft = sampleCount - j;
+        for (int r = 0; r < kNumRows; ++r) {
+            if (p.oscOn[r] != 0) {
+                const int wave = p.wave[r];
+                const int process = p.process[r];
+                const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone &&
+                                      p.mod[r][1] == kModNone;
+                for (int c = 0; c < channelCount; ++c) {
+                    if (c > 0 && leftOnly) {
+                        // The channel is not computed; whatever was sent to it
+                        // is never read.
+                        discardUnreadSums(r, c);
+                        s.modModSum[r][c][0] = 0.0f;
+                        s.modModSum[r][c][1] = 0.0f;
+                        continue;
+                    }
+                    float M = sourceStep(r, c, j, wave, process);
+                    M = mixStep(r, c, wave, M);
+                    M = ampStep(r, c, M);
+                    float W = 0.0f;
+                    if (inputRowMode[r] != -1) M = processStep(r, c, j, M, W);
+                    discardUnreadSums(r, c);
+                    modulationStep(r, c, 0, process, M, W);
+                    modulationStep(r, c, 1, process, M, W);
+                    outputStep(r, c, M, channelCount);
+                }
+            }
+            for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
+        }
+
+        outputStage(outputs, channelCount, j, replacing);
+
+        // The shared write position of all delay lines.
+        ++s.writePos;
+        writePosF += 1.0f;
+        if (s.writePos > lineLength - 1) {
+            s.writePos -= lineLength;
+            writePosF = static_cast<float>(s.writePos);
+        }
+    }
+
+    // Block end.
+    for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r] + delayOffset[r];
+    blockDone = 1;
+}

@@ -1,0 +1,153 @@
+// Modulation between rows and the rows' channel outputs: the receiving Mix
+// and Ampl/Ring steps, the two sending modulation steps and the output step.
+#include "engine/ZrnEngine.h"
+
+float ZrnEngine::mixStep(int r, int c, int wave, float M) {
+    ZrnEngineState& s = *state;
+    if (s.mixCount[r][c] == 0) return M;
+    if (wave == kWaveNoOsc || wave == kWaveSineLFO) {
+        M = s.mixSum[r][c] * mixNorm[r];
+    } else {
+        M = (M + s.mixSum[r][c]) * mixNorm[r];
+    }
+    s.mixSum[r][c] = 0.0f;
+    return M;
+}
+
+float ZrnEngine::ampStep(int r, int c, float M) {
+    ZrnEngineState& s = *state;
+    int16_t& count = preset->numAmpIns[r][c];
+    if (count != 0) {
+        M = M * s.ampProduct[r][c];
+        s.ampProduct[r][c] = 0.0f;
+        count = 0;
+    }
+    return M;
+}
+
+void ZrnEngine::discardUnreadSums(int r, int c) {
+    // Every one of these is read (and cleared) by its reader at or before the
+    // process step of (r, c). Anything still here was sent to a reader that
+    // does not take it (a source, process or channel that ignores the kind);
+    // kept, it would pile up sample after sample.
+    ZrnEngineState& s = *state;
+    ZrnPreset& p = *preset;
+    s.freqModSum[r][c] = 0.0f;
+    s.pitchFreqSum[r][c] = 0.0f;
+    p.numPitchIns[r][c] = 0;
+    s.phaseModSum[r][c] = 0.0f;
+    s.mixSum[r][c] = 0.0f;
+    s.ampProduct[r][c] = 0.0f;
+    p.numAmpIns[r][c] = 0;
+    s.delayModSum[r][c] = 0.0f;
+    s.pitchDelaySum[r][c] = 0.0f;
+    s.filterFreqModSum[r][c] = 0.0f;
+    s.filterQModSum[r][c] = 0.0f;
+    s.pitchFilterSum[r][c] = 0.0f;
+    p.numFilterPitchIns[r][c] = 0;
+    s.powerModSum[r][c] = 0.0f;
+}
+
+void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float W) {
+    ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+
+    // 1. Amount, scaled by this slot's Mod A / Mod B modulation. The sum is
+    //    taken here whether or not the slot counts senders, so a sum nobody
+    //    counts cannot pile up.
+    float a = p.modAmp[r][k];
+    if (s.modModCount[r][c][k] != 0) a = a + a * s.modModSum[r][c][k];
+    s.modModSum[r][c][k] = 0.0f;
+
+    // 2. Destination.
+    const int d = p.dest[r][k];
+    if (d < 0 || d >= kNumRows || p.oscOn[d] != 1) return;
+
+    // 3. Send, always to the same channel of the destination.
+    const float v = M * a;
+    const bool fromPitchTrack = process == kProcPitchTrack;
+    switch (p.mod[r][k]) {
+        case kModAmpl: {
+            const float factor = v * 0.5f + 0.5f;
+            if (p.numAmpIns[d][c] == 0) {
+                s.ampProduct[d][c] = factor;
+            } else {
+                s.ampProduct[d][c] = s.ampProduct[d][c] * factor;
+            }
+            ++p.numAmpIns[d][c];
+            break;
+        }
+        case kModRing:
+            if (p.numAmpIns[d][c] == 0) {
+                s.ampProduct[d][c] = v;
+            } else {
+                s.ampProduct[d][c] = M * s.ampProduct[d][c] * a;
+            }
+            ++p.numAmpIns[d][c];
+            break;
+        case kModMix:
+            s.mixSum[d][c] += v;
+            break;
+        case kModPan:
+            s.panSum[d][c] += v;
+            break;
+        case kModFreq:
+            if (fromPitchTrack) {
+                s.pitchFreqSum[d][c] += W * a;
+                ++p.numPitchIns[d][c];
+            } else {
+                s.freqModSum[d][c] += v * p.freq[d];
+            }
+            break;
+        case kModDelay:
+        case kModSH:
+            if (fromPitchTrack) {
+                if (W != 0.0f) s.pitchDelaySum[d][c] += sampleRate * a / W;
+            } else {
+                s.delayModSum[d][c] += v;
+            }
+            break;
+        case kModPhase:
+            s.phaseModSum[d][c] += v;
+            break;
+        case kModPower:
+            s.powerModSum[d][c] += v;
+            break;
+        case kModFilterFrq:
+            if (fromPitchTrack) {
+                s.pitchFilterSum[d][c] += W * a;
+                ++p.numFilterPitchIns[d][c];
+            } else {
+                s.filterFreqModSum[d][c] += v * p.filterFreq[d];
+            }
+            break;
+        case kModFilterQ:
+            s.filterQModSum[d][c] += v * p.filterQ[d];
+            break;
+        case kModModA:
+            s.modModSum[d][c][0] += v;
+            break;
+        case kModModB:
+            s.modModSum[d][c][1] += v;
+            break;
+        default:  // "No Mod", separators, unknown codes
+            break;
+    }
+}
+
+void ZrnEngine::outputStep(int r, int c, float M, int channelCount) {
+    ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+    const float v = p.chanOutBtn[r][c] != 0 ? M * p.chanOutAmp[r][c] : 0.0f;
+    if (s.panCount[r][c] != 0) {
+        float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(s.panCount[r][c]));
+        if (pan > 1.0f) pan = 1.0f;
+        if (pan < 0.0f) pan = 0.0f;
+        const float share[kNumChannels] = {(1.0f - pan) * v, pan * v};
+        for (int o = 0; o < channelCount; ++o) {
+            if (p.chanOutBtn[r][o] != 0) s.outBus[o] += share[o];
+        }
+    } else if (p.chanOutBtn[r][c] != 0) {
+        s.outBus[c] += v;
+    }
+}

@@ -1,0 +1,79 @@
+// The output stage: output normalising, the linked-stereo peak limiter with
+// hold, and the final clip.
+#include <atomic>
+#include <cmath>
+
+#include "engine/ZrnEngine.h"
+
+void ZrnEngine::resetLimiter(double rate, double fallbackRate) {
+    auto valid = [](double r) { return r > 0.0 && std::isfinite(r); };
+    if (!valid(rate)) rate = valid(fallbackRate) ? fallbackRate : static_cast<double>(sampleRate);
+    // The exponentials are taken in double precision and stored as float.
+    if (attackTime != 0.0f) attackCoef = static_cast<float>(std::exp(-1.0 / (rate * static_cast<double>(attackTime))));
+    if (releaseTime != 0.0f) releaseCoef = static_cast<float>(std::exp(-1.0 / (rate * static_cast<double>(releaseTime))));
+    attackComplement = 1.0f - attackCoef;
+    const float hold = static_cast<float>(rate) * 0.5f;
+    holdLength = hold < 2147483520.0f ? static_cast<int32_t>(hold) : 2147483520;
+    limiterEnvelope = 0.0f;
+    holdCounter = holdLength;
+}
+
+void ZrnEngine::outputStage(float* const* outputs, int channelCount, uint32_t j, bool replacing) {
+    ZrnEngineState& s = *state;
+
+    // 1-3. Normalised channel outputs and their peak. A channel that is not a
+    //      finite number is silenced and counts as clipped.
+    peak = 0.0f;
+    for (int o = 0; o < channelCount; ++o) {
+        float v = s.outBus[o] * s.outNorm[o];
+        if (!std::isfinite(v)) {
+            v = 0.0f;
+            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+        }
+        chanOut[o] = v;
+    }
+    for (int o = 0; o < channelCount; ++o) {
+        if (std::fabs(chanOut[o]) > peak) peak = std::fabs(chanOut[o]);
+    }
+
+    // 4. Envelope: attack toward a higher peak, then hold, then release.
+    if (peak > limiterEnvelope) {
+        limiterEnvelope = limiterEnvelope * attackCoef + peak * attackComplement;
+        holdCounter = holdLength;
+    } else if (holdCounter > 0) {
+        --holdCounter;
+    } else {
+        limiterEnvelope = limiterEnvelope * releaseCoef;
+    }
+    if (!std::isfinite(limiterEnvelope)) limiterEnvelope = peak;
+
+    // 5. Gain. A threshold that is not a positive finite number is ignored.
+    const float threshold = std::atomic_ref<float>(limiterThreshold).load(std::memory_order_relaxed);
+    if (threshold > 0.0f && std::isfinite(threshold)) activeThreshold = threshold;
+    if (limiterEnvelope > activeThreshold) {
+        limiterGain = activeThreshold / limiterEnvelope;
+        std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+    } else {
+        limiterGain = 1.0f;
+    }
+
+    // 6. Gain, clip, write.
+    for (int o = 0; o < channelCount; ++o) {
+        float y = chanOut[o] * limiterGain;
+        if (y > clipMax) {
+            y = clipMax;
+            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+        } else if (y < clipMin) {
+            y = clipMin;
+            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+        }
+        if (outputs[o]) {
+            if (replacing) {
+                outputs[o][j] = y;
+            } else {
+                outputs[o][j] = outputs[o][j] + y;
+            }
+        }
+        s.outBus[o] = 0.0f;
+    }
+}

@@ -1,0 +1,111 @@
+// Block preparation: the routing counts of the patch, the output and Mix
+// normalisers, the envelope-follower gains, fresh filter coefficients and the
+// slices of the delay memory that the Delay and PitchTrack rows use.
+#include <algorithm>
+
+#include "engine/ZrnEngine.h"
+
+void ZrnEngine::prepareRouting(int channelCount) {
+    ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+    if (channelCount > kNumChannels) channelCount = kNumChannels;
+
+    // 1, 2.
+    for (int c = 0; c < channelCount; ++c) s.outCount[c] = 0.0f;
+    for (int r = 0; r < kNumRows; ++r) {
+        for (int c = 0; c < channelCount; ++c) {
+            s.mixCount[r][c] = 0;
+            s.delayModCount[r][c] = 0;
+            s.pitchDelayModCount[r][c] = 0;
+            s.panCount[r][c] = 0;
+            s.powerModCount[r][c] = 0;
+            s.modModCount[r][c][0] = 0;
+            s.modModCount[r][c][1] = 0;
+            filterCountdown[r][c] = 0;
+            filterGain[r][c] = 1.0;
+            filterC1[r][c] = 0.0;
+            filterC2[r][c] = 0.0;
+            filterC3[r][c] = 0.0;
+        }
+    }
+
+    // A line is handed out only when it lies inside the delay memory over
+    // the whole range its indices can reach (`delayMask` + 1 floats, or
+    // `lineLength` when that is longer). A row switched on after the last
+    // split can ask for more lines than the split made room for; the excess
+    // gets no line and its delay passes the signal through.
+    const uint64_t reach = std::max<uint64_t>(static_cast<uint64_t>(lineLength),
+                                              delayMask >= 0 ? static_cast<uint64_t>(delayMask) + 1
+                                                             : UINT64_MAX / 2);
+
+    // 3, 4.
+    int lineCounter = -1;
+    for (int r = 0; r < kNumRows; ++r) {
+        if (p.oscOn[r] == 0) continue;
+        const int process = p.process[r];
+        const int wave = p.wave[r];
+
+        if (process == kProcEnvFollow) envGain[r] = p.TC[r] >= 1.0f ? 1.0f / p.TC[r] : 1.0f;
+
+        const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone &&
+                              p.mod[r][1] == kModNone;
+        for (int c = 0; c < channelCount; ++c) {
+            if (!(c > 0 && leftOnly)) {
+                if (wave == kWaveSineLFO) ++s.delayModCount[r][c];
+                for (int k = 0; k < 2; ++k) {
+                    const int d = p.dest[r][k];
+                    if (d < 0 || d >= kNumRows || p.oscOn[d] != 1) continue;
+                    switch (p.mod[r][k]) {
+                        case kModMix: ++s.mixCount[d][c]; break;
+                        case kModPan: ++s.panCount[d][c]; break;
+                        case kModDelay:
+                        case kModSH:
+                            if (process == kProcPitchTrack) {
+                                ++s.pitchDelayModCount[d][c];
+                            } else {
+                                ++s.delayModCount[d][c];
+                            }
+                            break;
+                        case kModPower: ++s.powerModCount[d][c]; break;
+                        case kModModA: ++s.modModCount[d][c][0]; break;
+                        case kModModB: ++s.modModCount[d][c][1]; break;
+                        default: break;
+                    }
+                }
+                // Output count. Pan counted so far comes from rows 0..r only.
+                if (s.panCount[r][c] != 0) {
+                    for (int o = 0; o < channelCount; ++o) {
+                        if (p.chanOutBtn[r][o] != 0) s.outCount[o] += 1.0f;
+                    }
+                } else if (p.chanOutBtn[r][c] != 0) {
+                    s.outCount[c] += 1.0f;
+                }
+            }
+            // Delay line, also for a channel whose counting was left out.
+            if (process == kProcDelay || process == kProcPitchTrack) {
+                ++lineCounter;
+                const uint64_t start = static_cast<uint64_t>(lineCounter) * static_cast<uint64_t>(lineLength);
+                delayLines[r][c] = start + reach <= static_cast<uint64_t>(kDelayMemorySize)
+                                       ? delayMemory.get() + start
+                                       : nullptr;
+            } else {
+                delayLines[r][c] = nullptr;
+            }
+        }
+
+        // Mix normaliser: the row's own source plus every Mix slot aimed at it.
+        int n = (wave == kWaveNoOsc || wave == kWaveSineLFO) ? 0 : 1;
+        for (int j = 0; j < kNumRows; ++j) {
+            if (p.oscOn[j] == 0) continue;
+            for (int k = 0; k < 2; ++k) {
+                if (p.mod[j][k] == kModMix && p.dest[j][k] == r) ++n;
+            }
+        }
+        mixNorm[r] = n != 0 ? 1.0f / static_cast<float>(n) : 0.0f;
+    }
+
+    // 5.
+    for (int c = 0; c < channelCount; ++c) {
+        s.outNorm[c] = s.outCount[c] > 0.0f ? 1.0f / s.outCount[c] : 0.0f;
+    }
+}

@@ -1,0 +1,193 @@
+// Row sources: live input from the row buffers, the oscillators with their
+// phase step (frequency modulation, "Quantize Frq", "PhaseShape"), noise and
+// the delay-sweeping sine LFO.
+#include <cmath>
+
+#include "engine/ZrnEngine.h"
+
+namespace {
+
+// Float constants: the nearest 32-bit floats to the values named.
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kThreeHalfPi = 4.7123890f;
+constexpr float kTwoOverPi = 0.63661975f;
+constexpr float kOneOverPi = 0.31830987f;
+constexpr float kEdge = 0.062831856f;              // pi/50
+constexpr float kPiMinusEdge = 3.0787609f;         // pi - pi/50
+constexpr float kPiPlusEdge = 3.2044246f;          // pi + pi/50
+constexpr float kPiPlusTwoEdges = 3.2672563f;      // pi + 2pi/50
+constexpr float kTwoPiMinusEdge = 6.2203536f;      // 2pi - pi/50
+constexpr float kSawSlope = 0.32480600f;           // 1/(pi - pi/50)
+constexpr float kOneTwelfth = 0.083333336f;
+constexpr float kOneOverLn2 = 1.4426950f;
+constexpr float kNoiseScale = 9.3132257e-10f;      // 2^-30
+
+// Beyond this many turns the wrap loops would take too long (and for huge
+// values would never end): such a phase is reduced by a remainder instead.
+// Below it the loops run exactly as always, so ordinary phases are unchanged.
+constexpr float kFarPhase = 4096.0f * kTwoPi;
+
+float reduceFarPhase(float x) {
+    if (!std::isfinite(x)) return 0.0f;
+    if (x >= kFarPhase || x <= -kFarPhase) return std::fmod(x, kTwoPi);
+    return x;
+}
+
+// The stored phase: add 2pi while below 0, then subtract while 2pi or more.
+float wrapStoredPhase(float x) {
+    x = reduceFarPhase(x);
+    while (x < 0.0f) x += kTwoPi;
+    while (x >= kTwoPi) x -= kTwoPi;
+    return x;
+}
+
+// The shaped phase: subtract 2pi while 2pi or more, then add while below 0.
+float wrapShapedPhase(float x) {
+    x = reduceFarPhase(x);
+    while (x >= kTwoPi) x -= kTwoPi;
+    while (x < 0.0f) x += kTwoPi;
+    return x;
+}
+
+float triangle(float p) {
+    if (p < kHalfPi) return p * kTwoOverPi;
+    if (p < kPi) return (p - kHalfPi) * -kTwoOverPi + 1.0f;
+    if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
+    return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
+}
+
+float square(float freqField, float p) {
+    if (freqField < 20.0f) return p < kPi ? 1.0f : -1.0f;
+    if (p < kEdge) return std::sin(25.0f * p);
+    if (p < kPiMinusEdge) return 1.0f;
+    if (p < kPiPlusEdge) return std::sin(25.0f * (p - kPiPlusTwoEdges));
+    if (p < kTwoPiMinusEdge) return -1.0f;
+    return std::sin(25.0f * (p - kTwoPi));
+}
+
+float saw(float freqField, float p) {
+    if (freqField < 20.0f) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * -kOneOverPi;
+    if (p < kPiMinusEdge) return p * kSawSlope;
+    if (p < kPiPlusEdge) return std::sin(25.0f * (p - kPiPlusTwoEdges));
+    return (p - kPiPlusEdge) * kSawSlope - 1.0f;
+}
+
+}  // namespace
+
+float ZrnEngine::waveValue(int wave, float freqField, float p) {
+    switch (wave) {
+        case kWaveSine: return std::sin(p);
+        case kWaveTriangle: return triangle(p);
+        case kWaveSquare: return square(freqField, p);
+        case kWaveSaw: return saw(freqField, p);
+        default: return 0.0f;
+    }
+}
+
+float ZrnEngine::nextNoise() {
+    // PCG32 (XSH RR); its top 31 bits stand for one draw of 0 .. 2^31 - 1.
+    const uint64_t old = noiseState;
+    noiseState = old * 6364136223846793005ULL + 1442695040888963407ULL;
+    const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    const uint32_t bits = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    const int32_t draw = static_cast<int32_t>(bits >> 1);
+    return static_cast<float>(draw - 1073741823) * kNoiseScale;
+}
+
+float ZrnEngine::sourceStep(int r, int c, uint32_t j, int wave, int process) {
+    switch (wave) {
+        case kWaveLeftIn:
+        case kWaveRightIn:
+        case kWaveLRIn:
+        case kWaveStereoIn:
+            return rowBuffers[r][c][j];
+        case kWaveSine:
+        case kWaveTriangle:
+        case kWaveSquare:
+        case kWaveSaw:
+            return waveValue(wave, preset->freq[r], advancePhase(process, r, c, phaseFactor));
+        case kWaveNoise:
+            return nextNoise();
+        case kWaveSineLFO: {
+            const float p = advancePhase(process, r, c, phaseFactor);
+            float& sum = state->delayModSum[r][c];
+            sum = static_cast<float>(static_cast<double>(sum) +
+                                     static_cast<double>(preset->initPhase[r]) * std::sin(static_cast<double>(p)));
+            return 0.0f;
+        }
+        default:  // "No Osc", separators and unknown codes
+            return 0.0f;
+    }
+}
+
+float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
+    ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+
+    // 1. Current frequency.
+    if (p.numPitchIns[r][c] != 0) {
+        currentFreq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
+        s.pitchFreqSum[r][c] = 0.0f;
+        s.freqModSum[r][c] = 0.0f;
+        p.numPitchIns[r][c] = 0;
+    } else {
+        currentFreq = p.freq[r] + s.freqModSum[r][c];
+        s.freqModSum[r][c] = 0.0f;
+    }
+
+    // 2. "Quantize Frq": the nearest frequency a whole number of q-semitone
+    //    steps away from the row's base frequency.
+    if (process == kProcQuantizeFrq) {
+        const float f = std::fabs(currentFreq);
+        const float base = p.freq[r] > 0.0f ? p.freq[r] : 440.0f;
+        float x = f / base;
+        if (x == 0.0f) x = 0.001f;
+        const float q = p.quant[r];
+        const float stepsPerOctave = 12.0f / q;
+        const double steps = std::nearbyint(
+            static_cast<double>(stepsPerOctave) *
+            (std::log(static_cast<double>(x)) * static_cast<double>(kOneOverLn2)));
+        const float octaves = static_cast<float>(static_cast<double>(q * kOneTwelfth) * steps);
+        currentFreq = base * static_cast<float>(std::pow(2.0, static_cast<double>(octaves)));
+    }
+
+    // 3. Phase advance; the stored phase stays in [0, 2pi).
+    float phase = wrapStoredPhase(p.accPhase[r][c] + factor * currentFreq);
+    p.accPhase[r][c] = phase;
+
+    // 4. "PhaseShape" bends a copy of the phase.
+    if (process == kProcPhaseShape) {
+        float b = p.phaseDist[r] + p.phaseDist[r] * s.phaseModSum[r][c];
+        s.phaseModSum[r][c] = 0.0f;
+        float q = phase;
+        if (q < kHalfPi) q = q + kTwoPi;
+        if (b != 0.0f) {
+            const float angle = (q - kHalfPi) * 0.25f;
+            double a;
+            if (b > 0.0f) {
+                a = std::pow(std::sin(static_cast<double>(angle)), static_cast<double>(0.12f)) *
+                        static_cast<double>(kTwoPi) +
+                    static_cast<double>(kHalfPi);
+            } else {
+                const float turned = angle + kThreeHalfPi;
+                a = std::pow(std::sin(static_cast<double>(turned)) + 1.0, static_cast<double>(0.12f)) *
+                        static_cast<double>(kTwoPi) +
+                    static_cast<double>(kHalfPi);
+                b = -b;
+            }
+            const float shaped = static_cast<float>(a);
+            if (b == 1.0f) {
+                q = shaped;
+            } else if (b > 1.0f) {
+                q = shaped * b;
+            } else {
+                q = shaped * b + (1.0f - b) * q;
+            }
+        }
+        return wrapShapedPhase(q);
+    }
+    return phase;
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/engine/EngineHarness.h"
+
+namespace {
+
+using zarnet::test::EngineHarness;
+using zarnet::test::StereoBuffer;
+using zarnet::test::withInputOffset;
+
+// A busy oscillator patch: every source kind that needs no input, with
+// modulation forward, backward and onto itself.
+void buildOscillatorPatch(EngineHarness& h) {
+    h.setRow(0, kWaveSine);
+    h.preset.freq[0] = 440.0f;
+    h.setMod(0, 0, kModFreq, 1, 0.3f);
+    h.setMod(0, 1, kModPan, 4, 0.8f);
+    h.setRow(1, kWaveSaw);
+    h.preset.freq[1] = 110.0f;
+    h.setRow(2, kWaveTriangle);
+    h.preset.freq[2] = 3.0f;
+    h.setMod(2, 0, kModAmpl, 1, 0.9f);
+    h.setMod(2, 1, kModRing, 0, 0.5f);
+    h.setRow(3, kWaveNoise);
+    h.setMod(3, 0, kModMix, 4, 0.1f);
+    h.setOutputs(3, false, false);
+    h.setRow(4, kWaveSquare);
+    h.preset.freq[4] = 220.0f;
+    h.setMod(4, 0, kModFreq, 4, 0.01f);
+    h.setRow(5, kWaveSine, kProcPhaseShape);
+    h.preset.freq[5] = 330.0f;
+    h.preset.phaseDist[5] = 0.7f;
+    h.setMod(5, 0, kModPhase, 5, 0.5f);
+    h.setMod(5, 1, kModModA, 2, 0.5f);
+    h.setRow(6, kWaveSaw, kProcQuantizeFrq);
+    h.preset.freq[6] = 15.0f;
+    h.setMod(6, 0, kModFreq, 6, 0.2f);
+    h.setMod(6, 1, kModMix, 7, 1.0f);
+    h.setRow(7, kWaveNoOsc);
+}
+
+TEST(BlockLoop, DefaultProgramPassesTheLeftInputToBothOutputs) {
+    EngineHarness h;
+    const size_t n = 2000;
+    const auto left = zarnet::test::sineSignal(n, 1000.0f, 44100.0f, 0.6f);
+    const auto right = zarnet::test::constantSignal(n, -0.3f);
+    const StereoBuffer out = h.render(left, right);
+    for (size_t i = 0; i < n; ++i) {
+        const float expected = withInputOffset(left[i], i % h.blockSize);
+        ASSERT_EQ(out.left[i], expected) << i;
+        ASSERT_EQ(out.right[i], expected) << i;
+    }
+    EXPECT_EQ(h.engine->clipped, 0);
+}
+
+TEST(BlockLoop, TheHostInputBuffersAreOnlyRead) {
+    EngineHarness h;
+    h.setRow(1, kWaveStereoIn);
+    h.setRow(2, kWaveLRIn);
+    h.setRow(3, kWaveRightIn);
+    const auto left = zarnet::test::sineSignal(600, 500.0f, 44100.0f, 0.2f);
+    const auto right = zarnet::test::constantSignal(600, 0.0f);
+    const auto leftCopy = left;
+    const auto rightCopy = right;
+    h.render(left, right);
+    EXPECT_EQ(left, leftCopy);
+    EXPECT_EQ(right, rightCopy);
+
+    // One array for both channels: each channel still gets a single offset.
+    EngineHarness same;
+    same.setRow(0, kWaveStereoIn);
+    same.setOutputs(0, true, false);
+    same.setRow(1, kWaveRightIn);
+    same.setOutputs(1, false, true);
+    const auto silence = zarnet::test::constantSignal(4, 0.0f);
+    const StereoBuffer out = same.render(silence, silence);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(out.left[i], withInputOffset(0.0f, i));
+        EXPECT_EQ(out.right[i], withInputOffset(0.0f, i));
+    }
+    EXPECT_EQ(silence, zarnet::test::constantSignal(4, 0.0f));
+}
+
+TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInPieces) {
+    const size_t n = 1000;
+    const auto left = zarnet::test::sineSignal(n, 300.0f, 44100.0f, 0.5f);
+    const auto right = zarnet::test::sineSignal(n, 700.0f, 44100.0f, 0.5f);
+    auto build = [](EngineHarness& h) {
+        buildOscillatorPatch(h);
+        h.setRow(7, kWaveStereoIn);
+        h.setMod(7, 0, kModAmpl, 1, 1.0f);
+    };
+    EngineHarness whole(44100.0f, 64);
+    build(whole);
+    const StereoBuffer a = whole.render(left, right, static_cast<int>(n));  // one call of 1000
+    EngineHarness pieces(44100.0f, 64);
+    build(pieces);
+    const StereoBuffer b = pieces.render(left, right, 64);
+    EXPECT_EQ(a.left, b.left);
+    EXPECT_EQ(a.right, b.right);
+    EXPECT_EQ(whole.state.writePos, pieces.state.writePos);
+}
+
+TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
+    EngineHarness h;
+    h.setRow(1, kWaveSine, kProcDelay);
+    h.preset.TC[1] = 100.0f;
+    h.start();
+    h.engine->delayMemory[77] = 0.5f;
+    h.engine->delayOffset[1] = 3.0f;
+    float left = 9.0f, right = 9.0f;
+    const float* in[2] = {&left, &right};
+    float* out[2] = {&left, &right};
+    h.engine->process(in, out, 2, 0, 44100.0f, true);
+    EXPECT_EQ(left, 9.0f);
+    EXPECT_EQ(right, 9.0f);
+    EXPECT_EQ(h.state.resetRequest, 0);
+    EXPECT_EQ(h.engine->delayMemory[77], 0.0f);
+    EXPECT_EQ(h.engine->blockDone, 1);
+    EXPECT_EQ(h.engine->delayInUse[1], 103.0f);
+    EXPECT_EQ(h.state.writePos, 0);
+}
+
+TEST(BlockLoop, AnEngineWithoutRowBuffersOutputsSilence) {
+    ZrnEngineState state{};
+    ZrnPreset preset{};
+    writeDefaultPreset(&preset, 2, 44100);
+    ZrnEngine engine(&state);
+    engine.preset = &preset;
+    std::vector<float> in(32, 0.5f), outL(32, 7.0f), outR(32, 7.0f);
+    const float* ins[2] = {in.data(), in.data()};
+    float* outs[2] = {outL.data(), outR.data()};
+    engine.process(ins, outs, 2, 32, 44100.0f, true);
+    EXPECT_EQ(outL, std::vector<float>(32, 0.0f));
+    EXPECT_EQ(outR, std::vector<float>(32, 0.0f));
+}
+
+TEST(BlockLoop, MonoBlocksWriteOnlyTheFirstOutput) {
+    EngineHarness h;
+    h.channels = 1;
+    h.setRow(1, kWaveSine);
+    const auto left = zarnet::test::constantSignal(100, 0.25f);
+    const StereoBuffer out = h.render(left, left);
+    EXPECT_EQ(out.right, std::vector<float>(100, 0.0f));
+    EXPECT_NE(out.left, std::vector<float>(100, 0.0f));
+}
+
+TEST(BlockLoop, TheWritePositionAdvancesOncePerSampleAndWraps) {
+    EngineHarness h(44100.0f, 512);
+    h.renderSilence(1000);
+    EXPECT_EQ(h.state.writePos, 0);  // no line in the patch: length 1
+    EXPECT_EQ(h.engine->writePosF, 0.0f);
+
+    EngineHarness d(44100.0f, 512);
+    d.setRow(1, kWaveSine, kProcDelay);
+    d.renderSilence(1000);
+    EXPECT_EQ(d.preset.maxDelaySamples, 524288);
+    EXPECT_EQ(d.state.writePos, 1000);
+    EXPECT_EQ(d.engine->writePosF, 1000.0f);
+
+    d.state.writePos = 524286;
+    d.renderSilence(5);
+    EXPECT_EQ(d.state.writePos, 3);
+    EXPECT_EQ(d.engine->writePosF, 3.0f);
+}
+
+// Every supported host block size at every usual rate: the sample-by-sample
+// result does not depend on how the host cuts the stream, and it stays
+// finite and inside the clip bounds.
+TEST(BlockLoop, BlockSizesAndRatesRenderTheSameStream) {
+    const size_t n = 6000;
+    for (float rate : {44100.0f, 48000.0f, 96000.0f}) {
+        StereoBuffer reference;
+        for (int block : {1, 7, 512, 4096}) {
+            EngineHarness h(rate, block);
+            buildOscillatorPatch(h);
+            const StereoBuffer out = h.renderSilence(n);
+            for (size_t i = 0; i < n; ++i) {
+                ASSERT_TRUE(std::isfinite(out.left[i]) && std::isfinite(out.right[i]));
+                ASSERT_LE(std::fabs(out.left[i]), 1.1f);
+                ASSERT_LE(std::fabs(out.right[i]), 1.1f);
+            }
+            if (reference.size() == 0) {
+                float loudest = 0.0f;
+                for (size_t i = 0; i < n; ++i) loudest = std::max(loudest, std::fabs(out.left[i]));
+                ASSERT_GT(loudest, 0.2f);
+                reference = out;
+            } else {
+                ASSERT_EQ(out.left, reference.left) << "rate " << rate << " block " << block;
+                ASSERT_EQ(out.right, reference.right) << "rate " << rate << " block " << block;
+            }
+        }
+    }
+}
+
+}  // namespace
