@@ -17,8 +17,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(macroman_fuzzer)
   # The effect's targets exist once the effect library builds.
+  listed=$(ninja -C "$dir" -t targets all 2>/dev/null)
   for t in chunk_fuzzer legacy_fuzzer; do
-    if ninja -C "$dir" -t targets all 2>/dev/null | grep -q "^$t:"; then targets+=("$t"); fi
+    if grep -q "^$t:" <<<"$listed"; then targets+=("$t"); fi
   done
 fi
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
