@@ -18,7 +18,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(macroman_fuzzer)
   # The effect's targets exist once the effect library builds.
   listed=$(ninja -C "$dir" -t targets all 2>/dev/null)
-  for t in chunk_fuzzer legacy_fuzzer; do
+  for t in chunk_fuzzer legacy_fuzzer midi_fuzzer; do
     if grep -q "^$t:" <<<"$listed"; then targets+=("$t"); fi
   done
 fi

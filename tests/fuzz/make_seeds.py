@@ -106,6 +106,10 @@ def main():
     write("legacy", "too-short", legacy()[:4783])
     write("legacy", "wrong-kind", legacy(version=5))
 
+    # Three MIDI bytes, then one editor action (armLearn(op - 4) below 16).
+    write("midi", "learn-and-move", bytes([0xB3, 7, 100, 6, 0xB9, 7, 127, 99]))
+    write("midi", "program-change", bytes([0xC0, 5, 0, 99, 0xCF, 0xFF, 0xFF]))
+    write("midi", "controller-123", bytes([0xB0, 123, 1, 4, 0xB0, 0xFB, 64]))
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())
     write("macroman", "broken", b"a\xff\xc0\xaf\xed\xa0\x80\xe2\x82")
