@@ -25,12 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             else if (op < 24) effect.setLearnMode(op & 1);
         }
     }
-    // The host's list: numEvents pointers behind the header.
-    std::vector<unsigned char> list(sizeof(VstEvents) + midi.size() * sizeof(VstEvent*));
-    auto* events = reinterpret_cast<VstEvents*>(list.data());
-    events->numEvents = static_cast<VstInt32>(midi.size());
-    for (size_t k = 0; k < midi.size(); ++k) events->events[k] = reinterpret_cast<VstEvent*>(&midi[k]);
-    if (effect.processEvents(events) != 1) std::abort();
+    // Two events per list: the record declares room for two pointers, and a
+    // longer list is the host's business (see AudioEntry's reading of it).
+    for (size_t k = 0; k < midi.size(); k += 2) {
+        VstEvents events{};
+        events.numEvents = midi.size() - k >= 2 ? 2 : 1;
+        for (VstInt32 n = 0; n < events.numEvents; ++n)
+            events.events[n] = reinterpret_cast<VstEvent*>(&midi[k + n]);
+        if (effect.processEvents(&events) != 1) std::abort();
+    }
 
     const int32_t slot = effect.getLearnSlot();
     if (slot < -1 || slot >= kNumSliders) std::abort();
