@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             else if (op < 24) effect.setLearnMode(op & 1);
         }
     }
-    // Two events per list: the record declares room for two pointers, and a
-    // longer list is the host's business (see AudioEntry's reading of it).
+    // Lists of at most two events: the record declares two pointer slots,
+    // and indexing a longer list through it is what UBSan's bounds check
+    // reports, in the reader as well as here.
     for (size_t k = 0; k < midi.size(); k += 2) {
         VstEvents events{};
         events.numEvents = midi.size() - k >= 2 ? 2 : 1;
