@@ -194,6 +194,19 @@ public:
     void applyBlockSize();
     void resetEngineState();
 
+private:
+    // A program switch whose host and editor notifications are posted rather
+    // than made (MIDI program changes on the audio thread, construction); the
+    // host is told on its next dispatcher call from a host thread.
+    int32_t switchProgramPosting(int32_t index);
+    int32_t switchProgramTo(int32_t index, bool postNotifications);
+    void runPostedHostWork();
+    // The interface's text sizes count the terminating NUL: a host receives
+    // one character less than the size, then the NUL.
+    VstInt32 textLimit(VstInt32 opcode) const override;
+    VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
+    std::atomic<bool> hostWorkPosted{false};
+
 protected:
     ZrnPreset* currentPreset = nullptr;
     ZrnChunkHeader* chunkHeader = nullptr;

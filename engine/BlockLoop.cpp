@@ -51,13 +51,13 @@ void ZrnEngine::process(const float* const* inputs, float* const* outputs, int c
         return;
     }
 
-    // A host block longer than the row buffers is rendered in pieces of at
+    // A host block longer than the row buffers is rendered in sub-blocks of at
     // most blockSize samples, each a complete block of its own.
     const float* in[kNumChannels] = {};
     float* out[kNumChannels] = {};
-    const uint32_t piece = static_cast<uint32_t>(blockSize);
+    const uint32_t subBlock = static_cast<uint32_t>(blockSize);
     for (uint32_t done = 0; done < sampleCount;) {
-        const uint32_t n = std::min(sampleCount - done, piece);
+        const uint32_t n = std::min(sampleCount - done, subBlock);
         for (int c = 0; c < channelCount; ++c) {
             in[c] = (inputs && inputs[c]) ? inputs[c] + done : nullptr;
             out[c] = (outputs && outputs[c]) ? outputs[c] + done : nullptr;

@@ -1,8 +1,189 @@
-// The process step of a row. Until the processes are in place every row
-// passes its signal through unchanged and tracks no pitch.
+// The per-sample process step of a row: envelope follower, DC offset, raise
+// to power, delay, sample-and-hold and the two-pole filters. The pitch
+// tracker lives in PitchTracker.cpp.
+#include <cmath>
+
+#include "engine/ProcessKernels.h"
 #include "engine/ZrnEngine.h"
 
-float ZrnEngine::processStep(int /*r*/, int /*c*/, uint32_t /*j*/, float M, float& W) {
-    W = 0.0f;
+using zrn::FilterCoefficients;
+
+float* ZrnEngine::lineOf(int r, int c) const {
+    float* line = delayLines[r][c];
+    if (line == nullptr) return nullptr;
+    // Every index into a line is taken AND delayMask, and the write position
+    // wraps at lineLength: both must describe the same power-of-two line.
+    if (lineLength < 2 || delayMask != lineLength - 1) return nullptr;
+    const float* base = delayMemory.get();
+    if (line < base) return nullptr;
+    const std::ptrdiff_t start = line - base;
+    if (start > static_cast<std::ptrdiff_t>(kDelayMemorySize) - lineLength) return nullptr;
+    return line;
+}
+
+namespace {
+
+// The time-base table for one column; see ZrnEngine::timeBase.
+template <ZrnEngine::TimeBase column>
+inline float timeBaseOf(ZrnEngineState& s, int r, int c, float B, float* offset) {
+    using TB = ZrnEngine::TimeBase;
+    const bool other = s.delayModCount[r][c] != 0;
+    const bool pitch = s.pitchDelayModCount[r][c] != 0;
+    const float S = s.delayModSum[r][c];
+    const float P = s.pitchDelaySum[r][c];
+    if (other) s.delayModSum[r][c] = 0.0f;
+    if (pitch) s.pitchDelaySum[r][c] = 0.0f;
+
+    if constexpr (column == TB::Delay) {
+        float off = 0.0f;
+        if (other && pitch) {
+            off = B * S + P;
+        } else if (other) {
+            off = B * S;
+        } else if (pitch) {
+            off = P;
+        }
+        if (offset) *offset = off;
+        return B + off;
+    } else if constexpr (column == TB::SampHold) {
+        if (other && pitch) return B * S + P;
+        if (other) return B + B * S;
+        if (pitch) return P;
+        return B;
+    } else {
+        if (other && pitch) return B + B * S + P;
+        if (other) return B + B * S;
+        if (pitch) return P;
+        return B;
+    }
+}
+
+}  // namespace
+
+float ZrnEngine::timeBase(int r, int c, float B, TimeBase column, float* offset) {
+    switch (column) {
+        case TimeBase::Delay:
+            return timeBaseOf<TimeBase::Delay>(*state, r, c, B, offset);
+        case TimeBase::SampHold:
+            return timeBaseOf<TimeBase::SampHold>(*state, r, c, B, offset);
+        case TimeBase::PitchTrack:
+        default:
+            return timeBaseOf<TimeBase::PitchTrack>(*state, r, c, B, offset);
+    }
+}
+
+float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
+    ZrnPreset& p = *preset;
+    const int process = p.process[r];
+    switch (process) {
+        case kProcEnvFollow:
+            return zrn::envelopeFollow(state->envLevel[r][c], p.envFolFract[r], envGain[r],
+                                       p.envFolThresh[r], M);
+
+        case kProcDCOffset:
+            return M + p.DCoffset[r];
+
+        case kProcRaiseToPwr: {
+            double e = std::fabs(static_cast<double>(p.power[r]));
+            if (state->powerModCount[r][c] != 0) {
+                e = std::pow(e, static_cast<double>(state->powerModSum[r][c]));
+                state->powerModSum[r][c] = 0.0f;
+            }
+            return zrn::raiseToPower(M, e, p.power[r]);
+        }
+
+        case kProcDelay:
+            return delayStep(r, c, j, M);
+
+        case kProcSampHold:
+            return sampleHoldStep(r, c, M);
+
+        case kProcLowPass:
+        case kProcHighPass:
+        case kProcBandPass:
+            return filterStep(r, c, process, M);
+
+        case kProcPitchTrack:
+            return pitchTrackStep(r, c, j, M, W);
+
+        default:  // No Process, Quantize Frq, PhaseShape (they act on the phase) and unknown codes
+            return M;
+    }
+}
+
+float ZrnEngine::delayStep(int r, int c, uint32_t j, float M) {
+    float* line = lineOf(r, c);
+    const float TC = preset->TC[r];
+    float off = 0.0f;
+    // The modulation is consumed even by a row without a line, so that it
+    // does not pile up while the row passes its signal through.
+    timeBaseOf<TimeBase::Delay>(*state, r, c, TC, &off);
+    if (line == nullptr) return M;
+
+    const int32_t mask = delayMask;
+    const int32_t w = state->writePos & mask;
+    line[w] = M;
+
+    delayOffset[r] = off;
+    const float d = zrn::foldDelay(TC + off, mask);
+
+    if (delayChangedPrev[r]) {
+        const float dOld = zrn::foldDelay(delayInUse[r], mask);
+        const int32_t iOld = zrn::truncToInt(writePosF - dOld) & mask;
+        const int32_t iNew = zrn::truncToInt(writePosF - d) & mask;
+        return (static_cast<float>(samplesLeft) * line[iOld] + static_cast<float>(j) * line[iNew]) *
+               invBlockLen;
+    }
+
+    // Four-point Lagrange interpolation around the delay d.
+    const int32_t base = zrn::truncToInt(d) + 2;
+    const float y0 = line[(w - base) & mask];
+    const float y1 = line[(w - base + 1) & mask];
+    const float y2 = line[(w - base + 2) & mask];
+    const float y3 = line[(w - base + 3) & mask];
+    const float t = static_cast<float>(base) - d;
+    return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
+           y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +
+           y3 * t * (t - 1.0f) * (t - 2.0f) * 0.16666667f;
+}
+
+float ZrnEngine::sampleHoldStep(int r, int c, float M) {
+    float& countdown = state->holdCountdown[r][c];
+    if (countdown >= 0.5f) {
+        countdown -= 1.0f;
+        // Modulation that arrives during a hold is dropped.
+        state->delayModSum[r][c] = 0.0f;
+        state->pitchDelaySum[r][c] = 0.0f;
+        return state->heldValue[r][c];
+    }
+    state->heldValue[r][c] = M;
+    float next = timeBaseOf<TimeBase::SampHold>(*state, r, c, preset->TC[r], nullptr);
+    if (!(next >= 0.0f)) next = 0.0f;  // negative or not a number
+    countdown = next;
     return M;
+}
+
+float ZrnEngine::filterStep(int r, int c, int process, float M) {
+    ZrnPreset& p = *preset;
+    if (filterCountdown[r][c] <= 0) {
+        float f = p.filterFreq[r] + state->filterFreqModSum[r][c];
+        if (p.numFilterPitchIns[r][c] != 0) f = state->pitchFilterSum[r][c] + state->filterFreqModSum[r][c];
+        const float q = p.filterQ[r] + state->filterQModSum[r][c];
+        const FilterCoefficients k = zrn::filterCoefficients(process, f * inverseRate, q);
+        filterC1[r][c] = k.c1;
+        filterC2[r][c] = k.c2;
+        filterC3[r][c] = k.c3;
+        if (process == kProcBandPass) filterGain[r][c] = k.gain;
+        filterCountdown[r][c] = 160;
+    } else {
+        --filterCountdown[r][c];
+    }
+    const FilterCoefficients k{filterC1[r][c], filterC2[r][c], filterC3[r][c], filterGain[r][c]};
+    const float out = zrn::filterTick(process, k, state->filterY1[r][c], state->filterY2[r][c], M);
+
+    state->filterFreqModSum[r][c] = 0.0f;
+    state->filterQModSum[r][c] = 0.0f;
+    state->pitchFilterSum[r][c] = 0.0f;
+    p.numFilterPitchIns[r][c] = 0;
+    return out;
 }

@@ -70,7 +70,10 @@ public:
 
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
     // channelCount (at most 2) arrays of sampleCount samples; the host's input
-    // buffers are only read.
+    // buffers are only read. A block longer than blockSize is rendered in
+    // sub-blocks of at most blockSize samples; without row buffers the block is
+    // silent. A sampleRate that is not a positive finite number is replaced
+    // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
                  uint32_t sampleCount, float sampleRate, bool replacing);
     // Per-block routing counts, normalisers and delay-line slices
@@ -86,6 +89,36 @@ public:
     // takes M, returns the new M; W receives the tracked frequency of a
     // PitchTrack row (engine/PitchTracker.cpp) for the row's modulation steps.
     float processStep(int r, int c, uint32_t j, float M, float& W);
+
+    // ---- Process steps, pitch tracker and input-row block path ----------
+    // (engine/Processes.cpp, engine/PitchTracker.cpp, engine/InputRows.cpp)
+    // Which column of the shared time-base table a step reads.
+    enum class TimeBase { Delay, SampHold, PitchTrack };
+    // The next delay, hold or analysis interval of (r, c) from base B and the
+    // row's Delay and S/H modulation; clears the terms it uses. For Delay,
+    // *offset receives the modulation part (the result minus B).
+    float timeBase(int r, int c, float B, TimeBase column, float* offset = nullptr);
+    // Start of the delay line of (r, c), or nullptr when the row has none or
+    // its line would not lie wholly inside the delay memory (a stale slice,
+    // or more lines in use than the last split provided for).
+    float* lineOf(int r, int c) const;
+
+private:
+    float delayStep(int r, int c, uint32_t j, float M);
+    float sampleHoldStep(int r, int c, float M);
+    float filterStep(int r, int c, int process, float M);
+    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W);
+    // One analysis of the pitch tracker over lags lo .. hi-1 with window N;
+    // returns the raw lag.
+    int32_t searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi);
+    void blockPathRow(int r, uint32_t sampleCount, int channelCount, float sampleRate);
+    void blockDelay(int r, int c, uint32_t sampleCount);
+
+    // The stretch of a line the pitch analysis reads, unwrapped: the newest
+    // N + 1 samples preceded by as many older ones as the longest lag needs.
+    float amdfHistory[2 * kMaxAmdfLag + 2] = {};
+public:
+    // ---- end of process-step block ----------------------------------------
 
     // Per-block values of the preamble, read by the per-sample steps.
     float sampleRate = 44100.0f;
@@ -175,8 +208,13 @@ public:
         if (!channel) return 0.0f;
         return ((s + inputOffsetParity) & 1u) ? channel[s] - 1e-15f : channel[s] + 1e-15f;
     }
+    // n samples of one host input channel into a row buffer, each as
+    // inputSample gives it.
+    void copyInput(float* rowBuffer, const float* channel, uint32_t n) const {
+        for (uint32_t s = 0; s < n; ++s) rowBuffer[s] = inputSample(channel, s);
+    }
     // Parity of the first sample of the block being rendered within the host
-    // block (a host block longer than blockSize is rendered in pieces).
+    // block (a host block longer than blockSize is rendered in sub-blocks).
     uint32_t inputOffsetParity = 0;
 
     // The limiter threshold actually in use: `limiterThreshold` whenever that

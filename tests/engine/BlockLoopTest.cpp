@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "tests/engine/EngineHarness.h"
@@ -85,7 +86,7 @@ TEST(BlockLoop, TheHostInputBuffersAreOnlyRead) {
     EXPECT_EQ(silence, zarnet::test::constantSignal(4, 0.0f));
 }
 
-TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInPieces) {
+TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInSubBlocks) {
     const size_t n = 1000;
     const auto left = zarnet::test::sineSignal(n, 300.0f, 44100.0f, 0.5f);
     const auto right = zarnet::test::sineSignal(n, 700.0f, 44100.0f, 0.5f);
@@ -97,12 +98,12 @@ TEST(BlockLoop, AHostBlockLongerThanTheRowBuffersIsRenderedInPieces) {
     EngineHarness whole(44100.0f, 64);
     build(whole);
     const StereoBuffer a = whole.render(left, right, static_cast<int>(n));  // one call of 1000
-    EngineHarness pieces(44100.0f, 64);
-    build(pieces);
-    const StereoBuffer b = pieces.render(left, right, 64);
+    EngineHarness cut(44100.0f, 64);
+    build(cut);
+    const StereoBuffer b = cut.render(left, right, 64);
     EXPECT_EQ(a.left, b.left);
     EXPECT_EQ(a.right, b.right);
-    EXPECT_EQ(whole.state.writePos, pieces.state.writePos);
+    EXPECT_EQ(whole.state.writePos, cut.state.writePos);
 }
 
 TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
@@ -123,6 +124,26 @@ TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
     EXPECT_EQ(h.engine->blockDone, 1);
     EXPECT_EQ(h.engine->delayInUse[1], 103.0f);
     EXPECT_EQ(h.state.writePos, 0);
+}
+
+TEST(BlockLoop, ARateThatIsNoNumberKeepsTheLastValidOne) {
+    auto build = [](EngineHarness& h) {
+        h.setRow(0, kWaveSine);
+        h.preset.freq[0] = 1000.0f;
+    };
+    EngineHarness good;
+    build(good);
+    const StereoBuffer expected = good.renderSilence(64, 32);
+    EngineHarness bad;
+    build(bad);
+    bad.renderSilence(32);
+    bad.rate = std::numeric_limits<float>::quiet_NaN();
+    StereoBuffer second = bad.renderSilence(16);
+    bad.rate = 0.0f;
+    const StereoBuffer third = bad.renderSilence(16);
+    second.left.insert(second.left.end(), third.left.begin(), third.left.end());
+    EXPECT_EQ(std::vector<float>(expected.left.begin() + 32, expected.left.end()), second.left);
+    EXPECT_EQ(bad.engine->sampleRate, 44100.0f);
 }
 
 TEST(BlockLoop, AnEngineWithoutRowBuffersOutputsSilence) {
@@ -192,6 +213,62 @@ TEST(BlockLoop, BlockSizesAndRatesRenderTheSameStream) {
             } else {
                 ASSERT_EQ(out.left, reference.left) << "rate " << rate << " block " << block;
                 ASSERT_EQ(out.right, reference.right) << "rate " << rate << " block " << block;
+            }
+        }
+    }
+}
+
+// Every source, process and modulation kind on one patch, at every usual
+// host block size and rate, with host blocks both equal to and longer than the
+// engine's: the output stays finite and bounded (and the sanitizer build
+// watches every buffer).
+TEST(BlockLoop, EveryKindOfRowRunsCleanAtEveryBlockSizeAndRate) {
+    const size_t n = 9000;
+    for (float rate : {44100.0f, 48000.0f, 96000.0f}) {
+        const auto left = zarnet::test::sineSignal(n, 220.0f, rate, 0.8f);
+        const auto right = zarnet::test::sineSignal(n, 331.0f, rate, 0.5f);
+        for (int block : {1, 7, 512, 4096}) {
+            for (int hostBlock : {block, block * 3 + 1}) {
+                EngineHarness h(rate, block);
+                h.setRow(0, kWaveStereoIn, kProcDelay);
+                h.preset.TC[0] = 300.0f;
+                h.setMod(0, 0, kModMix, 7, 0.5f);
+                h.setRow(1, kWaveSineLFO, kProcDelay);
+                h.preset.freq[1] = 2.0f;
+                h.preset.initPhase[1] = 0.5f;
+                h.preset.TC[1] = 200.0f;
+                h.setMod(1, 0, kModDelay, 0, 0.3f);
+                h.setRow(2, kWaveLeftIn, kProcLowPass);
+                h.preset.filterFreq[2] = 800.0f;
+                h.setMod(2, 0, kModFilterFrq, 2, 0.5f);
+                h.setMod(2, 1, kModFilterQ, 7, 0.5f);
+                h.setRow(3, kWaveNoise, kProcSampHold);
+                h.preset.TC[3] = 10.0f;
+                h.setMod(3, 0, kModSH, 3, 0.2f);
+                h.setMod(3, 1, kModPower, 5, 0.5f);
+                h.setRow(4, kWaveRightIn, kProcPitchTrack);
+                h.setMod(4, 0, kModFreq, 5, 1.0f);
+                h.setMod(4, 1, kModDelay, 0, 0.5f);
+                h.setRow(5, kWaveSine, kProcRaiseToPwr);
+                h.preset.power[5] = 2.0f;
+                h.setMod(5, 0, kModRing, 6, 1.0f);
+                h.setMod(5, 1, kModPan, 7, 1.0f);
+                h.setRow(6, kWaveLRIn, kProcEnvFollow);
+                h.preset.TC[6] = 100.0f;
+                h.setMod(6, 0, kModAmpl, 2, 1.0f);
+                h.setMod(6, 1, kModModA, 6, 0.5f);
+                h.setRow(7, kWaveStereoIn, kProcBandPass);
+                h.preset.filterFreq[7] = 1000.0f;
+                h.preset.filterQ[7] = 4.0f;
+                h.setMod(7, 0, kModModB, 2, 0.5f);
+                h.setMod(7, 1, kModPhase, 5, 0.5f);
+                const StereoBuffer out = h.render(left, right, hostBlock);
+                for (size_t i = 0; i < n; ++i) {
+                    ASSERT_TRUE(std::isfinite(out.left[i]) && std::isfinite(out.right[i]))
+                        << "rate " << rate << " block " << block << " at " << i;
+                    ASSERT_LE(std::fabs(out.left[i]), 1.1f);
+                    ASSERT_LE(std::fabs(out.right[i]), 1.1f);
+                }
             }
         }
     }

@@ -34,6 +34,9 @@ public:
         engine = std::make_unique<ZrnEngine>(&state);
         engine->preset = &preset;
     }
+    // The engine points into this object: it stays where it was made.
+    EngineHarness(const EngineHarness&) = delete;
+    EngineHarness& operator=(const EngineHarness&) = delete;
 
     // A row with its source, process and both outputs on at full level.
     void setRow(int r, int wave, int process = kProcNone) {
@@ -71,6 +74,7 @@ public:
             while (static_cast<int64_t>(length) * lines > kDelayMemorySize) length /= 2;
         }
         preset.maxDelaySamples = length;
+        engine->lineLength = length;
         engine->delayMask = lines > 0 ? length - 1 : 1;
         const float limit = static_cast<float>(length - blockSize);
         for (int r = 0; r < kNumRows; ++r) {
@@ -112,12 +116,13 @@ public:
         started = true;
     }
 
-    // Renders the input (both channels the same length) in host blocks of
-    // hostBlock samples (0 = the engine's block size).
+    // Renders the input in host blocks of hostBlock samples (0 = the
+    // engine's block size; longer blocks are cut by the engine itself). The
+    // shorter input channel sets the length.
     StereoBuffer render(const std::vector<float>& left, const std::vector<float>& right,
                         int hostBlock = 0) {
         if (!started) start();
-        const size_t n = left.size();
+        const size_t n = std::min(left.size(), right.size());
         StereoBuffer out{std::vector<float>(n, 0.0f), std::vector<float>(n, 0.0f)};
         const size_t step = static_cast<size_t>(hostBlock > 0 ? hostBlock : blockSize);
         for (size_t pos = 0; pos < n; pos += step) {

@@ -167,6 +167,40 @@ TEST(Modulation, AmplAndRingFactorsMultiply) {
     }
 }
 
+TEST(Modulation, FreqAddsHertzAndModASilencesASlot) {
+    EngineHarness freq;
+    freq.setOutputs(0, false, false);
+    freq.setMod(0, 0, kModFreq, 1, 0.5f);  // left input 1.0
+    freq.setRow(1, kWaveSine);
+    freq.preset.freq[1] = 200.0f;
+    freq.render(zarnet::test::constantSignal(2, 1.0f), zarnet::test::constantSignal(2, 1.0f));
+    EXPECT_EQ(freq.engine->currentFreq, 300.0f);  // row 1 ran the last phase step
+
+    EngineHarness modA;
+    modA.setOutputs(0, false, false);
+    modA.setMod(0, 0, kModModA, 1, 1.0f);  // left input -1
+    modA.setRow(1, kWaveRightIn);
+    modA.setOutputs(1, false, false);
+    modA.setMod(1, 0, kModMix, 2, 1.0f);
+    modA.setRow(2, kWaveNoOsc);
+    const StereoBuffer out =
+        modA.render(zarnet::test::constantSignal(4, -1.0f), zarnet::test::constantSignal(4, 0.5f));
+    EXPECT_NEAR(out.left[2], 0.0f, 1e-7f);
+}
+
+// Counters stored in the record are taken by the row's first reading step
+// with their sum still at 0.
+TEST(Modulation, AStoredAmplCounterSilencesOneSample) {
+    EngineHarness h;
+    h.start();
+    h.preset.numAmpIns[0][0] = 1;
+    const StereoBuffer out = h.render(zarnet::test::constantSignal(3, 0.5f), zarnet::test::constantSignal(3, 0.5f));
+    EXPECT_EQ(out.left[0], 0.0f);
+    EXPECT_EQ(out.right[0], 0.5f);
+    EXPECT_EQ(out.left[1], 0.5f);
+    EXPECT_EQ(h.preset.numAmpIns[0][0], 0);
+}
+
 TEST(Modulation, MixAveragesItsInputs) {
     EngineHarness h;
     h.setOutputs(0, false, false);

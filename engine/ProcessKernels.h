@@ -1,0 +1,132 @@
+// Arithmetic shared by the per-sample process step and the whole-block path
+// of input rows. Both paths call these same functions so that a row gives the
+// same samples, bit for bit, whichever path computes it.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "effect/ZrnPreset.h"
+
+namespace zrn {
+
+// Float to int32 by truncation toward zero, saturating at the int32 range;
+// NaN gives 0.
+inline int32_t truncToInt(float x) {
+    if (!(x == x)) return 0;
+    if (x >= 2147483648.0f) return INT32_MAX;
+    if (x <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(x);
+}
+
+// A delay time made safe for index arithmetic on a line whose indices are
+// taken AND mask. Non-finite times read as 0. Times of 2^23 samples or more
+// are whole numbers in float; they are folded modulo the line (mask + 1, a
+// power of two), which reads exactly the same positions.
+inline float foldDelay(float d, int32_t mask) {
+    if (!std::isfinite(d)) return 0.0f;
+    if (std::fabs(d) >= 8388608.0f) return std::fmod(d, static_cast<float>(mask) + 1.0f);
+    return d;
+}
+
+// "Env. Follow": one sample. level is the row's envelope level (state).
+inline float envelopeFollow(float& level, float fract, float gain, float threshold, float x) {
+    level = fract * level + std::fabs(x);
+    float v = level * gain;
+    if (threshold > std::fabs(v)) {
+        const float q = v / threshold;
+        const float q2 = q * q;
+        v = q2 * threshold * q2;
+    }
+    return 2.0f * v - 1.0f;
+}
+
+// "Raise to Pwr": x raised to the exponent e (double); power is the row's
+// `power` field, whose sign decides what happens to negative samples.
+inline float raiseToPower(float x, double e, float power) {
+    float y = x;
+    if (x > 0.0f) {
+        y = static_cast<float>(std::pow(static_cast<double>(x), e));
+    } else if (x < 0.0f) {
+        const float m = static_cast<float>(std::pow(static_cast<double>(-x), e));
+        y = power >= 0.0f ? -m : m;
+    }
+    if (y > 1.0f) y = 1.0f;
+    if (y < -1.0f) y = -1.0f;
+    return y;
+}
+
+// Coefficients of the two-pole filters.
+struct FilterCoefficients {
+    double c1;    // weight of y[n-1]
+    double c2;    // weight of y[n-2], subtracted
+    double c3;    // input weight
+    double gain;  // band-pass output gain (1 for the others)
+};
+
+// freqTimesInverseRate is the frequency times the inverse rate (a float
+// product); q the filter Q as a float. A Q below 0.01, or one that is not a
+// number, gives 1/Q = 100.
+inline FilterCoefficients filterCoefficients(int process, float freqTimesInverseRate, float q) {
+    double x = static_cast<double>(freqTimesInverseRate);
+    if (x < 0.0) x = -x;
+    if (!std::isfinite(x)) x = 0.0;
+    const double qd = static_cast<double>(q);
+    const double g = qd >= 0.01 ? 1.0 / qd : 100.0;
+    const double a = x * static_cast<double>(3.1415927f);
+    FilterCoefficients k;
+    k.c1 = 2.0 * std::cos(2.0 * a) * std::exp(-a * g);
+    k.c2 = std::exp(-2.0 * a * g);
+    k.gain = 1.0;
+    switch (process) {
+        case kProcHighPass:
+            k.c3 = std::cos(a);
+            break;
+        case kProcBandPass: {
+            const double r = 1.0 - k.c1 + k.c2;
+            k.c3 = std::cos(a) * std::sqrt(r > 0.0 ? r : 0.0);
+            k.gain = g;
+            break;
+        }
+        default:  // LowPass
+            k.c3 = 1.0 - k.c1 + k.c2;
+            break;
+    }
+    return k;
+}
+
+// One sample of a two-pole filter with the histories y1, y2 (state).
+// Histories that fall below 1e-200 are flushed to zero so that a decaying
+// filter never computes with denormals (such values cannot reach a float
+// output), and a history that became non-finite restarts the filter from
+// silence.
+inline float filterTick(int process, const FilterCoefficients& k, double& y1, double& y2, float x) {
+    double y = k.c1 * y1 - k.c2 * y2 + k.c3 * static_cast<double>(x);
+    if (!std::isfinite(y)) {
+        y1 = 0.0;
+        y2 = 0.0;
+        return 0.0f;
+    }
+    if (std::fabs(y) < 1e-200) y = 0.0;
+    float out;
+    switch (process) {
+        case kProcHighPass:
+            out = static_cast<float>(0.5 * (y + y2 - 2.0 * y1));
+            break;
+        case kProcBandPass:
+            out = static_cast<float>(2.0 * (y - y1) * k.gain);
+            break;
+        default:  // LowPass
+            out = static_cast<float>(0.5 * y);
+            break;
+    }
+    y2 = y1;
+    y1 = y;
+    return out;
+}
+
+inline bool isInputWave(int wave) {
+    return wave == kWaveLeftIn || wave == kWaveRightIn || wave == kWaveLRIn || wave == kWaveStereoIn;
+}
+
+}  // namespace zrn
