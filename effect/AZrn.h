@@ -221,6 +221,15 @@ public:
     void setLearnMode(bool on);
     void handleMidiCC(int32_t channel, int32_t controller, int32_t value);
 
+private:
+    // The learn table lives in chunkHeader and is shared with the audio
+    // thread; every entry is read and written as single-byte atomics.
+    uint8_t learnController(int32_t slider) const;
+    void loadLearnTable(uint8_t* controllers, uint8_t* channels) const;
+    void storeLearnEntry(int32_t slider, uint8_t controller, uint8_t channel);
+
+public:
+
     // ---- tempo sync --------------------------------------------------------
     void readHostTempo();
     float quantizeToTempo(float rate);
