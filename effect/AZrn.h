@@ -155,9 +155,6 @@ public:
 
 private:
     static bool isValidRow(int32_t row) { return row >= 0 && row < kNumRows; }
-    // The tempo in which host-tempo multiples are read and shown: hostTempo
-    // when above 0, else 120.
-    float unitsTempo() const;
     // Env. Follow smoothing per sample for a half-life of `timeConstant`
     // samples; 0.95 for a time of 0.
     static float envFollowFraction(float timeConstant);

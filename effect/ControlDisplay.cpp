@@ -78,7 +78,7 @@ float AZrn::getProcessValue(int32_t row) {
         case kProcSampHold:
             if (p->timeBtn[row] == kTimeHostTempo) {
                 const float samplesPerMinute = static_cast<float>(int64_t{p->rate} * 60);
-                return quotientOrZero(samplesPerMinute, unitsTempo() * p->TC[row]);
+                return quotientOrZero(samplesPerMinute, tempoOrDefault() * p->TC[row]);
             }
             break;
         case kProcLowPass:
@@ -100,7 +100,7 @@ void AZrn::getControlText(int32_t row, int32_t column, char* text) {
     const size_t size = kControlTextSize;
     switch (column) {
         case 8:
-            formatFixed(displayedFrequency(*p, row, unitsTempo()), 2, text, size);
+            formatFixed(displayedFrequency(*p, row, tempoOrDefault()), 2, text, size);
             return;
         case 11:
             formatFixed(phaseColumnValue(*p, row), 1, text, size);
@@ -153,7 +153,7 @@ float AZrn::getControlValue(int32_t row, int32_t column) {
         case 7:
             return atLeast(p->fBtn[row], 0.0f);
         case 8:
-            return atLeast(displayedFrequency(*p, row, unitsTempo()), 0.0f);
+            return atLeast(displayedFrequency(*p, row, tempoOrDefault()), 0.0f);
         case 9:
             return p->fBtn[row];
         case 11:

@@ -57,8 +57,6 @@ bool isFilter(int32_t process) {
 // divided by it.
 int32_t atLeastOneSample(int32_t period) { return period < 1 ? 1 : period; }
 
-bool holdsSave(float saved) { return saturateToInt32(saved) != -3726403; }
-
 // Compares the first 13 characters of a name with "Limiter Setup" without
 // regard to case (ASCII letters only, whatever the locale).
 bool beginsWithLimiterSetup(const char* name, size_t size) {
@@ -74,11 +72,6 @@ bool beginsWithLimiterSetup(const char* name, size_t size) {
 }
 
 }  // namespace
-
-float AZrn::unitsTempo() const {
-    const float t = hostTempo.load(std::memory_order_relaxed);
-    return t > 0.0f ? t : 120.0f;
-}
 
 float AZrn::envFollowFraction(float timeConstant) {
     if (timeConstant == 0.0f) return 0.95f;
@@ -143,7 +136,7 @@ void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
         const int16_t* list = p->panel.marked[s];
         if (list[0] == 0) continue;
         if (list[0] == n) {
-            if (!tempoSync || !holdsSave(syncSavedCurrent[s])) return;
+            if (!tempoSync || !isSyncSaved(syncSavedCurrent[s])) return;
             if (column == kColumnFrequency) {
                 if (p->fBtnSav[row] == kUnitsHz) {
                     syncSavedCurrent[s] = p->freq[row];
@@ -157,7 +150,7 @@ void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
                     const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
                     syncSavedCurrent[s] = tc * 1000.0f / rate;
                 } else {
-                    const float denominator = unitsTempo() * tc;
+                    const float denominator = tempoOrDefault() * tc;
                     syncSavedCurrent[s] = denominator != 0.0f
                                               ? static_cast<float>(p->rate) * 60.0f / denominator
                                               : 0.0f;
@@ -184,7 +177,7 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
                 p->freq[row] = x * kOneSixtieth;
             } else if (units == kUnitsHostTempo) {
                 p->fBtn[row] = kUnitsHostTempo;
-                p->freq[row] = (unitsTempo() * x) * kOneSixtieth;
+                p->freq[row] = (tempoOrDefault() * x) * kOneSixtieth;
             } else if (units >= 0 && units <= 2) {
                 p->fBtn[row] = kUnitsHz;
                 p->freq[row] = x;
@@ -208,7 +201,7 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
             const bool timed = process == kProcDelay || process == kProcSampHold;
             if (timed && p->timeBtn[row] == kTimeHostTempo) {
                 const double r = static_cast<double>(p->rate);
-                p->TC[row] = x > 0.0f ? static_cast<float>(r * 60.0 / (static_cast<double>(unitsTempo()) *
+                p->TC[row] = x > 0.0f ? static_cast<float>(r * 60.0 / (static_cast<double>(tempoOrDefault()) *
                                                                        static_cast<double>(x)))
                                       : static_cast<float>(r * 60.0 / 1.2);
             } else {
@@ -460,9 +453,9 @@ void AZrn::removeSlider(int32_t s) {
     for (int32_t t = s + 1; t < kNumSliders && panel.marked[t][0] != 0; ++t) {
         std::memcpy(panel.marked[t - 1], panel.marked[t], sizeof panel.marked[t]);
         std::memcpy(panel.linkScaling[t - 1], panel.linkScaling[t], sizeof panel.linkScaling[t]);
-        panel.sliderMin[t - 1] = panel.sliderMin[t];
-        panel.sliderMax[t - 1] = panel.sliderMax[t];
-        panel.sliderCurrent[t - 1] = panel.sliderCurrent[t];
+        storeShared(panel.sliderMin[t - 1], loadShared(panel.sliderMin[t]));
+        storeShared(panel.sliderMax[t - 1], loadShared(panel.sliderMax[t]));
+        storeShared(panel.sliderCurrent[t - 1], loadShared(panel.sliderCurrent[t]));
         std::memcpy(panel.kDescS[t - 1], panel.kDescS[t], sizeof panel.kDescS[t]);
         for (int32_t k = 0; k < kLinksPerSlider && panel.marked[t][k] != 0; ++k) {
             panel.marked[t][k] = 0;

@@ -89,13 +89,14 @@ void AZrn::loadPreset() {
         syncSavedMax[j] = kNothingSaved;
         syncSavedCurrent[j] = kNothingSaved;
         std::memset(syncSavedCaption[j], 0, sizeof syncSavedCaption[j]);
-        std::memcpy(syncSavedCaption[j], "he3fhxy", 8);
+        std::memcpy(syncSavedCaption[j], kNothingSavedCaption, sizeof kNothingSavedCaption);
 
-        if (panel.sliderCurrent[j] > panel.sliderMax[j]) {
-            panel.sliderCurrent[j] = panel.sliderMax[j];
+        const float current = loadShared(panel.sliderCurrent[j]);
+        if (current > panel.sliderMax[j]) {
+            storeShared(panel.sliderCurrent[j], panel.sliderMax[j]);
             reportSliderRepair(p->nameSav, " has sliderCurrent > sliderMax\n");
-        } else if (panel.sliderCurrent[j] < panel.sliderMin[j]) {
-            panel.sliderCurrent[j] = panel.sliderMin[j];
+        } else if (current < panel.sliderMin[j]) {
+            storeShared(panel.sliderCurrent[j], panel.sliderMin[j]);
             reportSliderRepair(p->nameSav, "has sliderCurrent < sliderMin\n");
         }
 

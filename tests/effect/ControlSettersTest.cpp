@@ -5,7 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/effect/ProbeEffect.h"
+#include "tests/effect/EffectFixture.h"
+#include "tests/effect/SliderTestAccess.h"
 
 namespace {
 
@@ -526,8 +527,14 @@ TEST(ControlSettersSync, TypedMasterValuesKeepTheTempoSyncSavesCurrent) {
         {13, true, 5.0f, -1, false, 1.0f, true},
         {13, false, 5.0f, kTimeMs, false, 5.0f, false},
     };
-    auto effect = makeProbe();
+    auto effect = makeTestEffect();
     for (const Case& c : cases) {
+        // Switch sync first: switching converts and re-applies the record.
+        if (c.sync) {
+            effect->tempoSyncOn();
+        } else {
+            effect->tempoSyncOff();
+        }
         ZrnPreset* p = effect->getCurrentPreset();
         std::memset(p, 0, sizeof *p);
         writeDefaultPreset(p, 2, 44100);
@@ -543,11 +550,10 @@ TEST(ControlSettersSync, TypedMasterValuesKeepTheTempoSyncSavesCurrent) {
         p->panel.marked[0][0] = static_cast<int16_t>(AZrn::controlNumber(6, 25));
         if (c.alsoLinkOfSlider0) p->panel.marked[0][1] = static_cast<int16_t>(n);
         p->panel.marked[1][0] = static_cast<int16_t>(n);
-        effect->tempoSync = c.sync;
-        effect->syncSavedCurrent[1] = c.saved;
+        SliderAccess::savedCurrent(*effect, 1) = c.saved;
         effect->controlValueChanged(kRow, c.column, c.column == 8 ? 2.0f : 1.0f);
         SCOPED_TRACE(testing::Message() << c.column << " " << c.unitsSaved << " " << c.sync);
-        EXPECT_EQ(effect->syncSavedCurrent[1], c.savedAfter);
+        EXPECT_EQ(SliderAccess::savedCurrent(*effect, 1), c.savedAfter);
         if (c.column == 8) {
             EXPECT_EQ(p->freq[kRow], 4.0f);
             EXPECT_EQ(p->freqSav[kRow], c.rowSaveFollows ? 4.0f : -1.0f);

@@ -5,7 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/effect/ProbeEffect.h"
+#include "tests/effect/EffectFixture.h"
+#include "tests/effect/SliderTestAccess.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(LoadPreset, DerivesEachSliderCurveFromItsMaster) {
         {13, kUnitsHz, kProcPitchTrack, 400.0f, 1}, {13, kUnitsHz, kProcDelay, 900.0f, 0},
         {14, kUnitsHz, kProcLowPass, 10.0f, 0},   {25, kUnitsHz, kProcNone, 100.0f, 0},
     };
-    auto effect = makeProbe(44100.0f);
+    auto effect = makeTestEffect();
     for (const Case& c : cases) {
         ZrnPreset& p = freshRecord(*effect, 44100);
         const int row = 5;
@@ -211,9 +212,9 @@ TEST(LoadPreset, DerivesEachSliderCurveFromItsMaster) {
         p.panel.sliderMin[2] = 0.0f;
         p.panel.sliderMax[2] = c.max;
         p.panel.sliderCurrent[2] = 1.0f;
-        effect->sliderCurve[2] = 7;
+        SliderAccess::curve(*effect, 2) = 7;
         effect->loadPreset();
-        EXPECT_EQ(effect->sliderCurve[2], c.curve) << c.column << " " << c.units << " " << c.process;
+        EXPECT_EQ(SliderAccess::curve(*effect, 2), c.curve) << c.column << " " << c.units << " " << c.process;
     }
 
     // Masters outside 8..247 are no control: the slider stays linear and the
@@ -222,30 +223,60 @@ TEST(LoadPreset, DerivesEachSliderCurveFromItsMaster) {
         ZrnPreset& p = freshRecord(*effect, 44100);
         p.panel.marked[0][0] = master;
         p.panel.sliderMax[0] = 10.0f;
-        effect->sliderCurve[0] = 2;
+        SliderAccess::curve(*effect, 0) = 2;
         effect->loadPreset();
-        EXPECT_EQ(effect->sliderCurve[0], 0) << master;
+        EXPECT_EQ(SliderAccess::curve(*effect, 0), 0) << master;
         EXPECT_EQ(p.panel.marked[0][0], master);
     }
 }
 
 TEST(LoadPreset, EndsRandomizeUndoAndEmptiesTheSliderSyncSaves) {
-    auto effect = makeProbe(44100.0f);
+    auto effect = makeTestEffect();
     freshRecord(*effect, 44100);
     for (int s = 0; s < kNumSliders; ++s) {
-        effect->randomUndoValid[s] = true;
-        effect->syncSavedMin[s] = effect->syncSavedMax[s] = effect->syncSavedCurrent[s] = 1.0f;
-        std::strcpy(effect->syncSavedCaption[s], "Rate Hz");
+        SliderAccess::undoValid(*effect, s) = true;
+        SliderAccess::savedMin(*effect, s) = 1.0f;
+        SliderAccess::savedMax(*effect, s) = 1.0f;
+        SliderAccess::savedCurrent(*effect, s) = 1.0f;
+        std::strcpy(SliderAccess::savedCaption(*effect, s), "Rate Hz");
     }
     effect->loadPreset();
     for (int s = 0; s < kNumSliders; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_FALSE(effect->randomUndoValid[s]);
-        EXPECT_EQ(effect->syncSavedMin[s], -3726403.0f);
-        EXPECT_EQ(effect->syncSavedMax[s], -3726403.0f);
-        EXPECT_EQ(effect->syncSavedCurrent[s], -3726403.0f);
-        EXPECT_STREQ(effect->syncSavedCaption[s], "he3fhxy");
+        EXPECT_FALSE(SliderAccess::undoValid(*effect, s));
+        EXPECT_EQ(SliderAccess::savedMin(*effect, s), -3726403.0f);
+        EXPECT_EQ(SliderAccess::savedMax(*effect, s), -3726403.0f);
+        EXPECT_EQ(SliderAccess::savedCurrent(*effect, s), -3726403.0f);
+        EXPECT_STREQ(SliderAccess::savedCaption(*effect, s), "he3fhxy");
     }
+}
+
+TEST(LoadPreset, EndsByReapplyingTheTempoSyncState) {
+    auto effect = makeTestEffect();
+    // Sync off: every link takes the slider's value times its factor.
+    ZrnPreset& p = freshRecord(*effect, 44100);
+    p.panel.marked[0][0] = static_cast<int16_t>(AZrn::controlNumber(2, 25));
+    p.panel.marked[0][1] = static_cast<int16_t>(AZrn::controlNumber(3, 26));
+    p.panel.linkScaling[0][0] = 1.0f;
+    p.panel.linkScaling[0][1] = 0.5f;
+    p.panel.sliderMax[0] = 100.0f;
+    p.panel.sliderCurrent[0] = 50.0f;
+    effect->loadPreset();
+    EXPECT_EQ(p.chanOutAmp[2][0], 0.5f);
+    EXPECT_EQ(p.chanOutAmp[3][1], 0.25f);
+
+    // Sync on: a slow oscillator snaps to the beat as it loads (5 Hz at 120
+    // is 2.5 cycles per beat, snapped to 2: 4 Hz).
+    effect->tempoSyncOn();
+    freshRecord(*effect, 44100);
+    p.wave[0] = kWaveSine;
+    p.freq[0] = 5.0f;
+    effect->loadPreset();
+    EXPECT_EQ(p.freq[0], 4.0f);
+    EXPECT_EQ(p.fBtn[0], kUnitsHostTempo);
+    EXPECT_EQ(p.freqSav[0], 5.0f);
+    effect->tempoSyncOff();
+    EXPECT_EQ(p.freq[0], 5.0f);
 }
 
 }  // namespace
