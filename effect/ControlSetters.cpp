@@ -88,9 +88,18 @@ void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
     if (p == nullptr || !isValidRow(row)) return;
     const int32_t i = saturateToInt32(value);
     switch (column) {
-        case kColumnOn:
+        case kColumnOn: {
+            const bool wasOn = p->oscOn[row] != 0;
             p->oscOn[row] = saturateToInt16(i);
+            // A Delay or PitchTrack row switched on needs lines of its own:
+            // without a new split the engine would give it none.
+            const int16_t process = p->process[row];
+            if (!wasOn && p->oscOn[row] != 0 &&
+                (process == kProcDelay || process == kProcPitchTrack)) {
+                splitDelayMemory();
+            }
             return;
+        }
         case kColumnSource:
         case kColumnProcess:
         case kColumnNote:

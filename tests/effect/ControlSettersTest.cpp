@@ -179,6 +179,22 @@ TEST_F(ControlSetters, DelayTimeMarksTheDelayChangedAndSplitsTheMemoryAgain) {
     EXPECT_EQ(engine->delayChanged[kRow], 1);
 }
 
+TEST_F(ControlSetters, SwitchingADelayRowOnSplitsTheDelayMemoryAgain) {
+    record(kRow, kProcDelay);
+    p->oscOn[kRow] = 0;
+    p->process[5] = kProcPitchTrack;
+    effect->controlValueChanged(kRow, 3, kProcDelay);  // splits for no line
+    EXPECT_EQ(p->maxDelaySamples, 1);
+    effect->controlValueChanged(kRow, 1, 1.0f);
+    EXPECT_EQ(p->maxDelaySamples, 524288);
+    effect->controlValueChanged(5, 1, 1.0f);
+    EXPECT_EQ(p->maxDelaySamples, 262144);
+    // Switching off keeps the split; another row with no line needs none.
+    effect->controlValueChanged(5, 1, 0.0f);
+    effect->controlValueChanged(6, 1, 1.0f);
+    EXPECT_EQ(p->maxDelaySamples, 262144);
+}
+
 TEST_F(ControlSetters, ProcessParameterTwoByProcess) {
     struct Case {
         int16_t process;
