@@ -15,29 +15,7 @@
 
 #include "editor/ZrnEditor.h"
 #include "effect/UrlLauncher.h"
-#if __has_include("presets/FactoryPresets.h")
 #include "presets/FactoryPresets.h"
-#else
-// Until the factory bank is built every category is empty.
-namespace {
-struct FactoryCategory {
-    const char* name;
-    int32_t (*fill)(ZrnPreset* programs, int32_t firstIndex);
-};
-int32_t fillNothing(ZrnPreset*, int32_t firstIndex) { return firstIndex; }
-constexpr int kFactoryCategoryCount = 24;
-const FactoryCategory kFactoryCategories[kFactoryCategoryCount] = {
-    {"Assorted FX", fillNothing},      {"Chorus", fillNothing},       {"Delay", fillNothing},
-    {"Envelope Follower", fillNothing}, {"Feedback", fillNothing},    {"Filter Effects", fillNothing},
-    {"Filter Utilities", fillNothing}, {"Flanger", fillNothing},      {"FM", fillNothing},
-    {"Granular", fillNothing},         {"Limiter", fillNothing},      {"Modular Synth", fillNothing},
-    {"Multitap", fillNothing},         {"Pan Effects", fillNothing},  {"Pitch Shift", fillNothing},
-    {"Pitch Sweep", fillNothing},      {"Pitch Track", fillNothing},  {"Random", fillNothing},
-    {"Test Tones", fillNothing},       {"Third Party", fillNothing},  {"Tremolo", fillNothing},
-    {"User Presets", fillNothing},     {"Utilities", fillNothing},    {"Vibrato", fillNothing},
-};
-}  // namespace
-#endif
 
 extern char** environ;
 
