@@ -176,6 +176,55 @@ INSTANTIATE_TEST_SUITE_P(Factory, CategoryLoad, ::testing::ValuesIn(builtCategor
                              return name;
                          });
 
+// With tempo sync on, the slow chorus arrives with its five LFO rates in
+// multiples of the beat; its delay times stay, row 6's 51 ms included, since
+// that row's time follows a slider whose master lies below 50 ms.
+TEST(FactoryPrograms, SlowDeepChorusSyncsItsRatesButNoDelayTime) {
+    auto fx = makeEffect(44100.0f, 512);
+    const ZrnPreset factory = factoryRecords(builtCategories()[1])[24];
+    fx->tempoSyncOn();
+    loadProgram(*fx, 24);
+    const ZrnPreset& p = *fx->getCurrentPreset();
+    for (int r : {1, 2, 5, 6, 7}) {
+        EXPECT_EQ(p.fBtn[r], 4) << r;
+        EXPECT_EQ(p.panel.kHzRptsS[r], 4) << r;
+        EXPECT_EQ(p.freqSav[r], factory.freq[r]) << r;
+        EXPECT_EQ(p.TC[r], factory.TC[r]) << r;
+        EXPECT_EQ(p.timeBtn[r], 1) << r;
+        EXPECT_EQ(p.TCSav[r], -1.0f) << r;
+    }
+    for (int r : {0, 3, 4}) {
+        EXPECT_EQ(p.fBtn[r], 1) << r;
+        EXPECT_EQ(p.freq[r], factory.freq[r]) << r;
+    }
+}
+
+// The vocal remover plays twice the difference of the channels on both
+// outputs: equal channels give silence, a left-only signal does not.
+TEST(FactoryPrograms, VocalRemoverCancelsWhatBothChannelsShare) {
+    auto fx = makeEffect(44100.0f, 256);
+    loadProgram(*fx, 18);
+    std::vector<float> inL(256), inR(256), outL(256), outR(256);
+    float* inputs[2] = {inL.data(), inR.data()};
+    float* outputs[2] = {outL.data(), outR.data()};
+    uint32_t seed = 7;
+    float shared = 0.0f, leftOnly = 0.0f;
+    for (int b = 0; b < 16; ++b) {
+        for (int n = 0; n < 256; ++n) {
+            seed = seed * 1664525u + 1013904223u;
+            inL[n] = static_cast<float>(static_cast<int32_t>(seed)) * (0.5f / 2147483648.0f);
+            inR[n] = b < 8 ? inL[n] : 0.0f;
+        }
+        fx->processReplacing(inputs, outputs, 256);
+        for (int n = 0; n < 256; ++n) {
+            float& peak = b < 8 ? shared : leftOnly;
+            peak = std::fmax(peak, std::fmax(std::fabs(outL[n]), std::fabs(outR[n])));
+        }
+    }
+    EXPECT_EQ(shared, 0.0f);
+    EXPECT_GT(leftOnly, 0.1f);
+}
+
 // Every program of the built categories turns two seconds of full-scale
 // noise into finite output within the clip range, at two rates and with a
 // small and a large block.
