@@ -201,9 +201,6 @@ private:
     float curveValue(int32_t index, float p);
     // Writes value x factor into every valid link of slider s, in list order.
     void applySliderLinks(int32_t s, float value);
-    // Keeps the tempo-sync saves of slider s (master at row, column) in step
-    // with its latest value while tempo sync is on.
-    void followSyncSaves(int32_t s, int32_t row, int32_t column);
     // A tempo-sync slider save that holds a value (its integer part is not
     // the nothing-saved mark).
     static bool isSyncSaved(float saved);

@@ -6,6 +6,7 @@
 
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 
 namespace {
 
@@ -112,17 +113,18 @@ int32_t AZrn::switchProgramPosting(int32_t index) { return switchProgramTo(index
 
 int32_t AZrn::switchProgramTo(int32_t index, bool post) {
     if (index < 0 || index >= kNumPrograms || !programs) return 0;
-    const bool locked = lock && lock->initResult == 0 && pthread_mutex_lock(&lock->mutex) == 0;
-    const int32_t previous = programIndex;
-    programIndex = index;
-    currentPreset = &programs[index];
-    if (engine) engine->preset = currentPreset;
-    if (index == previous) {
-        resetEngineState();
-    } else {
-        loadPreset();
+    {
+        RecordLock hold(lock);
+        const int32_t previous = programIndex;
+        programIndex = index;
+        currentPreset = &programs[index];
+        if (engine) engine->preset = currentPreset;
+        if (index == previous) {
+            resetEngineState();
+        } else {
+            loadPreset();
+        }
     }
-    if (locked) pthread_mutex_unlock(&lock->mutex);
     curProgram = index;
     if (post) {
         if (ZrnEditor* e = getZrnEditor()) e->refreshAll();

@@ -23,20 +23,6 @@ constexpr int32_t kColumnRightLevel = 26;
 
 bool isSliderIndex(int32_t index) { return index >= 0 && index < kNumSliders; }
 
-// The first 13 characters of the name compared with "Limiter Setup" without
-// regard to (ASCII) case, whatever the locale.
-bool isLimiterSetupName(const char* name) {
-    static constexpr char kPrefix[] = "Limiter Setup";
-    for (int i = 0; i < 13; ++i) {
-        unsigned char a = static_cast<unsigned char>(name[i]);
-        unsigned char b = static_cast<unsigned char>(kPrefix[i]);
-        if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
-        if (a != b) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 float AZrn::repairedMaximum(float min) {
@@ -84,7 +70,7 @@ void AZrn::setParameter(VstInt32 index, float value) {
 
     // The factory limiter preset keeps its threshold in row 1's modulation A
     // amount, driven by slider 0; a threshold is only ever set above 0.
-    if (preset->mod[1][0] == kModModA && isLimiterSetupName(preset->nameSav) && engine) {
+    if (preset->mod[1][0] == kModModA && isLimiterSetupPreset() && engine) {
         const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
         if (std::isfinite(x)) {
             storeShared(preset->modAmp[1][0], x);
@@ -248,29 +234,6 @@ void AZrn::applySliderLinks(int32_t s, float value) {
     }
 }
 
-void AZrn::followSyncSaves(int32_t s, int32_t row, int32_t column) {
-    ZrnPreset* p = currentPreset;
-    if (column == kColumnFrequency) {
-        if (p->fBtnSav[row] == kUnitsHz) {
-            syncSavedCurrent[s] = p->freq[row];
-        } else if (p->fBtnSav[row] == kUnitsBPM) {
-            syncSavedCurrent[s] = 60.0f * p->freq[row];
-        }
-        p->freqSav[row] = p->freq[row];
-    } else if (column == kColumnProcessParam1) {
-        float saved;
-        if (p->timeBtnSav[row] == kTimeMs) {
-            const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
-            saved = p->TC[row] * 1000.0f / rate;
-        } else {
-            saved = static_cast<float>(p->rate) * 60.0f / (tempoOrDefault() * p->TC[row]);
-        }
-        // A zero time has no multiple of the tempo; the save keeps its value.
-        if (std::isfinite(saved)) syncSavedCurrent[s] = saved;
-        p->TCSav[row] = p->TC[row];
-    }
-}
-
 void AZrn::applyDirtySliders() {
     ZrnPreset* p = currentPreset;
     // The tempo this instance last applied its host-tempo sliders at; only
@@ -300,8 +263,10 @@ void AZrn::applyDirtySliders() {
 
         applySliderLinks(s, loadShared(p->panel.sliderCurrent[s]));
 
-        if (moved && masterValid && tempoSync && isSyncSaved(syncSavedCurrent[s])) {
-            followSyncSaves(s, row, column);
+        // A moved rate or time master keeps its tempo-sync saves current.
+        if (moved && masterValid &&
+            (column == kColumnFrequency || column == kColumnProcessParam1)) {
+            followTypedSyncSaves(row, column);
         }
     }
 }

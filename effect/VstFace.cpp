@@ -3,7 +3,6 @@
 // opcodes for an in-process wrapper.
 #include <strings.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
+#include "effect/TextFormat.h"
 
 namespace {
 
@@ -32,17 +32,6 @@ void copyBounded(char* to, const char* text, size_t size) {
     const size_t n = strnlen(text, size - 1);
     std::memcpy(to, text, n);
     to[n] = 0;
-}
-
-// "%.2f" of `value`, the same in every locale, at most size - 1 characters
-// ("" when the number does not fit).
-void formatTwoDecimals(float value, char* to, size_t size) {
-    char digits[64];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, value,
-                                      std::chars_format::fixed, 2);
-    if (error != std::errc()) end = digits;
-    *end = 0;
-    copyBounded(to, digits, size);
 }
 
 // Splits a slider caption at its last blank (one at the very first position
@@ -200,7 +189,7 @@ void AZrn::getParameterDisplay(VstInt32 index, char* text) {
         std::strcpy(text, " ");
         return;
     }
-    formatTwoDecimals(currentPreset->panel.sliderCurrent[index], text, kParamText);
+    formatFixed(currentPreset->panel.sliderCurrent[index], 2, text, kParamText);
 }
 
 // ---- block size and host queries ------------------------------------------------
@@ -268,7 +257,7 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
         case -11:  // value text of a slider for a normalised value
             replyText[0] = 0;
             if (isSlider(index)) {
-                formatTwoDecimals(denormalizeSliderValue(index, opt), replyText, sizeof replyText);
+                formatFixed(denormalizeSliderValue(index, opt), 2, replyText, sizeof replyText);
             }
             if (ptr) *static_cast<char**>(ptr) = replyText;
             return 0;

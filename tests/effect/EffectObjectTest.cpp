@@ -11,13 +11,6 @@ namespace {
 
 using EffectObject = EffectFixture;
 
-// Until the factory bank is in the tree every category is empty.
-#if __has_include("presets/FactoryPresets.h")
-#define SKIP_WITHOUT_FACTORY_BANK()
-#else
-#define SKIP_WITHOUT_FACTORY_BANK() GTEST_SKIP() << "the factory bank is not built yet"
-#endif
-
 TEST_F(EffectObject, FreshEffectPresentsItselfToTheHost) {
     AEffect* e = effect->getAeffect();
     EXPECT_EQ(e->magic, kEffectMagic);
@@ -39,12 +32,10 @@ TEST_F(EffectObject, FreshEffectHasProgramZeroLoaded) {
     EXPECT_EQ(effect->getLearnSlot(), -1);
     EXPECT_FALSE(effect->isLearnModeOn());
     EXPECT_FALSE(effect->isTempoSyncOn());
-    SKIP_WITHOUT_FACTORY_BANK();
     EXPECT_EQ(effect->getCurrentCategory(), 0);
 }
 
 TEST_F(EffectObject, CategoriesCoverTheBankInOrder) {
-    SKIP_WITHOUT_FACTORY_BANK();
     const struct {
         const char* name;
         int32_t first;
@@ -69,7 +60,6 @@ TEST_F(EffectObject, CategoriesCoverTheBankInOrder) {
 }
 
 TEST_F(EffectObject, CurrentCategoryFollowsTheProgram) {
-    SKIP_WITHOUT_FACTORY_BANK();
     const struct {
         int32_t program;
         int32_t category;

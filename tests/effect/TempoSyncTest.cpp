@@ -241,3 +241,30 @@ TEST_F(TempoSyncTest, SliderMovedDuringSyncReturnsInItsOldUnits) {
 }
 
 }  // namespace
+
+// The flag belongs to the effect: a program loaded while it is on arrives
+// converted, and one loaded while it is off arrives with its links applied.
+TEST_F(TempoSyncTest, ProgramsLoadedWhileOnAreConverted) {
+    ZrnPreset* bank = effect->getPrograms();
+    for (int index : {5, 6}) {
+        ZrnPreset& p = bank[index];
+        resetRecord(p);
+        p.oscOn[0] = 1;
+        p.wave[0] = kWaveSine;
+        p.freq[0] = 3.0f;
+        putSlider(p, 0, AZrn::controlNumber(0, 25), 0.0f, 100.0f, 40.0f);
+    }
+    effect->setProgram(4);
+    effect->tempoSyncOn();
+    effect->setProgram(5);
+    ASSERT_EQ(effect->getCurrentPreset(), &bank[5]);
+    EXPECT_TRUE(effect->isTempoSyncOn());
+    EXPECT_NEAR(bank[5].freq[0], 4.0f, 1e-6f);
+    EXPECT_EQ(bank[5].fBtn[0], kUnitsHostTempo);
+    EXPECT_EQ(bank[5].freqSav[0], 3.0f);
+
+    effect->tempoSyncOff();
+    effect->setProgram(6);
+    EXPECT_EQ(bank[6].freq[0], 3.0f);
+    EXPECT_FLOAT_EQ(bank[6].chanOutAmp[0][0], 0.4f);
+}
