@@ -15,12 +15,7 @@ CC=clang CXX=clang++ cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=R
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(macroman_fuzzer)
-  # The effect's targets exist once the effect library builds.
-  listed=$(ninja -C "$dir" -t targets all 2>/dev/null)
-  for t in chunk_fuzzer legacy_fuzzer midi_fuzzer; do
-    if grep -q "^$t:" <<<"$listed"; then targets+=("$t"); fi
-  done
+  targets=(macroman_fuzzer chunk_fuzzer legacy_fuzzer midi_fuzzer)
 fi
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
