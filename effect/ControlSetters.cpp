@@ -137,7 +137,8 @@ void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
 
 // While tempo sync is on, a typed value of a slider's master keeps the sync
 // saves current in the units from before the sync, so that switching sync off
-// restores the latest edit.
+// restores the latest edit. Only the first slider that holds the control
+// counts, and only when it holds it as its master.
 void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
     ZrnPreset* p = currentPreset;
     const int32_t n = controlNumber(row, column);
@@ -145,32 +146,40 @@ void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
         const int16_t* list = p->panel.marked[s];
         if (list[0] == 0) continue;
         if (list[0] == n) {
-            if (!tempoSync || !isSyncSaved(syncSavedCurrent[s])) return;
-            if (column == kColumnFrequency) {
-                if (p->fBtnSav[row] == kUnitsHz) {
-                    syncSavedCurrent[s] = p->freq[row];
-                } else if (p->fBtnSav[row] == kUnitsBPM) {
-                    syncSavedCurrent[s] = 60.0f * p->freq[row];
-                }
-                p->freqSav[row] = p->freq[row];
-            } else {
-                const float tc = p->TC[row];
-                if (p->timeBtnSav[row] == kTimeMs) {
-                    const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
-                    syncSavedCurrent[s] = tc * 1000.0f / rate;
-                } else {
-                    const float denominator = tempoOrDefault() * tc;
-                    syncSavedCurrent[s] = denominator != 0.0f
-                                              ? static_cast<float>(p->rate) * 60.0f / denominator
-                                              : 0.0f;
-                }
-                p->TCSav[row] = tc;
-            }
+            followSliderSyncSaves(s, row, column);
             return;
         }
         for (int32_t k = 1; k < kLinksPerSlider && list[k] != 0; ++k) {
             if (list[k] == n) return;
         }
+    }
+}
+
+// Slider s, whose master is the rate (column 8) or the process time (column
+// 13) of row, has a new value: while tempo sync is on and the slider holds a
+// save, the saves follow it in the units from before the sync.
+void AZrn::followSliderSyncSaves(int32_t s, int32_t row, int32_t column) {
+    ZrnPreset* p = currentPreset;
+    if (!tempoSync || !isSyncSaved(syncSavedCurrent[s])) return;
+    if (column == kColumnFrequency) {
+        if (p->fBtnSav[row] == kUnitsHz) {
+            syncSavedCurrent[s] = p->freq[row];
+        } else if (p->fBtnSav[row] == kUnitsBPM) {
+            syncSavedCurrent[s] = 60.0f * p->freq[row];
+        }
+        p->freqSav[row] = p->freq[row];
+    } else if (column == kColumnParam1) {
+        const float tc = p->TC[row];
+        if (p->timeBtnSav[row] == kTimeMs) {
+            const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
+            syncSavedCurrent[s] = tc * 1000.0f / rate;
+        } else {
+            const float denominator = tempoOrDefault() * tc;
+            syncSavedCurrent[s] = denominator != 0.0f
+                                      ? static_cast<float>(p->rate) * 60.0f / denominator
+                                      : 0.0f;
+        }
+        p->TCSav[row] = tc;
     }
 }
 

@@ -254,7 +254,7 @@ void AZrn::applyDirtySliders() {
         const int32_t column = masterValid ? controlColumn(master) : 0;
 
         bool apply = moved;
-        if (tempoChanged && masterValid && p->oscOn[row] != 0 &&
+        if (tempoChanged && masterValid && p->oscOn[row] == 1 &&
             ((column == kColumnFrequency && p->panel.kHzRptsS[row] == kUnitsHostTempo) ||
              (column == kColumnProcessParam1 && p->timeBtn[row] == kTimeHostTempo))) {
             apply = true;
@@ -263,10 +263,11 @@ void AZrn::applyDirtySliders() {
 
         applySliderLinks(s, loadShared(p->panel.sliderCurrent[s]));
 
-        // A moved rate or time master keeps its tempo-sync saves current.
+        // A moved rate or time master keeps this slider's tempo-sync saves
+        // current.
         if (moved && masterValid &&
             (column == kColumnFrequency || column == kColumnProcessParam1)) {
-            followTypedSyncSaves(row, column);
+            followSliderSyncSaves(s, row, column);
         }
     }
 }
