@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 
 namespace {
-
-constexpr int32_t kColumnFrequency = 8;
-constexpr int32_t kColumnTime = 13;
-constexpr float kOneSixtieth = 0.016666668f;
 
 void writeCaption(char* caption, const char* text) {
     std::memset(caption, 0, kCaptionSize);
@@ -20,7 +17,7 @@ void writeCaption(char* caption, const char* text) {
 }  // namespace
 
 void AZrn::changeUnits(int32_t previous, int32_t next, int32_t row, int32_t column) {
-    if (row < 0 || row >= kNumRows || (column != kColumnFrequency && column != kColumnTime)) return;
+    if (row < 0 || row >= kNumRows || (column != kColumnFrequency && column != kColumnParam1)) return;
     ZrnPreset* p = currentPreset;
     ZrnPresetPanel& panel = p->panel;
     const int32_t n = controlNumber(row, column);
