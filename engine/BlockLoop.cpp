@@ -87,7 +87,7 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     if (s.resetRequest == 1) {
         s.resetRequest = 0;
         blockDone = 0;
-        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemorySize);
+        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
         for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
     }
 

@@ -17,7 +17,7 @@ float* ZrnEngine::lineOf(int r, int c) const {
     const float* base = delayMemory.get();
     if (line < base) return nullptr;
     const std::ptrdiff_t start = line - base;
-    if (start > static_cast<std::ptrdiff_t>(kDelayMemorySize) - lineLength) return nullptr;
+    if (start > static_cast<std::ptrdiff_t>(kDelayMemoryAlloc) - lineLength) return nullptr;
     return line;
 }
 

@@ -9,6 +9,12 @@
 #include "effect/ZrnPreset.h"
 
 constexpr int kDelayMemorySize = 1048576;
+// Delay line i starts i * kDelayLinePad floats after the end of line i - 1,
+// so that lines whose length is a large power of two do not all map to the
+// same cache sets (sixteen lines written at the same offset every sample).
+// The allocation holds that slack beyond kDelayMemorySize.
+constexpr int kDelayLinePad = 16;
+constexpr int kDelayMemoryAlloc = kDelayMemorySize + kNumRows * kNumChannels * kDelayLinePad;
 // Highest sample rate the engine is built for; the pitch tracker's scratch
 // holds one sum per lag of a 25 ms window at this rate.
 constexpr int kMaxEngineSampleRate = 192000;
@@ -127,7 +133,7 @@ public:
     float phaseFactor = 0.0f;
 
     // Owned memory.
-    std::unique_ptr<float[]> delayMemory;  // kDelayMemorySize floats
+    std::unique_ptr<float[]> delayMemory;  // kDelayMemoryAlloc floats
     std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
     float* rowBuffers[kNumRows][kNumChannels] = {};
 

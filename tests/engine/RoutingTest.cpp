@@ -127,10 +127,11 @@ TEST(Routing, DelayLinesAreConsecutiveSlicesInRowThenChannelOrder) {
     const int32_t len = h.preset.maxDelaySamples;
     ASSERT_EQ(len, 262144);
     float* base = h.engine->delayMemory.get();
+    // Line i starts i * kDelayLinePad floats after the end of line i - 1.
     EXPECT_EQ(h.engine->delayLines[2][0], base);
-    EXPECT_EQ(h.engine->delayLines[2][1], base + len);
-    EXPECT_EQ(h.engine->delayLines[5][0], base + 2 * len);
-    EXPECT_EQ(h.engine->delayLines[5][1], base + 3 * len);
+    EXPECT_EQ(h.engine->delayLines[2][1], base + len + kDelayLinePad);
+    EXPECT_EQ(h.engine->delayLines[5][0], base + 2 * len + 2 * kDelayLinePad);
+    EXPECT_EQ(h.engine->delayLines[5][1], base + 3 * len + 3 * kDelayLinePad);
     EXPECT_EQ(h.engine->delayLines[0][0], nullptr);
     EXPECT_EQ(h.engine->delayLines[0][1], nullptr);
 }
@@ -145,7 +146,7 @@ TEST(Routing, RowsSwitchedOnAfterTheSplitGetNoLineBeyondTheDelayMemory) {
     h.setRow(5, kWaveSine, kProcDelay);
     prepare(h);
     float* base = h.engine->delayMemory.get();
-    EXPECT_EQ(h.engine->delayLines[2][1], base + 3 * 262144);
+    EXPECT_EQ(h.engine->delayLines[2][1], base + 3 * 262144 + 3 * kDelayLinePad);
     for (int r = 3; r <= 5; ++r) {
         EXPECT_EQ(h.engine->delayLines[r][0], nullptr);
         EXPECT_EQ(h.engine->delayLines[r][1], nullptr);
