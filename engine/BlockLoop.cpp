@@ -138,32 +138,79 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     // 10.
     writePosF = static_cast<float>(s.writePos & delayMask);
 
+    sampleLoop(outputs, channelCount, sampleCount, replacing);
+
+    // Block end.
+    for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r] + delayOffset[r];
+    blockDone = 1;
+}
+
+void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
+    const ZrnPreset& p = *preset;
+    const ZrnEngineState& s = *state;
+    plan.wave = p.wave[r];
+    plan.process = p.process[r];
+    // A row that feeds only the left output and modulates nothing computes
+    // its left channel only.
+    const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
+    plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
+    plan.runProcess = inputRowMode[r] != -1;
+    plan.mixNorm = mixNorm[r];
+    for (int c = 0; c < kNumChannels; ++c) {
+        const bool used = c < channelCount;
+        plan.mixCount[c] = used ? s.mixCount[r][c] : 0;
+        plan.panCount[c] = used ? s.panCount[r][c] : 0;
+        plan.out[c] = p.chanOutBtn[r][c] != 0;
+        plan.outAmp[c] = p.chanOutAmp[r][c];
+        plan.line[c] = used ? lineOf(r, c) : nullptr;
+    }
+    for (int k = 0; k < 2; ++k) {
+        RowPlan::Slot& slot = plan.slot[k];
+        slot.kind = p.mod[r][k];
+        slot.dest = p.dest[r][k];
+        slot.live = slot.dest >= 0 && slot.dest < kNumRows && p.oscOn[slot.dest] == 1;
+        slot.amount = p.modAmp[r][k];
+        for (int c = 0; c < kNumChannels; ++c) slot.modCount[c] = c < channelCount ? s.modModCount[r][c][k] : 0;
+    }
+}
+
+// Every step of a sample is taken inline here (the engine is compiled as one
+// unit), so that the rows' steps run without calls between them.
+__attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int channelCount,
+                                                    uint32_t sampleCount, bool replacing) {
+    const ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+
+    // The per-block decisions of the rows that are on.
+    RowPlan plans[kNumRows];
+    bool on[kNumRows];
+    for (int r = 0; r < kNumRows; ++r) {
+        on[r] = p.oscOn[r] != 0;
+        if (on[r]) planRow(plans[r], r, channelCount);
+    }
+
     for (uint32_t j = 0; j < sampleCount; ++j) {
         samplesLeft = sampleCount - j;
         for (int r = 0; r < kNumRows; ++r) {
-            if (p.oscOn[r] != 0) {
-                const int wave = p.wave[r];
-                const int process = p.process[r];
-                const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone &&
-                                      p.mod[r][1] == kModNone;
-                for (int c = 0; c < channelCount; ++c) {
-                    if (c > 0 && leftOnly) {
-                        // The channel is not computed; whatever was sent to it
-                        // is never read.
-                        discardUnreadSums(r, c);
-                        s.modModSum[r][c][0] = 0.0f;
-                        s.modModSum[r][c][1] = 0.0f;
-                        continue;
-                    }
-                    float M = sourceStep(r, c, j, wave, process);
-                    M = mixStep(r, c, wave, M);
+            if (on[r]) {
+                const RowPlan& plan = plans[r];
+                for (int c = 0; c < plan.channels; ++c) {
+                    float M = sourceStep(r, c, j, plan.wave, plan.process);
+                    M = mixStep(plan, r, c, M);
                     M = ampStep(r, c, M);
                     float W = 0.0f;
-                    if (inputRowMode[r] != -1) M = processStep(r, c, j, M, W);
+                    if (plan.runProcess) M = processSample(plan.process, r, c, j, M, W, plan.line[c]);
                     discardUnreadSums(r, c);
-                    modulationStep(r, c, 0, process, M, W);
-                    modulationStep(r, c, 1, process, M, W);
-                    outputStep(r, c, M, channelCount);
+                    modulationStep(plan, r, c, 0, M, W);
+                    modulationStep(plan, r, c, 1, M, W);
+                    outputStep(plan, r, c, M, channelCount);
+                }
+                for (int c = plan.channels; c < channelCount; ++c) {
+                    // The channel is not computed; whatever was sent to it is
+                    // never read.
+                    discardUnreadSums(r, c);
+                    s.modModSum[r][c][0] = 0.0f;
+                    s.modModSum[r][c][1] = 0.0f;
                 }
             }
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
@@ -179,8 +226,4 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
             writePosF = static_cast<float>(s.writePos);
         }
     }
-
-    // Block end.
-    for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r] + delayOffset[r];
-    blockDone = 1;
 }

@@ -2,13 +2,13 @@
 // and Ampl/Ring steps, the two sending modulation steps and the output step.
 #include "engine/ZrnEngine.h"
 
-float ZrnEngine::mixStep(int r, int c, int wave, float M) {
+float ZrnEngine::mixStep(const RowPlan& plan, int r, int c, float M) {
     ZrnEngineState& s = *state;
-    if (s.mixCount[r][c] == 0) return M;
-    if (wave == kWaveNoOsc || wave == kWaveSineLFO) {
-        M = s.mixSum[r][c] * mixNorm[r];
+    if (plan.mixCount[c] == 0) return M;
+    if (plan.wave == kWaveNoOsc || plan.wave == kWaveSineLFO) {
+        M = s.mixSum[r][c] * plan.mixNorm;
     } else {
-        M = (M + s.mixSum[r][c]) * mixNorm[r];
+        M = (M + s.mixSum[r][c]) * plan.mixNorm;
     }
     s.mixSum[r][c] = 0.0f;
     return M;
@@ -48,25 +48,26 @@ void ZrnEngine::discardUnreadSums(int r, int c) {
     s.powerModSum[r][c] = 0.0f;
 }
 
-void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float W) {
+void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
+    const RowPlan::Slot& slot = plan.slot[k];
 
     // 1. Amount, scaled by this slot's Mod A / Mod B modulation. The sum is
     //    taken here whether or not the slot counts senders, so a sum nobody
     //    counts cannot pile up.
-    float a = p.modAmp[r][k];
-    if (s.modModCount[r][c][k] != 0) a = a + a * s.modModSum[r][c][k];
+    float a = slot.amount;
+    if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
-    // 2. Destination.
-    const int d = p.dest[r][k];
-    if (d < 0 || d >= kNumRows || p.oscOn[d] != 1) return;
+    // 2. Destination: a row that is on (plan.live).
+    if (!slot.live) return;
+    const int d = slot.dest;
 
     // 3. Send, always to the same channel of the destination.
     const float v = M * a;
-    const bool fromPitchTrack = process == kProcPitchTrack;
-    switch (p.mod[r][k]) {
+    const bool fromPitchTrack = plan.process == kProcPitchTrack;
+    switch (slot.kind) {
         case kModAmpl: {
             const float factor = v * 0.5f + 0.5f;
             if (p.numAmpIns[d][c] == 0) {
@@ -135,19 +136,18 @@ void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float 
     }
 }
 
-void ZrnEngine::outputStep(int r, int c, float M, int channelCount) {
-    ZrnPreset& p = *preset;
+void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int channelCount) {
     ZrnEngineState& s = *state;
-    const float v = p.chanOutBtn[r][c] != 0 ? M * p.chanOutAmp[r][c] : 0.0f;
-    if (s.panCount[r][c] != 0) {
-        float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(s.panCount[r][c]));
+    const float v = plan.out[c] ? M * plan.outAmp[c] : 0.0f;
+    if (plan.panCount[c] != 0) {
+        float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(plan.panCount[c]));
         if (pan > 1.0f) pan = 1.0f;
         if (pan < 0.0f) pan = 0.0f;
         const float share[kNumChannels] = {(1.0f - pan) * v, pan * v};
         for (int o = 0; o < channelCount; ++o) {
-            if (p.chanOutBtn[r][o] != 0) s.outBus[o] += share[o];
+            if (plan.out[o]) s.outBus[o] += share[o];
         }
-    } else if (p.chanOutBtn[r][c] != 0) {
+    } else if (plan.out[c]) {
         s.outBus[c] += v;
     }
 }

@@ -147,9 +147,8 @@ int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t
     return bestLag[0];
 }
 
-float ZrnEngine::pitchTrackStep(int r, int c, uint32_t j, float M, float& W) {
+float ZrnEngine::pitchTrackStep(int r, int c, uint32_t j, float M, float& W, float* line) {
     ZrnPreset& p = *preset;
-    float* line = lineOf(r, c);
     if (line == nullptr) {
         // No line for this row: its signal passes through, and other rows
         // keep hearing the last tracked pitch.

@@ -73,8 +73,11 @@ float ZrnEngine::timeBase(int r, int c, float B, TimeBase column, float* offset)
 }
 
 float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
+    return processSample(preset->process[r], r, c, j, M, W, lineOf(r, c));
+}
+
+float ZrnEngine::processSample(int process, int r, int c, uint32_t j, float M, float& W, float* line) {
     ZrnPreset& p = *preset;
-    const int process = p.process[r];
     switch (process) {
         case kProcEnvFollow:
             return zrn::envelopeFollow(state->envLevel[r][c], p.envFolFract[r], envGain[r],
@@ -93,7 +96,7 @@ float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
         }
 
         case kProcDelay:
-            return delayStep(r, c, j, M);
+            return delayStep(r, c, j, M, line);
 
         case kProcSampHold:
             return sampleHoldStep(r, c, M);
@@ -104,15 +107,14 @@ float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
             return filterStep(r, c, process, M);
 
         case kProcPitchTrack:
-            return pitchTrackStep(r, c, j, M, W);
+            return pitchTrackStep(r, c, j, M, W, line);
 
         default:  // No Process, Quantize Frq, PhaseShape (they act on the phase) and unknown codes
             return M;
     }
 }
 
-float ZrnEngine::delayStep(int r, int c, uint32_t j, float M) {
-    float* line = lineOf(r, c);
+float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
     const float TC = preset->TC[r];
     float off = 0.0f;
     // The modulation is consumed even by a row without a line, so that it

@@ -110,10 +110,12 @@ public:
     float* lineOf(int r, int c) const;
 
 private:
-    float delayStep(int r, int c, uint32_t j, float M);
+    // processStep with the row's process and delay line (lineOf) given.
+    float processSample(int process, int r, int c, uint32_t j, float M, float& W, float* line);
+    float delayStep(int r, int c, uint32_t j, float M, float* line);
     float sampleHoldStep(int r, int c, float M);
     float filterStep(int r, int c, int process, float M);
-    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W);
+    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W, float* line);
     // One analysis of the pitch tracker over lags lo .. hi-1 with window N;
     // returns the raw lag.
     int32_t searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi);
@@ -230,17 +232,42 @@ public:
 private:
     void freeRowBuffers();
 
+    // What the sample loop needs to know of a row, taken from the record and
+    // the block's routing once per block (none of it changes within a
+    // block).
+    struct RowPlan {
+        int wave;
+        int process;
+        int channels;     // channels computed: 1 for a row that only feeds the left output
+        bool runProcess;  // the process step runs per sample (not on the block path)
+        float mixNorm;
+        int16_t mixCount[kNumChannels];
+        int16_t panCount[kNumChannels];
+        bool out[kNumChannels];
+        float outAmp[kNumChannels];
+        float* line[kNumChannels];  // lineOf the row's channels
+        struct Slot {
+            int kind;
+            int dest;
+            bool live;    // the destination is a row that is on
+            float amount;
+            int16_t modCount[kNumChannels];  // Mod A / Mod B senders to this slot
+        } slot[2];
+    };
+    void planRow(RowPlan& plan, int r, int channelCount) const;
+
     // One block of at most blockSize samples: the preamble, the sample loop
     // and the block end.
     void renderBlock(const float* const* inputs, float* const* outputs, int channelCount,
                      uint32_t sampleCount, bool replacing);
+    void sampleLoop(float* const* outputs, int channelCount, uint32_t sampleCount, bool replacing);
     // Per-sample steps of one row and channel (engine/Sources.cpp,
     // engine/Modulation.cpp).
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
-    float mixStep(int r, int c, int wave, float M);
+    float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
-    void modulationStep(int r, int c, int k, int process, float M, float W);
-    void outputStep(int r, int c, float M, int channelCount);
+    void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
+    void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount);
     // Clears what is left in the accumulators of (r, c) that are read before
     // its modulation steps, once their reading point has passed: a value no
     // reader took this sample would never be taken.
