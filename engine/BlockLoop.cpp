@@ -188,6 +188,8 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
         on[r] = p.oscOn[r] != 0;
         if (on[r]) planRow(plans[r], r, channelCount);
     }
+    // The channel sums of the sample being computed (the state's outBus).
+    float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};
 
     for (uint32_t j = 0; j < sampleCount; ++j) {
         samplesLeft = sampleCount - j;
@@ -203,7 +205,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
                     discardUnreadSums(r, c);
                     modulationStep(plan, r, c, 0, M, W);
                     modulationStep(plan, r, c, 1, M, W);
-                    outputStep(plan, r, c, M, channelCount);
+                    outputStep(plan, r, c, M, channelCount, bus);
                 }
                 for (int c = plan.channels; c < channelCount; ++c) {
                     // The channel is not computed; whatever was sent to it is
@@ -216,7 +218,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
         }
 
-        outputStage(outputs, channelCount, j, replacing);
+        outputStage(bus, outputs, channelCount, j, replacing);
 
         // The shared write position of all delay lines.
         ++s.writePos;
@@ -226,4 +228,5 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
             writePosF = static_cast<float>(s.writePos);
         }
     }
+    for (int c = 0; c < kNumChannels; ++c) s.outBus[c] = bus[c];
 }

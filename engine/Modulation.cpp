@@ -136,7 +136,7 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
     }
 }
 
-void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int channelCount) {
+void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
     const float v = plan.out[c] ? M * plan.outAmp[c] : 0.0f;
     if (plan.panCount[c] != 0) {
@@ -145,9 +145,9 @@ void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int chann
         if (pan < 0.0f) pan = 0.0f;
         const float share[kNumChannels] = {(1.0f - pan) * v, pan * v};
         for (int o = 0; o < channelCount; ++o) {
-            if (plan.out[o]) s.outBus[o] += share[o];
+            if (plan.out[o]) bus[o] += share[o];
         }
     } else if (plan.out[c]) {
-        s.outBus[c] += v;
+        bus[c] += v;
     }
 }

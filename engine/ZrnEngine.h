@@ -267,11 +267,14 @@ private:
     float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
     void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
-    void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount);
+    // Adds the row's share of the channel outputs to bus (the state's outBus
+    // while the sample loop runs).
+    void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus);
     // Clears what is left in the accumulators of (r, c) that are read before
     // its modulation steps, once their reading point has passed: a value no
     // reader took this sample would never be taken.
     void discardUnreadSums(int r, int c);
-    // The output stage of sample j (engine/Output.cpp).
-    void outputStage(float* const* outputs, int channelCount, uint32_t j, bool replacing);
+    // The output stage of sample j (engine/Output.cpp), from the channel sums
+    // in bus, which it clears.
+    void outputStage(float* bus, float* const* outputs, int channelCount, uint32_t j, bool replacing);
 };
