@@ -66,8 +66,8 @@ struct FilterCoefficients {
 
 // freqTimesInverseRate is the frequency times the inverse rate (a float
 // product); q the filter Q as a float. A Q below 0.01, or one that is not a
-// number, gives 1/Q = 100.
-inline FilterCoefficients filterCoefficients(int process, float freqTimesInverseRate, float q) {
+// number, gives 1/Q = 100. Taken once per many samples: kept out of line.
+__attribute__((noinline)) inline FilterCoefficients filterCoefficients(int process, float freqTimesInverseRate, float q) {
     double x = static_cast<double>(freqTimesInverseRate);
     if (x < 0.0) x = -x;
     if (!std::isfinite(x)) x = 0.0;
