@@ -101,10 +101,13 @@ float ZrnEngine::processSample(int process, int r, int c, uint32_t j, float M, f
         case kProcSampHold:
             return sampleHoldStep(r, c, M);
 
+        // One case per filter, so that each takes its own kind inline.
         case kProcLowPass:
+            return filterStep(r, c, kProcLowPass, M);
         case kProcHighPass:
+            return filterStep(r, c, kProcHighPass, M);
         case kProcBandPass:
-            return filterStep(r, c, process, M);
+            return filterStep(r, c, kProcBandPass, M);
 
         case kProcPitchTrack:
             return pitchTrackStep(r, c, j, M, W, line);

@@ -155,11 +155,15 @@ float ZrnEngine::sourceStep(int r, int c, uint32_t j, int wave, int process) {
         case kWaveLRIn:
         case kWaveStereoIn:
             return rowBuffers[r][c][j];
+        // One case per waveform, so that each takes its own waveform inline.
         case kWaveSine:
+            return waveValue(kWaveSine, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveTriangle:
+            return waveValue(kWaveTriangle, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveSquare:
+            return waveValue(kWaveSquare, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveSaw:
-            return waveValue(wave, preset->freq[r], advancePhase(process, r, c, phaseFactor));
+            return waveValue(kWaveSaw, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveNoise:
             return nextNoise();
         case kWaveSineLFO: {
