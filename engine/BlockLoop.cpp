@@ -150,6 +150,7 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     const ZrnEngineState& s = *state;
     plan.wave = p.wave[r];
     plan.process = p.process[r];
+    plan.sample = rowSampleFor(plan.process);
     // A row that feeds only the left output and modulates nothing computes
     // its left channel only.
     const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
@@ -174,8 +175,51 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     }
 }
 
-// Every step of a sample is taken inline here (the engine is compiled as one
-// unit), so that the rows' steps run without calls between them.
+// Every step of a row's sample is taken inline here (the engine is compiled
+// as one unit), so that the steps run without calls between them, and with
+// the process known, so that the steps' checks of it fall away.
+template <int Process>
+__attribute__((flatten)) void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount,
+                                                   float* bus) {
+    ZrnEngineState& s = *state;
+    const int process = Process == kAnyProcess ? plan.process : Process;
+    for (int c = 0; c < plan.channels; ++c) {
+        float M = sourceStep(r, c, j, plan.wave, process);
+        M = mixStep(plan, r, c, M);
+        M = ampStep(r, c, M);
+        float W = 0.0f;
+        if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
+        discardUnreadSums(r, c);
+        modulationStep(plan, r, c, 0, M, W);
+        modulationStep(plan, r, c, 1, M, W);
+        outputStep(plan, r, c, M, channelCount, bus);
+    }
+    for (int c = plan.channels; c < channelCount; ++c) {
+        // The channel is not computed; whatever was sent to it is never read.
+        discardUnreadSums(r, c);
+        s.modModSum[r][c][0] = 0.0f;
+        s.modModSum[r][c][1] = 0.0f;
+    }
+}
+
+ZrnEngine::RowSampleFn ZrnEngine::rowSampleFor(int process) {
+    switch (process) {
+        case kProcNone: return &ZrnEngine::rowSample<kProcNone>;
+        case kProcEnvFollow: return &ZrnEngine::rowSample<kProcEnvFollow>;
+        case kProcPitchTrack: return &ZrnEngine::rowSample<kProcPitchTrack>;
+        case kProcQuantizeFrq: return &ZrnEngine::rowSample<kProcQuantizeFrq>;
+        case kProcDCOffset: return &ZrnEngine::rowSample<kProcDCOffset>;
+        case kProcPhaseShape: return &ZrnEngine::rowSample<kProcPhaseShape>;
+        case kProcRaiseToPwr: return &ZrnEngine::rowSample<kProcRaiseToPwr>;
+        case kProcDelay: return &ZrnEngine::rowSample<kProcDelay>;
+        case kProcSampHold: return &ZrnEngine::rowSample<kProcSampHold>;
+        case kProcLowPass: return &ZrnEngine::rowSample<kProcLowPass>;
+        case kProcHighPass: return &ZrnEngine::rowSample<kProcHighPass>;
+        case kProcBandPass: return &ZrnEngine::rowSample<kProcBandPass>;
+        default: return &ZrnEngine::rowSample<kAnyProcess>;
+    }
+}
+
 __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int channelCount,
                                                     uint32_t sampleCount, bool replacing) {
     const ZrnPreset& p = *preset;
@@ -194,27 +238,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     for (uint32_t j = 0; j < sampleCount; ++j) {
         samplesLeft = sampleCount - j;
         for (int r = 0; r < kNumRows; ++r) {
-            if (on[r]) {
-                const RowPlan& plan = plans[r];
-                for (int c = 0; c < plan.channels; ++c) {
-                    float M = sourceStep(r, c, j, plan.wave, plan.process);
-                    M = mixStep(plan, r, c, M);
-                    M = ampStep(r, c, M);
-                    float W = 0.0f;
-                    if (plan.runProcess) M = processSample(plan.process, r, c, j, M, W, plan.line[c]);
-                    discardUnreadSums(r, c);
-                    modulationStep(plan, r, c, 0, M, W);
-                    modulationStep(plan, r, c, 1, M, W);
-                    outputStep(plan, r, c, M, channelCount, bus);
-                }
-                for (int c = plan.channels; c < channelCount; ++c) {
-                    // The channel is not computed; whatever was sent to it is
-                    // never read.
-                    discardUnreadSums(r, c);
-                    s.modModSum[r][c][0] = 0.0f;
-                    s.modModSum[r][c][1] = 0.0f;
-                }
-            }
+            if (on[r]) (this->*plans[r].sample)(plans[r], r, j, channelCount, bus);
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
         }
 

@@ -235,7 +235,18 @@ private:
     // What the sample loop needs to know of a row, taken from the record and
     // the block's routing once per block (none of it changes within a
     // block).
+    struct RowPlan;
+    // One sample of a row, all channels: source, mix, amp, process,
+    // modulation and output steps. Process is the row's process code, or
+    // kAnyProcess for one taken from the plan at run time.
+    static constexpr int kAnyProcess = 0;
+    template <int Process>
+    void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
+    using RowSampleFn = void (ZrnEngine::*)(const RowPlan&, int, uint32_t, int, float*);
+    static RowSampleFn rowSampleFor(int process);
+
     struct RowPlan {
+        RowSampleFn sample;  // rowSample for the row's process
         int wave;
         int process;
         int channels;     // channels computed: 1 for a row that only feeds the left output
