@@ -183,17 +183,22 @@ __attribute__((flatten)) void ZrnEngine::rowSample(const RowPlan& plan, int r, u
                                                    float* bus) {
     ZrnEngineState& s = *state;
     const int process = Process == kAnyProcess ? plan.process : Process;
-    for (int c = 0; c < plan.channels; ++c) {
+    // The channels one after the other, each with its own inline copy of the
+    // steps (the channel index a constant in each).
+    auto channel = [&](const int c) {
         float M = sourceStep(r, c, j, plan.wave, process);
         M = mixStep(plan, r, c, M);
         M = ampStep(r, c, M);
         float W = 0.0f;
         if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
         discardUnreadSums(r, c);
-        modulationStep(plan, r, c, 0, M, W);
-        modulationStep(plan, r, c, 1, M, W);
+        modulationStep(plan, process, r, c, 0, M, W);
+        modulationStep(plan, process, r, c, 1, M, W);
         outputStep(plan, r, c, M, channelCount, bus);
-    }
+    };
+    static_assert(kNumChannels == 2);
+    if (plan.channels > 0) channel(0);
+    if (plan.channels > 1) channel(1);
     for (int c = plan.channels; c < channelCount; ++c) {
         // The channel is not computed; whatever was sent to it is never read.
         discardUnreadSums(r, c);

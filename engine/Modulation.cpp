@@ -48,7 +48,7 @@ void ZrnEngine::discardUnreadSums(int r, int c) {
     s.powerModSum[r][c] = 0.0f;
 }
 
-void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W) {
+void ZrnEngine::modulationStep(const RowPlan& plan, int process, int r, int c, int k, float M, float W) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
     const RowPlan::Slot& slot = plan.slot[k];
@@ -66,7 +66,7 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
 
     // 3. Send, always to the same channel of the destination.
     const float v = M * a;
-    const bool fromPitchTrack = plan.process == kProcPitchTrack;
+    const bool fromPitchTrack = process == kProcPitchTrack;
     switch (slot.kind) {
         case kModAmpl: {
             const float factor = v * 0.5f + 0.5f;

@@ -81,9 +81,9 @@ ZRN_OUT_OF_LINE float bendPhase(float phase, float b) {
 ZRN_OUT_OF_LINE float farPhaseRemainder(float x) { return std::fmod(x, kTwoPi); }
 
 float reduceFarPhase(float x) {
+    if (std::fabs(x) < kFarPhase) return x;  // the usual case, in one test
     if (!std::isfinite(x)) return 0.0f;
-    if (x >= kFarPhase || x <= -kFarPhase) return farPhaseRemainder(x);
-    return x;
+    return farPhaseRemainder(x);
 }
 
 // The stored phase: add 2pi while below 0, then subtract while 2pi or more.

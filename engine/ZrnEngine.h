@@ -277,7 +277,7 @@ private:
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
     float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
-    void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
+    void modulationStep(const RowPlan& plan, int process, int r, int c, int k, float M, float W);
     // Adds the row's share of the channel outputs to bus (the state's outBus
     // while the sample loop runs).
     void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus);
