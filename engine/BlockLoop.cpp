@@ -243,7 +243,11 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     for (uint32_t j = 0; j < sampleCount; ++j) {
         samplesLeft = sampleCount - j;
         for (int r = 0; r < kNumRows; ++r) {
-            if (on[r]) (this->*plans[r].sample)(plans[r], r, j, channelCount, bus);
+            if (on[r]) {
+                const RowPlan& plan = plans[r];
+                const RowSampleFn sample = plan.sample;
+                (this->*sample)(plan, r, j, channelCount, bus);
+            }
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
         }
 
