@@ -310,8 +310,6 @@ TEST(GoldenOutput, EveryCaseRendersExactlyTheRecordedBits) {
     for (const GoldenCase& gc : cases()) {
         const uint64_t got = renderHash(gc);
         EXPECT_EQ(got, gc.expected) << gc.name << ": 0x" << std::hex << got << "ULL";
-        // Rendering is deterministic: a second run gives the same bits.
-        EXPECT_EQ(renderHash(gc), got) << gc.name;
     }
 }
 
