@@ -167,9 +167,9 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     }
     for (int k = 0; k < 2; ++k) {
         RowPlan::Slot& slot = plan.slot[k];
-        slot.kind = p.mod[r][k];
         slot.dest = p.dest[r][k];
-        slot.live = slot.dest >= 0 && slot.dest < kNumRows && p.oscOn[slot.dest] == 1;
+        const bool live = slot.dest >= 0 && slot.dest < kNumRows && p.oscOn[slot.dest] == 1;
+        slot.send = live ? sendOf(p.mod[r][k], plan.process) : RowPlan::Send::None;
         slot.amount = p.modAmp[r][k];
         for (int c = 0; c < kNumChannels; ++c) slot.modCount[c] = c < channelCount ? s.modModCount[r][c][k] : 0;
     }
@@ -192,8 +192,8 @@ __attribute__((flatten)) void ZrnEngine::rowSample(const RowPlan& plan, int r, u
         float W = 0.0f;
         if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
         discardUnreadSums(r, c);
-        modulationStep(plan, process, r, c, 0, M, W);
-        modulationStep(plan, process, r, c, 1, M, W);
+        modulationStep(plan, r, c, 0, M, W);
+        modulationStep(plan, r, c, 1, M, W);
         outputStep(plan, r, c, M, channelCount, bus);
     };
     static_assert(kNumChannels == 2);

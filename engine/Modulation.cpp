@@ -48,7 +48,7 @@ void ZrnEngine::discardUnreadSums(int r, int c) {
     s.powerModSum[r][c] = 0.0f;
 }
 
-void ZrnEngine::modulationStep(const RowPlan& plan, int process, int r, int c, int k, float M, float W) {
+void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
     const RowPlan::Slot& slot = plan.slot[k];
@@ -60,15 +60,15 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int process, int r, int c, i
     if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
-    // 2. Destination: a row that is on (plan.live).
-    if (!slot.live) return;
+    // 2. Destination: a row that is on (slot.send is None otherwise).
+    using Send = RowPlan::Send;
+    if (slot.send == Send::None) return;
     const int d = slot.dest;
 
     // 3. Send, always to the same channel of the destination.
     const float v = M * a;
-    const bool fromPitchTrack = process == kProcPitchTrack;
-    switch (slot.kind) {
-        case kModAmpl: {
+    switch (slot.send) {
+        case Send::Ampl: {
             const float factor = v * 0.5f + 0.5f;
             if (p.numAmpIns[d][c] == 0) {
                 s.ampProduct[d][c] = factor;
@@ -78,7 +78,7 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int process, int r, int c, i
             ++p.numAmpIns[d][c];
             break;
         }
-        case kModRing:
+        case Send::Ring:
             if (p.numAmpIns[d][c] == 0) {
                 s.ampProduct[d][c] = v;
             } else {
@@ -86,53 +86,72 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int process, int r, int c, i
             }
             ++p.numAmpIns[d][c];
             break;
-        case kModMix:
+        case Send::Mix:
             s.mixSum[d][c] += v;
             break;
-        case kModPan:
+        case Send::Pan:
             s.panSum[d][c] += v;
             break;
-        case kModFreq:
-            if (fromPitchTrack) {
-                s.pitchFreqSum[d][c] += W * a;
-                ++p.numPitchIns[d][c];
-            } else {
-                s.freqModSum[d][c] += v * p.freq[d];
-            }
+        // A PitchTrack row sends its tracked frequency W for Freq, Delay and
+        // Filter Frq.
+        case Send::Freq:
+            s.freqModSum[d][c] += v * p.freq[d];
             break;
-        case kModDelay:
-        case kModSH:
-            if (fromPitchTrack) {
-                if (W != 0.0f) s.pitchDelaySum[d][c] += sampleRate * a / W;
-            } else {
-                s.delayModSum[d][c] += v;
-            }
+        case Send::PitchFreq:
+            s.pitchFreqSum[d][c] += W * a;
+            ++p.numPitchIns[d][c];
             break;
-        case kModPhase:
+        case Send::Delay:
+            s.delayModSum[d][c] += v;
+            break;
+        case Send::PitchDelay:
+            if (W != 0.0f) s.pitchDelaySum[d][c] += sampleRate * a / W;
+            break;
+        case Send::Phase:
             s.phaseModSum[d][c] += v;
             break;
-        case kModPower:
+        case Send::Power:
             s.powerModSum[d][c] += v;
             break;
-        case kModFilterFrq:
-            if (fromPitchTrack) {
-                s.pitchFilterSum[d][c] += W * a;
-                ++p.numFilterPitchIns[d][c];
-            } else {
-                s.filterFreqModSum[d][c] += v * p.filterFreq[d];
-            }
+        case Send::FilterFreq:
+            s.filterFreqModSum[d][c] += v * p.filterFreq[d];
             break;
-        case kModFilterQ:
+        case Send::PitchFilter:
+            s.pitchFilterSum[d][c] += W * a;
+            ++p.numFilterPitchIns[d][c];
+            break;
+        case Send::FilterQ:
             s.filterQModSum[d][c] += v * p.filterQ[d];
             break;
-        case kModModA:
+        case Send::ModA:
             s.modModSum[d][c][0] += v;
             break;
-        case kModModB:
+        case Send::ModB:
             s.modModSum[d][c][1] += v;
             break;
-        default:  // "No Mod", separators, unknown codes
+        case Send::None:
             break;
+    }
+}
+
+ZrnEngine::RowPlan::Send ZrnEngine::sendOf(int kind, int process) {
+    using Send = RowPlan::Send;
+    const bool fromPitchTrack = process == kProcPitchTrack;
+    switch (kind) {
+        case kModAmpl: return Send::Ampl;
+        case kModRing: return Send::Ring;
+        case kModMix: return Send::Mix;
+        case kModPan: return Send::Pan;
+        case kModFreq: return fromPitchTrack ? Send::PitchFreq : Send::Freq;
+        case kModDelay:
+        case kModSH: return fromPitchTrack ? Send::PitchDelay : Send::Delay;
+        case kModPhase: return Send::Phase;
+        case kModPower: return Send::Power;
+        case kModFilterFrq: return fromPitchTrack ? Send::PitchFilter : Send::FilterFreq;
+        case kModFilterQ: return Send::FilterQ;
+        case kModModA: return Send::ModA;
+        case kModModB: return Send::ModB;
+        default: return Send::None;  // "No Mod", separators, unknown codes
     }
 }
 

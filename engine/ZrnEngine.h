@@ -257,10 +257,16 @@ private:
         bool out[kNumChannels];
         float outAmp[kNumChannels];
         float* line[kNumChannels];  // lineOf the row's channels
+        // What a modulation slot sends, with its destination checked (None
+        // for a slot aimed at no row that is on) and the sending row's
+        // process taken into account.
+        enum class Send : uint8_t {
+            None, Ampl, Ring, Mix, Pan, Freq, PitchFreq, Delay, PitchDelay,
+            Phase, Power, FilterFreq, PitchFilter, FilterQ, ModA, ModB,
+        };
         struct Slot {
-            int kind;
+            Send send;
             int dest;
-            bool live;    // the destination is a row that is on
             float amount;
             int16_t modCount[kNumChannels];  // Mod A / Mod B senders to this slot
         } slot[2];
@@ -277,7 +283,9 @@ private:
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
     float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
-    void modulationStep(const RowPlan& plan, int process, int r, int c, int k, float M, float W);
+    void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
+    // What a slot of kind `kind` on a row of process `process` sends.
+    static RowPlan::Send sendOf(int kind, int process);
     // Adds the row's share of the channel outputs to bus (the state's outBus
     // while the sample loop runs).
     void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus);
