@@ -142,10 +142,20 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
 
     // Four-point Lagrange interpolation around the delay d.
     const int32_t base = zrn::truncToInt(d) + 2;
-    const float y0 = line[(w - base) & mask];
-    const float y1 = line[(w - base + 1) & mask];
-    const float y2 = line[(w - base + 2) & mask];
-    const float y3 = line[(w - base + 3) & mask];
+    const int32_t i0 = (w - base) & mask;
+    float y0, y1, y2, y3;
+    if (i0 <= mask - 3) {
+        // The four points lie in order within the line (the usual case).
+        y0 = line[i0];
+        y1 = line[i0 + 1];
+        y2 = line[i0 + 2];
+        y3 = line[i0 + 3];
+    } else {
+        y0 = line[i0];
+        y1 = line[(w - base + 1) & mask];
+        y2 = line[(w - base + 2) & mask];
+        y3 = line[(w - base + 3) & mask];
+    }
     const float t = static_cast<float>(base) - d;
     return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
            y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +
