@@ -175,12 +175,10 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     }
 }
 
-// Every step of a row's sample is taken inline here (the engine is compiled
-// as one unit), so that the steps run without calls between them, and with
-// the process known, so that the steps' checks of it fall away.
+// One sample of a row: source, mix, amp, process, modulation and output
+// steps, channel by channel.
 template <int Process>
-__attribute__((flatten)) void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount,
-                                                   float* bus) {
+void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
     const int process = Process == kAnyProcess ? plan.process : Process;
     // The channels one after the other, each with its own inline copy of the
@@ -207,21 +205,30 @@ __attribute__((flatten)) void ZrnEngine::rowSample(const RowPlan& plan, int r, u
     }
 }
 
+// Every step of a row's sample is taken inline here (the engine is compiled
+// as one unit), so that the steps run without calls between them, and with
+// the process known, so that the steps' checks of it fall away.
+template <int Process>
+__attribute__((flatten)) void ZrnEngine::rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j,
+                                                     int channelCount, float* bus) {
+    e.rowSample<Process>(plan, r, j, channelCount, bus);
+}
+
 ZrnEngine::RowSampleFn ZrnEngine::rowSampleFor(int process) {
     switch (process) {
-        case kProcNone: return &ZrnEngine::rowSample<kProcNone>;
-        case kProcEnvFollow: return &ZrnEngine::rowSample<kProcEnvFollow>;
-        case kProcPitchTrack: return &ZrnEngine::rowSample<kProcPitchTrack>;
-        case kProcQuantizeFrq: return &ZrnEngine::rowSample<kProcQuantizeFrq>;
-        case kProcDCOffset: return &ZrnEngine::rowSample<kProcDCOffset>;
-        case kProcPhaseShape: return &ZrnEngine::rowSample<kProcPhaseShape>;
-        case kProcRaiseToPwr: return &ZrnEngine::rowSample<kProcRaiseToPwr>;
-        case kProcDelay: return &ZrnEngine::rowSample<kProcDelay>;
-        case kProcSampHold: return &ZrnEngine::rowSample<kProcSampHold>;
-        case kProcLowPass: return &ZrnEngine::rowSample<kProcLowPass>;
-        case kProcHighPass: return &ZrnEngine::rowSample<kProcHighPass>;
-        case kProcBandPass: return &ZrnEngine::rowSample<kProcBandPass>;
-        default: return &ZrnEngine::rowSample<kAnyProcess>;
+        case kProcNone: return &ZrnEngine::rowSampleOf<kProcNone>;
+        case kProcEnvFollow: return &ZrnEngine::rowSampleOf<kProcEnvFollow>;
+        case kProcPitchTrack: return &ZrnEngine::rowSampleOf<kProcPitchTrack>;
+        case kProcQuantizeFrq: return &ZrnEngine::rowSampleOf<kProcQuantizeFrq>;
+        case kProcDCOffset: return &ZrnEngine::rowSampleOf<kProcDCOffset>;
+        case kProcPhaseShape: return &ZrnEngine::rowSampleOf<kProcPhaseShape>;
+        case kProcRaiseToPwr: return &ZrnEngine::rowSampleOf<kProcRaiseToPwr>;
+        case kProcDelay: return &ZrnEngine::rowSampleOf<kProcDelay>;
+        case kProcSampHold: return &ZrnEngine::rowSampleOf<kProcSampHold>;
+        case kProcLowPass: return &ZrnEngine::rowSampleOf<kProcLowPass>;
+        case kProcHighPass: return &ZrnEngine::rowSampleOf<kProcHighPass>;
+        case kProcBandPass: return &ZrnEngine::rowSampleOf<kProcBandPass>;
+        default: return &ZrnEngine::rowSampleOf<kAnyProcess>;
     }
 }
 
@@ -245,8 +252,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
         for (int r = 0; r < kNumRows; ++r) {
             if (on[r]) {
                 const RowPlan& plan = plans[r];
-                const RowSampleFn sample = plan.sample;
-                (this->*sample)(plan, r, j, channelCount, bus);
+                plan.sample(*this, plan, r, j, channelCount, bus);
             }
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
         }

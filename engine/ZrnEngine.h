@@ -242,7 +242,10 @@ private:
     static constexpr int kAnyProcess = 0;
     template <int Process>
     void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
-    using RowSampleFn = void (ZrnEngine::*)(const RowPlan&, int, uint32_t, int, float*);
+    // rowSample<Process> of engine e, with every step taken inline.
+    template <int Process>
+    static void rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
+    using RowSampleFn = void (*)(ZrnEngine&, const RowPlan&, int, uint32_t, int, float*);
     static RowSampleFn rowSampleFor(int process);
 
     struct RowPlan {
