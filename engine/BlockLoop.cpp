@@ -162,7 +162,6 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
         plan.mixCount[c] = used ? s.mixCount[r][c] : 0;
         plan.panCount[c] = used ? s.panCount[r][c] : 0;
         plan.out[c] = p.chanOutBtn[r][c] != 0;
-        plan.outAmp[c] = p.chanOutAmp[r][c];
         plan.line[c] = used ? lineOf(r, c) : nullptr;
     }
     for (int k = 0; k < 2; ++k) {
@@ -170,7 +169,6 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
         slot.dest = p.dest[r][k];
         const bool live = slot.dest >= 0 && slot.dest < kNumRows && p.oscOn[slot.dest] == 1;
         slot.send = live ? sendOf(p.mod[r][k], plan.process) : RowPlan::Send::None;
-        slot.amount = p.modAmp[r][k];
         for (int c = 0; c < kNumChannels; ++c) slot.modCount[c] = c < channelCount ? s.modModCount[r][c][k] : 0;
     }
 }

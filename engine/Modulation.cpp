@@ -56,7 +56,7 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
     // 1. Amount, scaled by this slot's Mod A / Mod B modulation. The sum is
     //    taken here whether or not the slot counts senders, so a sum nobody
     //    counts cannot pile up.
-    float a = slot.amount;
+    float a = p.modAmp[r][k];
     if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
@@ -157,7 +157,7 @@ ZrnEngine::RowPlan::Send ZrnEngine::sendOf(int kind, int process) {
 
 void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
-    const float v = plan.out[c] ? M * plan.outAmp[c] : 0.0f;
+    const float v = plan.out[c] ? M * preset->chanOutAmp[r][c] : 0.0f;
     if (plan.panCount[c] != 0) {
         float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(plan.panCount[c]));
         if (pan > 1.0f) pan = 1.0f;

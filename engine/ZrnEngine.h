@@ -232,9 +232,9 @@ public:
 private:
     void freeRowBuffers();
 
-    // What the sample loop needs to know of a row, taken from the record and
-    // the block's routing once per block (none of it changes within a
-    // block).
+    // The decisions the sample loop takes for a row, taken from the record
+    // and the block's routing once per block (none of them changes within a
+    // block). Levels and amounts are still read sample by sample.
     struct RowPlan;
     // One sample of a row, all channels: source, mix, amp, process,
     // modulation and output steps. Process is the row's process code, or
@@ -258,7 +258,6 @@ private:
         int16_t mixCount[kNumChannels];
         int16_t panCount[kNumChannels];
         bool out[kNumChannels];
-        float outAmp[kNumChannels];
         float* line[kNumChannels];  // lineOf the row's channels
         // What a modulation slot sends, with its destination checked (None
         // for a slot aimed at no row that is on) and the sending row's
@@ -270,7 +269,6 @@ private:
         struct Slot {
             Send send;
             int dest;
-            float amount;
             int16_t modCount[kNumChannels];  // Mod A / Mod B senders to this slot
         } slot[2];
     };
