@@ -182,23 +182,25 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
 
-    // 1. Current frequency.
+    // 1. Current frequency (kept in currentFreq for the pitch tracker).
+    float freq;
     if (p.numPitchIns[r][c] != 0) {
-        currentFreq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
+        freq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
         s.pitchFreqSum[r][c] = 0.0f;
         s.freqModSum[r][c] = 0.0f;
         p.numPitchIns[r][c] = 0;
     } else {
-        currentFreq = p.freq[r] + s.freqModSum[r][c];
+        freq = p.freq[r] + s.freqModSum[r][c];
         s.freqModSum[r][c] = 0.0f;
     }
 
     // 2. "Quantize Frq": the nearest frequency a whole number of q-semitone
     //    steps away from the row's base frequency.
-    if (process == kProcQuantizeFrq) currentFreq = quantizeFrequency(currentFreq, p.freq[r], p.quant[r]);
+    if (process == kProcQuantizeFrq) freq = quantizeFrequency(freq, p.freq[r], p.quant[r]);
+    currentFreq = freq;
 
     // 3. Phase advance; the stored phase stays in [0, 2pi).
-    float phase = wrapStoredPhase(p.accPhase[r][c] + factor * currentFreq);
+    float phase = wrapStoredPhase(p.accPhase[r][c] + factor * freq);
     p.accPhase[r][c] = phase;
 
     // 4. "PhaseShape" bends a copy of the phase.
