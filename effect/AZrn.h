@@ -131,9 +131,12 @@ public:
     friend void convertLegacyPreset(AZrn* effect, const unsigned char* image, uint32_t size);
 
     // ---- control numbers and setters ---------------------------------------
-    static int32_t controlNumber(int32_t row, int32_t column) { return 8 + 30 * row + column; }
-    static int32_t controlRow(int32_t n) { return (n - 8) / 30; }
-    static int32_t controlColumn(int32_t n) { return (n - 8) % 30; }
+    // Computed in 64 bits so that no argument can overflow.
+    static int32_t controlNumber(int32_t row, int32_t column) {
+        return static_cast<int32_t>(8 + 30 * static_cast<int64_t>(row) + column);
+    }
+    static int32_t controlRow(int32_t n) { return static_cast<int32_t>((int64_t{n} - 8) / 30); }
+    static int32_t controlColumn(int32_t n) { return static_cast<int32_t>((int64_t{n} - 8) % 30); }
     static bool isValidControl(int32_t n) { return n >= 8 && n <= 247; }
     void controlValueChanged(int32_t row, int32_t column, float value);
     void menuControlChanged(int32_t row, int32_t column, int32_t item);
@@ -147,6 +150,24 @@ public:
     float getProcessValue(int32_t row);
     float noteFrequency(int32_t row);
     const char* defaultSliderCaption(int32_t row, int32_t column);
+    // Room that getControlText needs: the longest text and its terminator.
+    static constexpr int32_t kControlTextSize = 44;
+
+private:
+    static bool isValidRow(int32_t row) { return row >= 0 && row < kNumRows; }
+    // Env. Follow smoothing per sample for a half-life of `timeConstant`
+    // samples; 0.95 for a time of 0.
+    static float envFollowFraction(float timeConstant);
+    // True when the current program's name begins with "Limiter Setup",
+    // without regard to case.
+    bool isLimiterSetupPreset() const;
+    // Removes slider s from the leading run of sliders in use; later sliders
+    // move down by one.
+    void removeSlider(int32_t slider);
+    // Tempo-sync bookkeeping after a typed frequency or process time.
+    void followTypedSyncSaves(int32_t row, int32_t column);
+
+public:
 
     // ---- units -------------------------------------------------------------
     void changeUnits(int32_t previous, int32_t next, int32_t row, int32_t column);
@@ -167,11 +188,44 @@ public:
     void randomizeSliders();
     void undoRandomize();
 
+private:
+    // Slider values are shared between the host, editor, MIDI and audio
+    // threads without a lock; they are read and written through these.
+    static float loadShared(const float& field);
+    static void storeShared(float& field, float value);
+    // The maximum that repairs an empty or inverted range from `min`.
+    static float repairedMaximum(float min);
+    // The host tempo for conversions: hostTempo, or 120 when none is known.
+    float tempoOrDefault() const;
+    // The slider value for normalised p by the slider's curve, unclamped.
+    float curveValue(int32_t index, float p);
+    // Writes value x factor into every valid link of slider s, in list order.
+    void applySliderLinks(int32_t s, float value);
+    // Keeps the tempo-sync saves of slider s (master at row, column) in step
+    // with its latest value while tempo sync is on.
+    void followSyncSaves(int32_t s, int32_t row, int32_t column);
+    // A tempo-sync slider save that holds a value (its integer part is not
+    // the nothing-saved mark).
+    static bool isSyncSaved(float saved);
+    // Copies slider s's range, value and caption into its tempo-sync saves.
+    void saveSliderForSync(int32_t s);
+
+public:
+
     // ---- MIDI learn --------------------------------------------------------
     void armLearn(int32_t slider);
     void clearLearnedSlider();
     void setLearnMode(bool on);
     void handleMidiCC(int32_t channel, int32_t controller, int32_t value);
+
+private:
+    // The learn table lives in chunkHeader and is shared with the audio
+    // thread; every entry is read and written as single-byte atomics.
+    uint8_t learnController(int32_t slider) const;
+    void loadLearnTable(uint8_t* controllers, uint8_t* channels) const;
+    void storeLearnEntry(int32_t slider, uint8_t controller, uint8_t channel);
+
+public:
 
     // ---- tempo sync --------------------------------------------------------
     void readHostTempo();
@@ -184,6 +238,19 @@ public:
     void splitDelayMemory();
     void applyBlockSize();
     void resetEngineState();
+
+private:
+    // A program switch whose host and editor notifications are posted rather
+    // than made (MIDI program changes on the audio thread, construction); the
+    // host is told on its next dispatcher call from a host thread.
+    int32_t switchProgramPosting(int32_t index);
+    int32_t switchProgramTo(int32_t index, bool postNotifications);
+    void runPostedHostWork();
+    // The interface's text sizes count the terminating NUL: a host receives
+    // one character less than the size, then the NUL.
+    VstInt32 textLimit(VstInt32 opcode) const override;
+    VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
+    std::atomic<bool> hostWorkPosted{false};
 
 protected:
     ZrnPreset* currentPreset = nullptr;

@@ -1,5 +1,149 @@
-// Placeholder bodies until this part of the effect is built.
-#include "effect/AZrn.h"
+// Adopting a record as the current program: stamp the effect's flags, make a
+// mono record stereo, rescale its sample-based times to the host rate, lay
+// out the delay memory, empty the tempo-sync saves, repair slider values
+// outside their ranges, derive the slider curves and re-apply tempo sync.
+#include <unistd.h>
 
-void AZrn::loadPreset() {}
-void AZrn::adaptToSampleRate(ZrnPreset*) {}
+#include <cerrno>
+#include <cstring>
+
+#include "effect/AZrn.h"
+#include "effect/NumberConvert.h"
+
+namespace {
+
+// Forces a terminator into the last byte of every text field: records come
+// from hosts and files, and every reader may then rely on it.
+void terminateTexts(ZrnPreset* p) {
+    for (int s = 0; s < kNumSliders; ++s) p->panel.kDescS[s][kCaptionSize - 1] = 0;
+    p->panel.kCommentS[kCommentSize - 1] = 0;
+    p->categorySav[kCategoryNameSize - 1] = 0;
+    p->nameSav[kPresetNameSize - 1] = 0;
+}
+
+// Writes one repair message to standard output with one system call: no
+// allocation and no stdio lock, because a MIDI program change loads on the
+// audio thread.
+void reportSliderRepair(const char* name, const char* what) {
+    static const char kPrefix[] = "Zarnet: preset ";
+    char line[sizeof kPrefix + kPresetNameSize + 40];
+    size_t length = 0;
+    std::memcpy(line, kPrefix, sizeof kPrefix - 1);
+    length += sizeof kPrefix - 1;
+    const size_t nameLength = strnlen(name, kPresetNameSize);
+    std::memcpy(line + length, name, nameLength);
+    length += nameLength;
+    const size_t whatLength = std::strlen(what);
+    std::memcpy(line + length, what, whatLength);
+    length += whatLength;
+    const char* out = line;
+    while (length > 0) {
+        const ssize_t written = write(STDOUT_FILENO, out, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        out += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+}  // namespace
+
+void AZrn::loadPreset() {
+    ZrnPreset* p = currentPreset;
+    if (p == nullptr) return;
+    terminateTexts(p);
+
+    // The engine state is reset for the record as it came in: the limiter
+    // takes the record's own rate, not yet the host's.
+    resetEngineState();
+
+    const int16_t storedFlags = p->flags;
+    p->flags = static_cast<int16_t>((presetFlags & ~7) | (storedFlags & 7));
+    adaptToSampleRate(p);
+    splitDelayMemory();
+
+    const bool mono = (storedFlags & kFlagStereo) == 0;
+    for (int r = 0; r < kNumRows; ++r) {
+        if (p->timeBtn[r] != kTimeMs && p->timeBtn[r] != kTimeHostTempo) p->timeBtn[r] = kTimeMs;
+        p->freqSav[r] = -1.0f;
+        p->TCSav[r] = -1.0f;
+        p->timeBtnSav[r] = -1;
+        p->fBtnSav[r] = -1;
+        if (mono && p->oscOn[r] != 0) {
+            if (p->wave[r] == kWaveLeftIn) p->wave[r] = kWaveStereoIn;
+            if (p->chanOutBtn[r][0] == 1) {
+                p->chanOutBtn[r][1] = 1;
+                p->chanOutAmp[r][1] = p->chanOutAmp[r][0];
+            } else {
+                p->chanOutBtn[r][1] = 0;
+            }
+        }
+        if (p->quant[r] == 0.0f) p->quant[r] = 0.05f;
+    }
+
+    for (int j = 0; j < kNumSliders; ++j) randomUndoValid[j] = false;
+
+    ZrnPresetPanel& panel = p->panel;
+    for (int j = 0; j < kNumSliders; ++j) {
+        syncSavedMin[j] = kNothingSaved;
+        syncSavedMax[j] = kNothingSaved;
+        syncSavedCurrent[j] = kNothingSaved;
+        std::memset(syncSavedCaption[j], 0, sizeof syncSavedCaption[j]);
+        std::memcpy(syncSavedCaption[j], kNothingSavedCaption, sizeof kNothingSavedCaption);
+
+        const float current = loadShared(panel.sliderCurrent[j]);
+        if (current > panel.sliderMax[j]) {
+            storeShared(panel.sliderCurrent[j], panel.sliderMax[j]);
+            reportSliderRepair(p->nameSav, " has sliderCurrent > sliderMax\n");
+        } else if (current < panel.sliderMin[j]) {
+            storeShared(panel.sliderCurrent[j], panel.sliderMin[j]);
+            reportSliderRepair(p->nameSav, "has sliderCurrent < sliderMin\n");
+        }
+
+        // The curve follows the slider's master: frequencies and filter or
+        // tracker frequencies feel natural on a cube or square curve.
+        sliderCurve[j] = 0;
+        const int32_t master = panel.marked[j][0];
+        if (master == 0 || !isValidControl(master)) continue;
+        const int32_t row = controlRow(master);
+        const int32_t column = controlColumn(master);
+        if (column == 8) {
+            if (panel.kHzRptsS[row] == kUnitsHz) {
+                sliderCurve[j] = panel.sliderMax[j] < 30.0f ? 2 : 1;
+            } else if (panel.kHzRptsS[row] == kUnitsBPM) {
+                sliderCurve[j] = 2;
+            }
+        } else if (column == 13) {
+            const int16_t process = p->process[row];
+            if (process == kProcPitchTrack || process == kProcLowPass ||
+                process == kProcHighPass || process == kProcBandPass) {
+                sliderCurve[j] = 1;
+            }
+        }
+    }
+
+    if (tempoSync) {
+        tempoSyncOn();
+    } else {
+        tempoSyncOff();
+    }
+}
+
+void AZrn::adaptToSampleRate(ZrnPreset* p) {
+    if (p == nullptr) return;
+    const int32_t newRate = saturateToInt32(effectiveSampleRate() + 0.001f);
+    intSampleRate = newRate;
+    if (newRate == p->rate) return;
+    const float f = p->rate == 0 ? 1.0f : static_cast<float>(newRate) / static_cast<float>(p->rate);
+    p->rate = newRate;
+    for (int r = 0; r < kNumRows; ++r) {
+        const int16_t process = p->process[r];
+        if (process == kProcEnvFollow || process == kProcDelay || process == kProcSampHold) {
+            p->TC[r] = p->TC[r] * f;
+        }
+        p->pitchTrackInt[r] = p->pitchTrackInt[r] * f;
+        p->pitchTrackLow[r] = saturateToInt32(static_cast<float>(p->pitchTrackLow[r]) * f);
+        p->pitchTrackHigh[r] = saturateToInt32(static_cast<float>(p->pitchTrackHigh[r]) * f);
+        p->envFolFract[r] = envFollowFraction(p->TC[r]);
+    }
+}

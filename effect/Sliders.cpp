@@ -1,19 +1,338 @@
-// Placeholder bodies until this part of the effect is built.
+// The seven sliders: curves between the host's normalised value and the
+// slider's own range, the host parameter bodies, range changes, making and
+// finding sliders and links, the per-block application of changed sliders,
+// and randomise with its undo.
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
 
-void AZrn::setParameter(VstInt32, float) {}
-float AZrn::getParameter(VstInt32) { return 0.0f; }
-float AZrn::denormalizeSliderValue(int32_t, float) { return 0.0f; }
-float AZrn::normalizeSliderValue(int32_t, float) { return 0.0f; }
-bool AZrn::setSliderMin(int32_t, float) { return false; }
-bool AZrn::setSliderMax(int32_t, float) { return false; }
-bool AZrn::isSliderUsed(int32_t index) { return currentPreset->panel.marked[index][0] != 0; }
-void AZrn::makeSlider(int32_t, int32_t, float) {}
-int32_t AZrn::findSliderOfControl(int32_t) { return -1; }
-int32_t AZrn::findFreeLinkSlot(int32_t) { return -1; }
-int32_t AZrn::countUsedSliders() { return 0; }
-int32_t AZrn::lastUsedSlider() { return 0; }
-void AZrn::clearAllLinks() {}
-void AZrn::applyDirtySliders() {}
-void AZrn::randomizeSliders() {}
-void AZrn::undoRandomize() {}
+namespace {
+
+constexpr int32_t kCurveLinear = 0;
+constexpr int32_t kCurveCube = 1;
+constexpr int32_t kCurveSquare = 2;
+
+constexpr int32_t kColumnFrequency = 8;
+constexpr int32_t kColumnProcessParam1 = 13;
+constexpr int32_t kColumnLeftLevel = 25;
+constexpr int32_t kColumnRightLevel = 26;
+
+bool isSliderIndex(int32_t index) { return index >= 0 && index < kNumSliders; }
+
+// The first 13 characters of the name compared with "Limiter Setup" without
+// regard to (ASCII) case, whatever the locale.
+bool isLimiterSetupName(const char* name) {
+    static constexpr char kPrefix[] = "Limiter Setup";
+    for (int i = 0; i < 13; ++i) {
+        unsigned char a = static_cast<unsigned char>(name[i]);
+        unsigned char b = static_cast<unsigned char>(kPrefix[i]);
+        if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+float AZrn::repairedMaximum(float min) {
+    if (min == 0.0f) return 1.0f;
+    return min < 0.0f ? -min : 2.0f * min;
+}
+
+float AZrn::loadShared(const float& field) {
+    return std::atomic_ref<float>(const_cast<float&>(field)).load(std::memory_order_relaxed);
+}
+
+void AZrn::storeShared(float& field, float value) {
+    std::atomic_ref<float>(field).store(value, std::memory_order_relaxed);
+}
+
+float AZrn::tempoOrDefault() const {
+    const float t = hostTempo.load(std::memory_order_relaxed);
+    return t > 0.0f ? t : 120.0f;
+}
+
+float AZrn::curveValue(int32_t index, float p) {
+    const ZrnPresetPanel& panel = currentPreset->panel;
+    const float min = loadShared(panel.sliderMin[index]);
+    const float span = loadShared(panel.sliderMax[index]) - min;
+    switch (sliderCurve[index]) {
+        case kCurveCube:
+            return min + static_cast<float>(static_cast<double>(span) *
+                                            std::pow(static_cast<double>(p), 3.0));
+        case kCurveSquare:
+            return min + p * p * span;
+        default:
+            return min + span * p;
+    }
+}
+
+void AZrn::setParameter(VstInt32 index, float value) {
+    if (!isSliderIndex(index) || !std::isfinite(value)) return;
+    const float p = value > 1.0f ? 1.0f : (value < 0.0f ? 0.0f : value);
+    ZrnPreset* preset = currentPreset;
+
+    if (isSliderUsed(index)) {
+        storeShared(preset->panel.sliderCurrent[index], curveValue(index, p));
+        sliderDirty[index].store(true, std::memory_order_release);
+    }
+
+    // The factory limiter preset keeps its threshold in row 1's modulation A
+    // amount, driven by slider 0; a threshold is only ever set above 0.
+    if (preset->mod[1][0] == kModModA && isLimiterSetupName(preset->nameSav) && engine) {
+        const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
+        if (std::isfinite(x)) {
+            storeShared(preset->modAmp[1][0], x);
+            if (x > 0.0f) storeShared(engine->limiterThreshold, x);
+        }
+    }
+
+    if (ZrnEditor* editorView = getZrnEditor()) editorView->setParameter(index, p);
+}
+
+float AZrn::getParameter(VstInt32 index) {
+    if (!isSliderIndex(index) || !isSliderUsed(index)) return 0.0f;
+    return normalizeSliderValue(index, loadShared(currentPreset->panel.sliderCurrent[index]));
+}
+
+float AZrn::denormalizeSliderValue(int32_t index, float p) {
+    if (!isSliderIndex(index)) return p;
+    return curveValue(index, p);
+}
+
+float AZrn::normalizeSliderValue(int32_t index, float v) {
+    if (!isSliderIndex(index)) return v;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    const float min = loadShared(panel.sliderMin[index]);
+    float max = loadShared(panel.sliderMax[index]);
+    if (min >= max) {
+        max = repairedMaximum(min);
+        storeShared(panel.sliderMax[index], max);
+    }
+    if (v < min) {
+        v = min;
+        storeShared(panel.sliderCurrent[index], min);
+    }
+    if (v > max) {
+        v = max;
+        storeShared(panel.sliderCurrent[index], max);
+    }
+
+    const float ratio = (v - min) / (max - min);
+    float p;
+    switch (sliderCurve[index]) {
+        case kCurveCube:
+            p = static_cast<float>(std::pow(static_cast<double>(ratio), 0.3333333333333333));
+            break;
+        case kCurveSquare:
+            p = std::sqrt(std::fabs(ratio));
+            break;
+        default:
+            p = ratio;
+            break;
+    }
+    // A range or value that is not finite (a damaged record) never hands the
+    // host a value outside 0..1.
+    if (!(p >= 0.0f)) return 0.0f;
+    return p > 1.0f ? 1.0f : p;
+}
+
+bool AZrn::setSliderMax(int32_t index, float value) {
+    if (!isSliderIndex(index) || !std::isfinite(value)) return false;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    if (value < loadShared(panel.sliderMin[index])) return false;
+    if (value == loadShared(panel.sliderMax[index])) return true;
+    storeShared(panel.sliderMax[index], value);
+    if (loadShared(panel.sliderCurrent[index]) > value) storeShared(panel.sliderCurrent[index], value);
+    setParameterAutomated(index,
+                          normalizeSliderValue(index, loadShared(panel.sliderCurrent[index])));
+    return true;
+}
+
+bool AZrn::setSliderMin(int32_t index, float value) {
+    if (!isSliderIndex(index) || !std::isfinite(value)) return false;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    if (value > loadShared(panel.sliderMax[index])) return false;
+    if (value == loadShared(panel.sliderMin[index])) return true;
+    storeShared(panel.sliderMin[index], value);
+    if (loadShared(panel.sliderCurrent[index]) < value) storeShared(panel.sliderCurrent[index], value);
+    setParameterAutomated(index,
+                          normalizeSliderValue(index, loadShared(panel.sliderCurrent[index])));
+    return true;
+}
+
+bool AZrn::isSliderUsed(int32_t index) {
+    return isSliderIndex(index) && currentPreset->panel.marked[index][0] != 0;
+}
+
+void AZrn::makeSlider(int32_t index, int32_t control, float fieldValue) {
+    if (!isSliderIndex(index) || !isValidControl(control) || !std::isfinite(fieldValue)) return;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    float twice = 2.0f * fieldValue;
+    if (!std::isfinite(twice)) twice = std::copysign(FLT_MAX, fieldValue);
+
+    float min = -100.0f, max = 100.0f, current = 0.0f;
+    if (fieldValue > 0.0f) {
+        min = 0.0f;
+        max = twice;
+        current = fieldValue;
+    } else if (fieldValue < 0.0f) {
+        min = twice;
+        max = 0.0f;
+        current = fieldValue;
+    }
+    // Range first, then the value, then the link list: a reader on another
+    // thread that sees the new master also sees a usable range.
+    storeShared(panel.sliderMin[index], min);
+    storeShared(panel.sliderMax[index], max);
+    storeShared(panel.sliderCurrent[index], current);
+    panel.linkScaling[index][0] = 1.0f;
+    panel.marked[index][1] = 0;
+    panel.marked[index][0] = static_cast<int16_t>(control);
+}
+
+int32_t AZrn::findSliderOfControl(int32_t control) {
+    if (control == 0) return -1;
+    const ZrnPresetPanel& panel = currentPreset->panel;
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        for (int32_t k = 0; k < kLinksPerSlider && panel.marked[s][k] != 0; ++k) {
+            if (panel.marked[s][k] == control) return s;
+        }
+    }
+    return -1;
+}
+
+int32_t AZrn::findFreeLinkSlot(int32_t index) {
+    if (!isSliderIndex(index)) return -1;
+    const ZrnPresetPanel& panel = currentPreset->panel;
+    for (int32_t k = 0; k < kLinksPerSlider; ++k) {
+        if (panel.marked[index][k] == 0) return k;
+    }
+    return -1;
+}
+
+int32_t AZrn::countUsedSliders() {
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        if (currentPreset->panel.marked[s][0] == 0) return s;
+    }
+    return -1;
+}
+
+int32_t AZrn::lastUsedSlider() {
+    const int32_t used = countUsedSliders();
+    if (used < 0) return kNumSliders - 1;
+    return used == 0 ? 0 : used - 1;
+}
+
+void AZrn::clearAllLinks() {
+    ZrnPresetPanel& panel = currentPreset->panel;
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        for (int32_t k = 0; k < kLinksPerSlider; ++k) panel.marked[s][k] = 0;
+    }
+}
+
+void AZrn::applySliderLinks(int32_t s, float value) {
+    const ZrnPresetPanel& panel = currentPreset->panel;
+    for (int32_t k = 0; k < kLinksPerSlider; ++k) {
+        const int32_t n = panel.marked[s][k];
+        if (n == 0) break;
+        if (!isValidControl(n)) continue;  // a damaged list entry names no control
+        const float x = value * panel.linkScaling[s][k];
+        if (!std::isfinite(x)) continue;
+        setControlValue(controlRow(n), controlColumn(n), x);
+    }
+}
+
+void AZrn::followSyncSaves(int32_t s, int32_t row, int32_t column) {
+    ZrnPreset* p = currentPreset;
+    if (column == kColumnFrequency) {
+        if (p->fBtnSav[row] == kUnitsHz) {
+            syncSavedCurrent[s] = p->freq[row];
+        } else if (p->fBtnSav[row] == kUnitsBPM) {
+            syncSavedCurrent[s] = 60.0f * p->freq[row];
+        }
+        p->freqSav[row] = p->freq[row];
+    } else if (column == kColumnProcessParam1) {
+        float saved;
+        if (p->timeBtnSav[row] == kTimeMs) {
+            const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
+            saved = p->TC[row] * 1000.0f / rate;
+        } else {
+            saved = static_cast<float>(p->rate) * 60.0f / (tempoOrDefault() * p->TC[row]);
+        }
+        // A zero time has no multiple of the tempo; the save keeps its value.
+        if (std::isfinite(saved)) syncSavedCurrent[s] = saved;
+        p->TCSav[row] = p->TC[row];
+    }
+}
+
+void AZrn::applyDirtySliders() {
+    ZrnPreset* p = currentPreset;
+    // The tempo this instance last applied its host-tempo sliders at; only
+    // one caller sees a given change.
+    const float tempo = tempoOrDefault();
+    const bool tempoChanged =
+        std::atomic_ref<float>(lastSeenTempo).exchange(tempo, std::memory_order_relaxed) != tempo;
+
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        // Taking the flag first leaves a move that arrives while the links
+        // are written pending for the next block.
+        const bool moved = sliderDirty[s].exchange(false, std::memory_order_acquire);
+        if (!moved && !tempoChanged) continue;
+
+        const int32_t master = p->panel.marked[s][0];
+        const bool masterValid = isValidControl(master);
+        const int32_t row = masterValid ? controlRow(master) : 0;
+        const int32_t column = masterValid ? controlColumn(master) : 0;
+
+        bool apply = moved;
+        if (tempoChanged && masterValid && p->oscOn[row] != 0 &&
+            ((column == kColumnFrequency && p->panel.kHzRptsS[row] == kUnitsHostTempo) ||
+             (column == kColumnProcessParam1 && p->timeBtn[row] == kTimeHostTempo))) {
+            apply = true;
+        }
+        if (!apply) continue;
+
+        applySliderLinks(s, loadShared(p->panel.sliderCurrent[s]));
+
+        if (moved && masterValid && tempoSync && isSyncSaved(syncSavedCurrent[s])) {
+            followSyncSaves(s, row, column);
+        }
+    }
+}
+
+void AZrn::randomizeSliders() {
+    const ZrnPresetPanel& panel = currentPreset->panel;
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        bool qualifies = false;
+        for (int32_t k = 0; k < kLinksPerSlider && panel.marked[s][k] != 0; ++k) {
+            const int32_t n = panel.marked[s][k];
+            const int32_t column = controlColumn(n);
+            if (isValidControl(n) && column != kColumnLeftLevel && column != kColumnRightLevel) {
+                qualifies = true;
+                break;
+            }
+        }
+        if (!qualifies) {
+            randomUndoValid[s] = false;
+            continue;
+        }
+        randomUndoValue[s] = getParameter(s);
+        setParameterAutomated(s, static_cast<float>(std::rand()) * 0x1p-31f);
+        randomUndoValid[s] = true;
+    }
+}
+
+void AZrn::undoRandomize() {
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        if (!randomUndoValid[s]) continue;
+        const float v = randomUndoValue[s];
+        randomUndoValue[s] = getParameter(s);
+        setParameterAutomated(s, v);
+    }
+}

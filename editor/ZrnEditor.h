@@ -1,0 +1,75 @@
+// The effect's editor. The effect creates exactly one and keeps it in its
+// editor pointer; the window itself is opened by the host.
+//
+// Every call the effect makes into the editor only records what it is given:
+// the editor applies it to its views in its idle call, on the user-interface
+// thread. Calls that may come from the audio thread (the clip light, a slider
+// moved by MIDI or automation, the refresh after a MIDI program change) store
+// atomic state only: they never lock, allocate or draw.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "effect/ZrnPreset.h"
+#include "platform/vst/aeffeditor.h"
+
+class AZrn;
+
+class ZrnEditor : public AEffEditor {
+public:
+    explicit ZrnEditor(AZrn* effect);
+    ~ZrnEditor() override;
+
+    // ---- AEffEditor --------------------------------------------------------
+    bool getRect(ERect** rect) override;
+    bool open(void* parentWindow) override;
+    void close() override;
+    void idle() override;
+
+    // ---- calls from the effect ---------------------------------------------
+    // Clip light: 1 lit, 0 dark. Any thread, the audio thread included.
+    void setClipLight(int32_t value);
+    // The main page's clip light as shown; 0 while the window is closed.
+    int32_t getClipLight();
+    // A program got a new name. Host or editor thread.
+    void updatePresetName(int32_t program, const char* name);
+    // Bring every view in line with the current record. Any thread.
+    void refreshAll();
+    // Redraw a part of the window (null: all of it).
+    void redrawRect(const ERect* rect);
+    // Mouse click at (x, y) in window coordinates; 1 when handled.
+    int32_t mouse(int32_t x, int32_t y);
+    // Mouse wheel turned by `distance`; true when a view used it.
+    bool onWheel(float distance) override;
+    // A slider's normalised value changed. Any thread.
+    void setParameter(int32_t index, float value);
+
+    // ---- slider clicks -----------------------------------------------------
+    void setLastClickedSlider(int32_t index);
+    int32_t getLastClickedSlider() const { return lastClickedSlider.load(std::memory_order_relaxed); }
+
+    // ---- posted state, as the idle call will find it ---------------------
+    int32_t postedClipLight() const { return clipLight.load(std::memory_order_relaxed); }
+    bool isRefreshPending() const { return refreshPending.load(std::memory_order_relaxed); }
+    // Slider whose value was posted since the last idle call, -1 when none;
+    // `value` receives the posted value.
+    bool postedSliderValue(int32_t index, float& value) const;
+    // Program whose new name waits for the idle call, -1 when none; `name`
+    // (kPresetNameSize bytes) receives the name.
+    int32_t postedPresetName(char* name) const;
+
+private:
+    AZrn* zarnet;
+
+    std::atomic<int32_t> clipLight{0};
+    std::atomic<bool> refreshPending{false};
+    std::atomic<int32_t> lastClickedSlider{0};
+    std::atomic<uint32_t> sliderPending{0};  // one bit per slider
+    std::atomic<float> sliderValue[kNumSliders] = {};
+
+    mutable std::mutex nameMutex;  // never taken on the audio thread
+    int32_t pendingNameProgram = -1;
+    char pendingName[kPresetNameSize] = {};
+};

@@ -1,0 +1,254 @@
+// Construction and destruction of the effect, the factory bank and its
+// category table, the editor's accessors and opening web addresses.
+#include "effect/AZrn.h"
+
+#include <spawn.h>
+#include <strings.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+#include "editor/ZrnEditor.h"
+#include "effect/UrlLauncher.h"
+#include "presets/FactoryPresets.h"
+
+extern char** environ;
+
+namespace {
+
+static_assert(kFactoryCategoryCount == kNumCategories);
+
+// ---- web addresses -----------------------------------------------------------
+
+// Children spawned for web addresses, reaped without waiting on later calls
+// so that none is left as a zombie for long. Only the user-interface thread
+// opens addresses; the mutex keeps two editors of one host apart.
+std::mutex launchMutex;
+constexpr int kMaxLaunched = 16;
+pid_t launched[kMaxLaunched];
+int launchedCount = 0;
+
+void reapLaunched() {
+    int kept = 0;
+    for (int i = 0; i < launchedCount; ++i) {
+        int status = 0;
+        pid_t done = waitpid(launched[i], &status, WNOHANG);
+        if (done == 0) launched[kept++] = launched[i];  // still running
+    }
+    launchedCount = kept;
+}
+
+int32_t spawnXdgOpen(const char* url) {
+    std::lock_guard<std::mutex> guard(launchMutex);
+    reapLaunched();
+    char program[] = "xdg-open";
+    char* argv[] = {program, const_cast<char*>(url), nullptr};
+    pid_t pid = 0;
+    int result = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (result != 0) return result;
+    if (launchedCount == kMaxLaunched) {
+        // Table full of running openers: wait for the oldest one.
+        int status = 0;
+        waitpid(launched[0], &status, 0);
+        std::memmove(launched, launched + 1, sizeof(pid_t) * (kMaxLaunched - 1));
+        --launchedCount;
+    }
+    launched[launchedCount++] = pid;
+    return 0;
+}
+
+std::atomic<UrlLauncher> urlLauncher{nullptr};
+
+}  // namespace
+
+UrlLauncher setUrlLauncher(UrlLauncher launcher) {
+    UrlLauncher previous = urlLauncher.exchange(launcher);
+    return previous ? previous : spawnXdgOpen;
+}
+
+bool isOpenableUrl(const char* text) {
+    if (!text) return false;
+    size_t schemeLength = 0;
+    if (strncasecmp(text, "http://", 7) == 0) {
+        schemeLength = 7;
+    } else if (strncasecmp(text, "https://", 8) == 0) {
+        schemeLength = 8;
+    } else {
+        return false;
+    }
+    size_t length = strnlen(text, kMaxUrlLength + 1);
+    if (length > static_cast<size_t>(kMaxUrlLength) || length == schemeLength) return false;
+    if (text[schemeLength] == '/') return false;  // no host
+    for (size_t i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c <= 0x20 || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+int32_t openURL(const char* text) {
+    if (!text) return 3;
+    if (!isOpenableUrl(text)) return -4960;
+    UrlLauncher launcher = urlLauncher.load();
+    return launcher ? launcher(text) : spawnXdgOpen(text);
+}
+
+// ---- the effect ----------------------------------------------------------------
+
+AZrn::AZrn(audioMasterCallback audioMaster)
+    : AudioEffectX(audioMaster, kNumPrograms, kNumSliders) {
+    tempoSync = false;
+    hostTempo.store(120.0f, std::memory_order_relaxed);
+
+    lock = new ZrnLock;
+    lock->initResult = pthread_mutex_init(&lock->mutex, nullptr);
+
+    for (int s = 0; s < kNumSliders; ++s) {
+        sliderDirty[s].store(false, std::memory_order_relaxed);
+        randomUndoValid[s] = false;
+        sliderCurve[s] = 0;
+        // Nothing is saved by tempo sync until a program load says otherwise.
+        syncSavedMin[s] = kNothingSaved;
+        syncSavedMax[s] = kNothingSaved;
+        syncSavedCurrent[s] = kNothingSaved;
+        std::memset(syncSavedCaption[s], 0, kCaptionSize);
+        std::memcpy(syncSavedCaption[s], "he3fhxy", 8);
+    }
+
+    categories = new ZrnCategory[kNumCategories]();
+    programs = static_cast<ZrnPreset*>(std::calloc(kNumPrograms, sizeof(ZrnPreset)));
+
+    presetFlags = kPresetFlags;
+    intSampleRate = static_cast<int32_t>(effectiveSampleRate());
+
+    fillFactoryBank();
+
+    chunkHeader = new ZrnChunkHeader();
+    chunkHeader->magic = kZarnetUniqueID;
+    chunkHeader->version = kChunkVersion;
+    chunkHeader->headerSize = kChunkHeaderSize;
+    chunkHeader->recordSize = static_cast<int32_t>(sizeof(ZrnPreset));
+    chunkHeader->learnCount = kNumSliders;
+    for (int s = 0; s < kNumSliders; ++s) {
+        chunkHeader->learnCC[s] = kNoLearnedCC;
+        chunkHeader->learnChannel[s] = 0;
+    }
+    programChunkSize = kProgramChunkSize;
+    bankChunkSize = kBankChunkSize;
+    chunkBuffer = new unsigned char[kBankChunkSize]();
+
+    engineState = new ZrnEngineState();
+
+    // Program 0 differs from the current index, so it is loaded in full. The
+    // host has not received the effect yet: what the switch would tell it is
+    // posted and told on the host's first dispatcher call.
+    programIndex = kNumPrograms - 1;
+    switchProgramPosting(0);
+
+    setInitialDelay(0);
+    updateTailLength();
+    learnMode.store(false);
+    learnSlot.store(-1);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    setNumInputs(kNumChannels);
+    setNumOutputs(kNumChannels);
+    setUniqueID(static_cast<VstInt32>(kZarnetUniqueID));
+    canProcessReplacing(true);
+    programsAreChunks(true);
+
+    createEngine();
+
+    new ZrnEditor(this);  // attaches itself to the effect
+}
+
+AZrn::~AZrn() {
+    delete engine;
+    engine = nullptr;
+    delete[] categories;
+    categories = nullptr;
+    std::free(programs);
+    programs = nullptr;
+    currentPreset = nullptr;
+    delete[] chunkBuffer;
+    chunkBuffer = nullptr;
+    delete chunkHeader;
+    chunkHeader = nullptr;
+    delete engineState;
+    engineState = nullptr;
+    if (lock) {
+        if (lock->initResult == 0) pthread_mutex_destroy(&lock->mutex);
+        delete lock;
+        lock = nullptr;
+    }
+    // The base class deletes the editor.
+}
+
+void AZrn::fillFactoryBank() {
+    int32_t next = 0;
+    for (int k = 0; k < kNumCategories; ++k) {
+        ZrnCategory& category = categories[k];
+        std::memset(category.name, 0, sizeof category.name);
+        std::strncpy(category.name, kFactoryCategories[k].name, sizeof category.name - 1);
+        category.first = next;
+        int32_t after = kFactoryCategories[k].fill(programs, next);
+        // A filler never writes past the bank; keep the table inside it.
+        if (after < next) after = next;
+        if (after > kNumPrograms) after = kNumPrograms;
+        next = after;
+        category.count = next - category.first;
+    }
+    for (int32_t i = next; i < kNumPrograms; ++i) initPreset(&programs[i], kNumChannels);
+    for (int32_t i = 0; i < kNumPrograms; ++i) {
+        ZrnPresetPanel& panel = programs[i].panel;
+        for (int s = 0; s < kNumSliders; ++s) {
+            if (panel.marked[s][0] == 0) panel.kDescS[s][0] = 0;
+        }
+    }
+}
+
+void AZrn::initPreset(ZrnPreset* p, int32_t channels) {
+    if (!p) return;
+    writeDefaultPreset(p, channels, intSampleRate);
+    // The default fill stamps the record's identity last; the effect's own
+    // flags value and the engine-state steps come on top of it.
+    p->flags = static_cast<int16_t>(presetFlags & ~7);
+    if (engineState) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            engineState->outBus[c] = 0.0f;
+            engineState->outCount[c] = 0.0f;
+        }
+    }
+    resetEngineState();
+}
+
+int32_t AZrn::getCurrentCategory() const {
+    if (!categories) return -1;
+    for (int k = 0; k < kNumCategories; ++k) {
+        if (categories[k].first <= programIndex &&
+            programIndex < categories[k].first + categories[k].count) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+ZrnEditor* AZrn::getZrnEditor() const { return static_cast<ZrnEditor*>(editor); }
+
+void AZrn::setClipIndicator() {
+    if (engine) engine->clipIndicatorOn = 1;
+    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(1);
+}
+
+void AZrn::resetClipIndicator() {
+    if (engine) {
+        engine->clipIndicatorOn = 0;
+        engine->clipped = 0;
+    }
+    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(0);
+}

@@ -1,0 +1,24 @@
+// Helpers of the chunk format shared by the chunk code, its tests and the
+// fuzz targets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "effect/ZrnChunkHeader.h"
+#include "effect/ZrnPreset.h"
+
+// Chunks of this version or older carry `timeBtn` and the tempo-sync saves
+// unconverted.
+constexpr int32_t kLastChunkVersionWithoutTempoSync = 0x00010100;
+
+// Converts, between native and big-endian order, the numeric fields of a
+// record that lie wholly within its first `size` bytes (a record stored
+// shorter than a whole one). A field element cut by `size` is copied whole
+// from `keep` when one is given, else left as it is.
+void swapRecordPrefix(unsigned char* record, size_t size, bool includeTempoSync,
+                      const unsigned char* keep);
+
+// Forces a terminating NUL into every text field of a record that came from
+// outside (captions, comment, category, name).
+void terminateTextFields(ZrnPreset* p);

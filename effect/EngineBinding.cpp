@@ -1,0 +1,126 @@
+// The effect's hold on its engine: creation, the split of the delay memory
+// among the delay lines, the block size and the reset of the run-time state.
+#include <cmath>
+
+#include "editor/ZrnEditor.h"
+#include "effect/AZrn.h"
+
+namespace {
+
+bool needsDelayLine(const ZrnPreset& p, int r) {
+    return p.oscOn[r] != 0 && (p.process[r] == kProcDelay || p.process[r] == kProcPitchTrack);
+}
+
+}  // namespace
+
+void AZrn::createEngine() {
+    if (!engine) engine = new ZrnEngine(engineState);
+    engine->preset = currentPreset;
+    splitDelayMemory();
+    resume();
+}
+
+void AZrn::splitDelayMemory() {
+    if (!currentPreset) return;
+    ZrnPreset& p = *currentPreset;
+    const int channels = (presetFlags & kFlagStereo) ? 2 : 1;
+    int rows = 0;
+    for (int r = 0; r < kNumRows; ++r) {
+        if (needsDelayLine(p, r)) ++rows;
+    }
+    const int lines = channels * rows;
+
+    int32_t length = 1;
+    int32_t mask = 1;
+    if (lines > 0) {
+        // The largest power of two that fits every line into the memory.
+        length = kDelayMemorySize;
+        while (length * lines > kDelayMemorySize) length /= 2;
+        mask = length - 1;
+    }
+    p.maxDelaySamples = length;
+    if (engine) engine->delayMask = mask;
+
+    const float limit = static_cast<float>(p.maxDelaySamples - getBlockSize());
+    for (int r = 0; r < kNumRows; ++r) {
+        if (needsDelayLine(p, r) && p.TC[r] > limit) p.TC[r] = limit;
+    }
+}
+
+void AZrn::applyBlockSize() {
+    if (!engine) return;
+    if (engine->setBlockSize(getBlockSize())) engine->clear();
+}
+
+void AZrn::resetEngineState() {
+    if (!engineState) return;
+    ZrnEngineState& s = *engineState;
+    s.resetRequest = 1;
+    s.writePos = 0;
+
+    for (int r = 0; r < kNumRows; ++r) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            if (currentPreset) {
+                ZrnPreset& p = *currentPreset;
+                if (p.process[r] == kProcPitchTrack) {
+                    // The tracker keeps its phase.
+                } else if (p.wave[r] == kWaveSineLFO && p.process[r] == kProcDelay) {
+                    p.accPhase[r][c] = 0.0f;
+                } else {
+                    p.accPhase[r][c] = p.initPhase[r];
+                }
+            }
+            s.filterY1[r][c] = 0.0;
+            s.filterY2[r][c] = 0.0;
+            s.delayModSum[r][c] = 0.0f;
+            s.mixSum[r][c] = 0.0f;
+            s.ampProduct[r][c] = 0.0f;
+            s.pitchDelaySum[r][c] = 0.0f;
+            s.lineFilled[r][c] = 0;
+            s.envLevel[r][c] = 0.0f;
+            s.filterFreqModSum[r][c] = 0.0f;
+            s.pitchFilterSum[r][c] = 0.0f;
+            s.filterQModSum[r][c] = 0.0f;
+            s.freqModSum[r][c] = 0.0f;
+            s.panSum[r][c] = 0.0f;
+            s.phaseModSum[r][c] = 0.0f;
+            s.pitchFreqSum[r][c] = 0.0f;
+            s.powerModSum[r][c] = 0.0f;
+            s.heldValue[r][c] = 0.0f;
+            s.holdCountdown[r][c] = 0.0f;
+            for (auto& history : s.lagHistory) history[r][c] = 0;
+            for (auto& history : s.medianHistory) history[r][c] = 0;
+            for (auto& history : s.smoothHistory) history[r][c] = 0;
+            s.modModSum[r][c][0] = 0.0f;
+            s.modModSum[r][c][1] = 0.0f;
+        }
+    }
+    s.outBus[0] = 0.0f;
+    s.outBus[1] = 0.0f;
+
+    if (!engine || !currentPreset) return;
+    const ZrnPreset& p = *currentPreset;
+    for (int r = 0; r < kNumRows; ++r) engine->delayInUse[r] = p.TC[r];
+
+    // Limiter timing follows the record's rate.
+    const int32_t rate = p.rate;
+    if (rate != 0) {
+        const double rateD = static_cast<double>(rate);
+        if (engine->attackTime != 0.0f) {
+            engine->attackCoef = static_cast<float>(
+                std::exp(-1.0 / (rateD * static_cast<double>(engine->attackTime))));
+        }
+        if (engine->releaseTime != 0.0f) {
+            engine->releaseCoef = static_cast<float>(
+                std::exp(-1.0 / (rateD * static_cast<double>(engine->releaseTime))));
+        }
+    }
+    engine->attackComplement = 1.0f - engine->attackCoef;
+    engine->holdLength = static_cast<int32_t>(static_cast<float>(rate) * 0.5f);
+    engine->limiterEnvelope = 0.0f;
+    engine->holdCounter = engine->holdLength;
+
+    engine->clipIndicatorOn = 0;
+    engine->clipped = 0;
+    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(0);
+}

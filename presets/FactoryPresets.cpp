@@ -1,0 +1,28 @@
+#include "presets/FactoryPresets.h"
+
+const FactoryCategory kFactoryCategories[kFactoryCategoryCount] = {
+    {"Assorted FX", fillAssortedPresets},
+    {"Chorus", fillChorusPresets},
+    {"Delay", fillDelayPresets},
+    {"Envelope Follower", fillEnvelopeFollowerPresets},
+    {"Feedback", fillFeedbackPresets},
+    {"Filter Effects", fillFilterEffectsPresets},
+    {"Filter Utilities", fillFilterUtilitiesPresets},
+    {"Flanger", fillFlangerPresets},
+    {"FM", fillFMPresets},
+    {"Granular", fillGranularPresets},
+    {"Limiter", fillLimiterPresets},
+    {"Modular Synth", fillModularSynthPresets},
+    {"Multitap", fillMultitapPresets},
+    {"Pan Effects", fillPanEffectsPresets},
+    {"Pitch Shift", fillPitchShiftPresets},
+    {"Pitch Sweep", fillPitchSweepPresets},
+    {"Pitch Track", fillPitchTrackPresets},
+    {"Random", fillRandomPresets},
+    {"Test Tones", fillTestTonesPresets},
+    {"Third Party", fillThirdPartyPresets},
+    {"Tremolo", fillTremoloPresets},
+    {"User Presets", fillUserPresets},
+    {"Utilities", fillUtilitiesPresets},
+    {"Vibrato", fillVibratoPresets},
+};

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) and runs each from
+# its seed corpus for a bounded number of inputs.
+#   scripts/fuzz.sh               every target, FUZZ_RUNS inputs each (20000)
+#   scripts/fuzz.sh chunk_fuzzer  one target
+# New inputs go to a scratch folder: the committed seeds stay as they are.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+runs=${FUZZ_RUNS:-20000}
+seconds=${FUZZ_SECONDS:-35}
+dir=build-fuzz
+CC=clang CXX=clang++ cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(macroman_fuzzer)
+  # The effect's targets exist once the effect library builds.
+  listed=$(ninja -C "$dir" -t targets all 2>/dev/null)
+  for t in chunk_fuzzer legacy_fuzzer midi_fuzzer; do
+    if grep -q "^$t:" <<<"$listed"; then targets+=("$t"); fi
+  done
+fi
+cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+artifacts=$dir/artifacts
+mkdir -p "$artifacts"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for t in "${targets[@]}"; do
+  corpus=tests/fuzz/corpus/${t%_fuzzer}
+  mkdir -p "$scratch/$t"
+  echo "fuzz: $t ($runs runs at most, ${seconds}s at most)"
+  "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len=12000 \
+    -artifact_prefix="$artifacts/$t-" \
+    "$scratch/$t" "$corpus" 2>"$scratch/$t.log" || { tail -60 "$scratch/$t.log"; exit 1; }
+  grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true
+done

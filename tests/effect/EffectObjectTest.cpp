@@ -1,0 +1,165 @@
+// Construction of the effect, the factory bank and its categories, the
+// editor's accessors and opening web addresses.
+#include <string>
+#include <vector>
+
+#include "editor/ZrnEditor.h"
+#include "effect/UrlLauncher.h"
+#include "tests/effect/EffectFixture.h"
+
+namespace {
+
+using EffectObject = EffectFixture;
+
+// Until the factory bank is in the tree every category is empty.
+#if __has_include("presets/FactoryPresets.h")
+#define SKIP_WITHOUT_FACTORY_BANK()
+#else
+#define SKIP_WITHOUT_FACTORY_BANK() GTEST_SKIP() << "the factory bank is not built yet"
+#endif
+
+TEST_F(EffectObject, FreshEffectPresentsItselfToTheHost) {
+    AEffect* e = effect->getAeffect();
+    EXPECT_EQ(e->magic, kEffectMagic);
+    EXPECT_EQ(static_cast<uint32_t>(e->uniqueID), 0x5A726E70u);
+    EXPECT_EQ(e->numPrograms, 354);
+    EXPECT_EQ(e->numParams, 7);
+    EXPECT_EQ(e->numInputs, 2);
+    EXPECT_EQ(e->numOutputs, 2);
+    EXPECT_EQ(e->initialDelay, 0);
+    EXPECT_EQ(e->flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsHasEditor);
+    EXPECT_NE(effect->getZrnEditor(), nullptr);
+    EXPECT_EQ(effect->getZrnEditor()->getClipLight(), 0);  // never opened
+}
+
+TEST_F(EffectObject, FreshEffectHasProgramZeroLoaded) {
+    EXPECT_EQ(effect->getProgramIndex(), 0);
+    EXPECT_EQ(effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f), 0);
+    EXPECT_EQ(effect->getCurrentPreset(), effect->getPrograms());
+    EXPECT_EQ(effect->getLearnSlot(), -1);
+    EXPECT_FALSE(effect->isLearnModeOn());
+    EXPECT_FALSE(effect->isTempoSyncOn());
+    SKIP_WITHOUT_FACTORY_BANK();
+    EXPECT_EQ(effect->getCurrentCategory(), 0);
+}
+
+TEST_F(EffectObject, CategoriesCoverTheBankInOrder) {
+    SKIP_WITHOUT_FACTORY_BANK();
+    const struct {
+        const char* name;
+        int32_t first;
+    } expected[kNumCategories] = {
+        {"Assorted FX", 0},      {"Chorus", 22},           {"Delay", 30},
+        {"Envelope Follower", 54}, {"Feedback", 67},       {"Filter Effects", 78},
+        {"Filter Utilities", 105}, {"Flanger", 121},       {"FM", 140},
+        {"Granular", 146},       {"Limiter", 164},         {"Modular Synth", 165},
+        {"Multitap", 174},       {"Pan Effects", 189},     {"Pitch Shift", 214},
+        {"Pitch Sweep", 236},    {"Pitch Track", 247},     {"Random", 258},
+        {"Test Tones", 266},     {"Third Party", 274},     {"Tremolo", 293},
+        {"User Presets", 301},   {"Utilities", 326},       {"Vibrato", 346}};
+    const ZrnCategory* categories = effect->getCategories();
+    int32_t next = 0;
+    for (int k = 0; k < kNumCategories; ++k) {
+        EXPECT_STREQ(categories[k].name, expected[k].name);
+        EXPECT_EQ(categories[k].first, expected[k].first) << expected[k].name;
+        EXPECT_EQ(categories[k].first, next) << expected[k].name;
+        next = categories[k].first + categories[k].count;
+    }
+    EXPECT_EQ(next, 354);
+}
+
+TEST_F(EffectObject, CurrentCategoryFollowsTheProgram) {
+    SKIP_WITHOUT_FACTORY_BANK();
+    const struct {
+        int32_t program;
+        int32_t category;
+    } cases[] = {{353, 23}, {164, 10}, {146, 9}, {145, 8}, {165, 11}, {21, 0}, {22, 1}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(effect->switchProgram(c.program), 1);
+        EXPECT_EQ(effect->getCurrentCategory(), c.category) << c.program;
+    }
+}
+
+TEST_F(EffectObject, CaptionsOfFreeSlidersAreEmpty) {
+    const ZrnPreset* programs = effect->getPrograms();
+    for (int i = 0; i < kNumPrograms; ++i) {
+        for (int s = 0; s < kNumSliders; ++s) {
+            if (programs[i].panel.marked[s][0] == 0) {
+                ASSERT_EQ(programs[i].panel.kDescS[s][0], 0) << "program " << i << " slider " << s;
+            }
+        }
+    }
+}
+
+TEST_F(EffectObject, DefaultRecordPassesTheLeftInput) {
+    ZrnPreset p{};
+    std::memset(p.nameSav, 'x', 5);
+    effect->initPreset(&p, 2);
+    EXPECT_EQ(p.flags, 0x300);
+    EXPECT_EQ(p.rate, 44100);
+    EXPECT_EQ(p.ZrnID, 314159265);
+    EXPECT_EQ(p.oscOn[0], 1);
+    EXPECT_EQ(p.oscOn[1], 0);
+    EXPECT_EQ(p.dest[7][0], 0);
+    EXPECT_EQ(p.chanOutBtn[0][1], 1);
+    EXPECT_EQ(p.pitchTrackInt[0], 1764.0f);
+    EXPECT_EQ(p.nameSav[0], 'x');  // untouched
+    for (int s = 0; s < kNumSliders; ++s) EXPECT_EQ(p.panel.marked[s][0], 0);
+}
+
+TEST_F(EffectObject, ClipIndicatorReachesTheEditor) {
+    ZrnEditor* editor = effect->getZrnEditor();
+    effect->setClipIndicator();
+    EXPECT_EQ(effect->getEngine()->clipIndicatorOn, 1);
+    EXPECT_EQ(editor->postedClipLight(), 1);
+    effect->getEngine()->clipped = 1;
+    effect->resetClipIndicator();
+    EXPECT_EQ(effect->getEngine()->clipIndicatorOn, 0);
+    EXPECT_EQ(effect->getEngine()->clipped, 0);
+    EXPECT_EQ(editor->postedClipLight(), 0);
+}
+
+// ---- web addresses ---------------------------------------------------------------
+
+std::vector<std::string>& openedUrls() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+
+int32_t recordingLauncher(const char* url) {
+    openedUrls().push_back(url);
+    return 0;
+}
+
+struct OpenUrl : ::testing::Test {
+    void SetUp() override {
+        openedUrls().clear();
+        previous = setUrlLauncher(recordingLauncher);
+    }
+    void TearDown() override { setUrlLauncher(previous); }
+    UrlLauncher previous = nullptr;
+};
+
+TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
+    EXPECT_EQ(openURL(nullptr), 3);
+    for (const char* bad : {"", "ftp://example.org", "file:///etc/passwd", "http://",
+                            "https:///path", "javascript:alert(1)", "http://a b",
+                            "http://x\n--help", "-http://x", "mailto:someone@example.org"}) {
+        EXPECT_EQ(openURL(bad), -4960) << bad;
+    }
+    std::string huge = "http://" + std::string(kMaxUrlLength, 'a');
+    EXPECT_EQ(openURL(huge.c_str()), -4960);
+    EXPECT_TRUE(openedUrls().empty());
+
+    EXPECT_EQ(openURL("https://example.org/zarnet?x=1&y=2"), 0);
+    EXPECT_EQ(openURL("HTTP://Example.org"), 0);
+    EXPECT_EQ(openedUrls(), (std::vector<std::string>{"https://example.org/zarnet?x=1&y=2",
+                                                      "HTTP://Example.org"}));
+}
+
+TEST_F(OpenUrl, LauncherErrorsAreAnswered) {
+    setUrlLauncher([](const char*) -> int32_t { return 2; });
+    EXPECT_EQ(openURL("http://example.org"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets: valid and broken chunks and
+legacy preset files, built from the stored layouts. Run from anywhere; it
+rewrites tests/fuzz/corpus/{chunk,legacy,macroman}."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RECORD = 2500
+MAGIC = b"Zrnp"
+
+
+def record(name=b"Seed", comment=b"A seed program", fill_text=None):
+    r = bytearray(RECORD)
+    struct.pack_into(">h", r, 0, 10)
+    struct.pack_into(">i", r, 4, 314159265)
+    struct.pack_into(">h", r, 8, 0x300)
+    struct.pack_into(">i", r, 12, 44100)
+    for row in range(8):
+        for c in range(2):
+            struct.pack_into(">f", r, 80 + 4 * (2 * row + c), 1.0)    # chanOutAmp
+            struct.pack_into(">h", r, 144 + 2 * (2 * row + c), 1)     # chanOutBtn
+            struct.pack_into(">h", r, 208 + 2 * (2 * row + c), (row + 1) % 8)  # dest
+            struct.pack_into(">h", r, 452 + 2 * (2 * row + c), 1)     # mod
+        struct.pack_into(">f", r, 384 + 4 * row, 440.0)               # freq
+        struct.pack_into(">f", r, 996 + 4 * row, 4410.0)              # TC
+        struct.pack_into(">h", r, 948 + 2 * row, 11 if row == 1 else 1)  # process
+        struct.pack_into(">h", r, 1028 + 2 * row, 3)                  # wave
+        struct.pack_into(">h", r, 2292 + 2 * row, 1)                  # timeBtn
+    struct.pack_into(">h", r, 708, 1)                                 # row 0 on
+    struct.pack_into(">h", r, 1140, 8 + 8)                            # slider 0: row 0 frequency
+    struct.pack_into(">f", r, 1364, 20.0)
+    struct.pack_into(">f", r, 1392, 2000.0)
+    struct.pack_into(">f", r, 1420, 440.0)
+    struct.pack_into(">f", r, 1832, 1.0)
+    r[1448:1448 + 7] = b"Freq Hz"
+    r[1672:1672 + len(comment)] = comment
+    r[2436:2436 + len(name)] = name
+    if fill_text is not None:
+        for off, size in [(1448 + 32 * s, 32) for s in range(7)] + [(1672, 160), (2404, 32), (2436, 64)]:
+            r[off:off + size] = fill_text * size
+    return bytes(r)
+
+
+def chunk(records, current=0, version=0x00010103, header_size=44, count=None,
+          record_size=RECORD, learn_count=7, learn=None, magic=MAGIC):
+    count = len(records) if count is None else count
+    h = bytearray(magic + struct.pack(">iiiiii", version, header_size, count, record_size,
+                                      current, learn_count))
+    h += bytes(learn if learn is not None else [123] * 7 + [0] * 7)
+    h += b"\x00\x00"
+    return bytes(h[:header_size]) + b"".join(records)
+
+
+def legacy(size=4784, version=3, flags=0x100, caption=b"Depth %", comment=b"Old preset"):
+    f = bytearray(size)
+    f[0] = 0x41
+    f[1] = version
+    struct.pack_into(">h", f, 14, flags)
+    struct.pack_into(">i", f, 16, 44100)
+    struct.pack_into(">h", f, 1692, 1)          # row 0 on
+    struct.pack_into(">h", f, 2396, 3)          # row 0: Left In
+    struct.pack_into(">h", f, 348, 1)           # row 0 left output on
+    struct.pack_into(">f", f, 284, 0.7)
+    struct.pack_into(">h", f, 3884, 8 + 13)     # slider 0 master
+    struct.pack_into(">f", f, 4100, 1.0)
+    struct.pack_into(">f", f, 4124, 0.5)
+    f[4148:4148 + len(caption)] = caption
+    f[4238:4238 + len(comment)] = comment
+    if size >= 5756:
+        struct.pack_into(">hxxii", f, 4780, 7, 8, 9)
+    return bytes(f)
+
+
+def write(folder, name, data):
+    path = os.path.join(HERE, "corpus", folder)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, name), "wb") as out:
+        out.write(data)
+
+
+def main():
+    rec = record()
+    three = [record(name=b"Seed %d" % i) for i in range(3)]
+    learn = [7, 1, 200, 123, 0, 127, 255] + [3, 0, 40, 0, 15, 16, 2]
+    write("chunk", "program", chunk([rec], learn=learn))
+    write("chunk", "bank-3", chunk(three, current=1))
+    write("chunk", "bank-as-program", chunk(three, current=2))
+    write("chunk", "old-version", chunk([rec], version=0x00010100))
+    write("chunk", "short-records", chunk([rec[:1000], rec[:1000]], record_size=1000))
+    write("chunk", "wide-records", chunk([rec + b"\xAA" * 100, rec], record_size=2600))
+    write("chunk", "learn-3", chunk([rec], learn_count=3, learn=[9, 10, 11, 1, 2, 3] + [0] * 8))
+    write("chunk", "learn-far", chunk([rec], learn_count=1000))
+    write("chunk", "no-records", chunk([], count=0))
+    write("chunk", "open-texts", chunk([record(fill_text=b"A")]))
+    write("chunk", "short-header", chunk([rec], header_size=28))
+    write("chunk", "wrong-magic", chunk([rec], magic=b"Zrnq"))
+    write("chunk", "header-48", chunk([rec], header_size=48))
+    write("chunk", "negative-count", chunk([rec], count=-1))
+    write("chunk", "cut", chunk([rec])[:27])
+
+    write("legacy", "minimal", legacy())
+    write("legacy", "full", legacy(size=5756, version=4, caption=b"Fifteen\tchars!!",
+                                   comment=b"x" * 158))
+    write("legacy", "stereo", legacy(flags=0x300))
+    write("legacy", "too-short", legacy()[:4783])
+    write("legacy", "wrong-kind", legacy(version=5))
+
+    # Three MIDI bytes, then one editor action (armLearn(op - 4) below 16).
+    write("midi", "learn-and-move", bytes([0xB3, 7, 100, 6, 0xB9, 7, 127, 99]))
+    write("midi", "program-change", bytes([0xC0, 5, 0, 99, 0xCF, 0xFF, 0xFF]))
+    write("midi", "controller-123", bytes([0xB0, 123, 1, 4, 0xB0, 0xFB, 64]))
+    write("macroman", "ascii", b"Warm Pad.zrn")
+    write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())
+    write("macroman", "broken", b"a\xff\xc0\xaf\xed\xa0\x80\xe2\x82")
+
+
+if __name__ == "__main__":
+    main()

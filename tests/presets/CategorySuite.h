@@ -1,0 +1,46 @@
+// The table of factory categories that the category suite checks. Every
+// category that gets its programs adds one entry to builtCategories(), with
+// the records the conventions name as exceptions (bank indices).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "effect/ZrnPreset.h"
+
+struct CategoryCase {
+    std::string name;
+    int32_t (*fill)(ZrnPreset* programs, int32_t firstIndex);
+    int32_t first;
+    int32_t count;
+    std::vector<int> flags0x300 = {};           // records stored with flags 0x300, not 0x302
+    std::vector<int> rowsInFull = {};           // records that write their off rows in full
+    std::vector<int> onesPastListEnd = {};      // records holding 1.0 in scalings past a list's end
+    std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
+    std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
+    std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+};
+
+// Test names and messages show the category by its name.
+inline void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<CategoryCase> builtCategories();
+
+bool contains(const std::vector<int>& list, int value);
+
+// The bank as the effect allocates it: 354 zero-filled records.
+std::vector<ZrnPreset> zeroBank(int records = 354);
+
+// Per-row fields of the record: offset of the [row] or [row][channel] array,
+// element width and elements per row.
+struct RowField {
+    const char* name;
+    size_t offset;
+    size_t width;
+    int perRow;
+};
+const std::vector<RowField>& rowFields();
+
+bool rowIsAllZero(const ZrnPreset& p, int row, std::string* firstNonZero);
