@@ -60,12 +60,10 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
     if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
-    // 2. Destination: a row that is on (slot.send is None otherwise).
+    // 2, 3. Send, always to the same channel of the destination (a row that
+    //       is on: slot.send is None otherwise).
     using Send = RowPlan::Send;
-    if (slot.send == Send::None) return;
     const int d = slot.dest;
-
-    // 3. Send, always to the same channel of the destination.
     const float v = M * a;
     switch (slot.send) {
         case Send::Ampl: {
@@ -131,6 +129,8 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
             break;
         case Send::None:
             break;
+        default:  // every Send is listed above
+            __builtin_unreachable();
     }
 }
 
