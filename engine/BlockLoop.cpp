@@ -181,7 +181,7 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
     const int process = Process == kAnyProcess ? plan.process : Process;
     // The channels one after the other, each with its own inline copy of the
     // steps (the channel index a constant in each).
-    auto channel = [&](const int c) {
+    auto channel = [&](const int c, const int channelCount) {
         float M = sourceStep(r, c, j, plan.wave, process);
         M = mixStep(plan, r, c, M);
         M = ampStep(r, c, M);
@@ -193,8 +193,15 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
         outputStep(plan, r, c, M, channelCount, bus);
     };
     static_assert(kNumChannels == 2);
-    if (plan.channels > 0) channel(0);
-    if (plan.channels > 1) channel(1);
+    if (channelCount == 2 && plan.channels == 2) {
+        // Stereo, both channels computed: the usual case, with the channel
+        // count a constant.
+        channel(0, 2);
+        channel(1, 2);
+        return;
+    }
+    if (plan.channels > 0) channel(0, channelCount);
+    if (plan.channels > 1) channel(1, channelCount);
     for (int c = plan.channels; c < channelCount; ++c) {
         // The channel is not computed; whatever was sent to it is never read.
         discardUnreadSums(r, c);
