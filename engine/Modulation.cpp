@@ -90,11 +90,11 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
         case Send::Pan:
             s.panSum[d][c] += v;
             break;
-        // A PitchTrack row sends its tracked frequency W for Freq, Delay and
-        // Filter Frq.
         case Send::Freq:
             s.freqModSum[d][c] += v * p.freq[d];
             break;
+        // The Pitch sends: a PitchTrack row sends its tracked frequency W for
+        // Freq, Delay / S/H and Filter Frq.
         case Send::PitchFreq:
             s.pitchFreqSum[d][c] += W * a;
             ++p.numPitchIns[d][c];
