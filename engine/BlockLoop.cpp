@@ -87,7 +87,7 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     if (s.resetRequest == 1) {
         s.resetRequest = 0;
         blockDone = 0;
-        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemorySize);
+        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
         for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
     }
 
@@ -138,38 +138,131 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     // 10.
     writePosF = static_cast<float>(s.writePos & delayMask);
 
+    sampleLoop(outputs, channelCount, sampleCount, replacing);
+
+    // Block end.
+    for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r] + delayOffset[r];
+    blockDone = 1;
+}
+
+void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
+    const ZrnPreset& p = *preset;
+    const ZrnEngineState& s = *state;
+    plan.wave = p.wave[r];
+    plan.process = p.process[r];
+    plan.sample = rowSampleFor(plan.process);
+    // A row that feeds only the left output and modulates nothing computes
+    // its left channel only.
+    const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
+    plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
+    plan.runProcess = inputRowMode[r] != -1;
+    plan.mixNorm = mixNorm[r];
+    for (int c = 0; c < kNumChannels; ++c) {
+        const bool used = c < channelCount;
+        plan.mixCount[c] = used ? s.mixCount[r][c] : 0;
+        plan.panCount[c] = used ? s.panCount[r][c] : 0;
+        plan.out[c] = p.chanOutBtn[r][c] != 0;
+        plan.line[c] = used ? lineOf(r, c) : nullptr;
+    }
+    for (int k = 0; k < 2; ++k) {
+        RowPlan::Slot& slot = plan.slot[k];
+        slot.dest = p.dest[r][k];
+        const bool live = slot.dest >= 0 && slot.dest < kNumRows && p.oscOn[slot.dest] == 1;
+        slot.send = live ? sendOf(p.mod[r][k], plan.process) : RowPlan::Send::None;
+        for (int c = 0; c < kNumChannels; ++c) slot.modCount[c] = c < channelCount ? s.modModCount[r][c][k] : 0;
+    }
+}
+
+// One sample of a row: source, mix, amp, process, modulation and output
+// steps, channel by channel.
+template <int Process>
+void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus) {
+    ZrnEngineState& s = *state;
+    const int process = Process == kAnyProcess ? plan.process : Process;
+    // The channels one after the other, each with its own inline copy of the
+    // steps (the channel index a constant in each).
+    auto channel = [&](const int c, const int channelCount) {
+        float M = sourceStep(r, c, j, plan.wave, process);
+        M = mixStep(plan, r, c, M);
+        M = ampStep(r, c, M);
+        float W = 0.0f;
+        if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
+        discardUnreadSums(r, c);
+        modulationStep(plan, r, c, 0, M, W);
+        modulationStep(plan, r, c, 1, M, W);
+        outputStep(plan, r, c, M, channelCount, bus);
+    };
+    static_assert(kNumChannels == 2);
+    if (channelCount == 2 && plan.channels == 2) {
+        // Stereo, both channels computed: the usual case, with the channel
+        // count a constant.
+        channel(0, 2);
+        channel(1, 2);
+        return;
+    }
+    if (plan.channels > 0) channel(0, channelCount);
+    if (plan.channels > 1) channel(1, channelCount);
+    for (int c = plan.channels; c < channelCount; ++c) {
+        // The channel is not computed; whatever was sent to it is never read.
+        discardUnreadSums(r, c);
+        s.modModSum[r][c][0] = 0.0f;
+        s.modModSum[r][c][1] = 0.0f;
+    }
+}
+
+// Every step of a row's sample is taken inline here (the engine is compiled
+// as one unit), so that the steps run without calls between them, and with
+// the process known, so that the steps' checks of it fall away.
+template <int Process>
+__attribute__((flatten)) void ZrnEngine::rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j,
+                                                     int channelCount, float* bus) {
+    e.rowSample<Process>(plan, r, j, channelCount, bus);
+}
+
+ZrnEngine::RowSampleFn ZrnEngine::rowSampleFor(int process) {
+    switch (process) {
+        case kProcNone: return &ZrnEngine::rowSampleOf<kProcNone>;
+        case kProcEnvFollow: return &ZrnEngine::rowSampleOf<kProcEnvFollow>;
+        case kProcPitchTrack: return &ZrnEngine::rowSampleOf<kProcPitchTrack>;
+        case kProcQuantizeFrq: return &ZrnEngine::rowSampleOf<kProcQuantizeFrq>;
+        case kProcDCOffset: return &ZrnEngine::rowSampleOf<kProcDCOffset>;
+        case kProcPhaseShape: return &ZrnEngine::rowSampleOf<kProcPhaseShape>;
+        case kProcRaiseToPwr: return &ZrnEngine::rowSampleOf<kProcRaiseToPwr>;
+        case kProcDelay: return &ZrnEngine::rowSampleOf<kProcDelay>;
+        case kProcSampHold: return &ZrnEngine::rowSampleOf<kProcSampHold>;
+        case kProcLowPass: return &ZrnEngine::rowSampleOf<kProcLowPass>;
+        case kProcHighPass: return &ZrnEngine::rowSampleOf<kProcHighPass>;
+        case kProcBandPass: return &ZrnEngine::rowSampleOf<kProcBandPass>;
+        default: return &ZrnEngine::rowSampleOf<kAnyProcess>;
+    }
+}
+
+__attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int channelCount,
+                                                    uint32_t sampleCount, bool replacing) {
+    const ZrnPreset& p = *preset;
+    ZrnEngineState& s = *state;
+
+    // The per-block decisions of the rows that are on.
+    RowPlan plans[kNumRows];
+    bool on[kNumRows];
+    for (int r = 0; r < kNumRows; ++r) {
+        on[r] = p.oscOn[r] != 0;
+        if (on[r]) planRow(plans[r], r, channelCount);
+    }
+    // The channel sums of the sample being computed (the state's outBus).
+    float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};
+
     for (uint32_t j = 0; j < sampleCount; ++j) {
         samplesLeft = sampleCount - j;
         for (int r = 0; r < kNumRows; ++r) {
-            if (p.oscOn[r] != 0) {
-                const int wave = p.wave[r];
-                const int process = p.process[r];
-                const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone &&
-                                      p.mod[r][1] == kModNone;
-                for (int c = 0; c < channelCount; ++c) {
-                    if (c > 0 && leftOnly) {
-                        // The channel is not computed; whatever was sent to it
-                        // is never read.
-                        discardUnreadSums(r, c);
-                        s.modModSum[r][c][0] = 0.0f;
-                        s.modModSum[r][c][1] = 0.0f;
-                        continue;
-                    }
-                    float M = sourceStep(r, c, j, wave, process);
-                    M = mixStep(r, c, wave, M);
-                    M = ampStep(r, c, M);
-                    float W = 0.0f;
-                    if (inputRowMode[r] != -1) M = processStep(r, c, j, M, W);
-                    discardUnreadSums(r, c);
-                    modulationStep(r, c, 0, process, M, W);
-                    modulationStep(r, c, 1, process, M, W);
-                    outputStep(r, c, M, channelCount);
-                }
+            if (on[r]) {
+                const RowPlan& plan = plans[r];
+                plan.sample(*this, plan, r, j, channelCount, bus);
             }
             for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
         }
 
-        outputStage(outputs, channelCount, j, replacing);
+        outputStage(bus, outputs, channelCount, j, replacing);
 
         // The shared write position of all delay lines.
         ++s.writePos;
@@ -179,8 +272,5 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
             writePosF = static_cast<float>(s.writePos);
         }
     }
-
-    // Block end.
-    for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r] + delayOffset[r];
-    blockDone = 1;
+    for (int c = 0; c < kNumChannels; ++c) s.outBus[c] = bus[c];
 }

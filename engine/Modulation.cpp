@@ -2,13 +2,13 @@
 // and Ampl/Ring steps, the two sending modulation steps and the output step.
 #include "engine/ZrnEngine.h"
 
-float ZrnEngine::mixStep(int r, int c, int wave, float M) {
+float ZrnEngine::mixStep(const RowPlan& plan, int r, int c, float M) {
     ZrnEngineState& s = *state;
-    if (s.mixCount[r][c] == 0) return M;
-    if (wave == kWaveNoOsc || wave == kWaveSineLFO) {
-        M = s.mixSum[r][c] * mixNorm[r];
+    if (plan.mixCount[c] == 0) return M;
+    if (plan.wave == kWaveNoOsc || plan.wave == kWaveSineLFO) {
+        M = s.mixSum[r][c] * plan.mixNorm;
     } else {
-        M = (M + s.mixSum[r][c]) * mixNorm[r];
+        M = (M + s.mixSum[r][c]) * plan.mixNorm;
     }
     s.mixSum[r][c] = 0.0f;
     return M;
@@ -48,26 +48,25 @@ void ZrnEngine::discardUnreadSums(int r, int c) {
     s.powerModSum[r][c] = 0.0f;
 }
 
-void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float W) {
+void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
+    const RowPlan::Slot& slot = plan.slot[k];
 
     // 1. Amount, scaled by this slot's Mod A / Mod B modulation. The sum is
     //    taken here whether or not the slot counts senders, so a sum nobody
     //    counts cannot pile up.
     float a = p.modAmp[r][k];
-    if (s.modModCount[r][c][k] != 0) a = a + a * s.modModSum[r][c][k];
+    if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
-    // 2. Destination.
-    const int d = p.dest[r][k];
-    if (d < 0 || d >= kNumRows || p.oscOn[d] != 1) return;
-
-    // 3. Send, always to the same channel of the destination.
+    // 2, 3. Send, always to the same channel of the destination (a row that
+    //       is on: slot.send is None otherwise).
+    using Send = RowPlan::Send;
+    const int d = slot.dest;
     const float v = M * a;
-    const bool fromPitchTrack = process == kProcPitchTrack;
-    switch (p.mod[r][k]) {
-        case kModAmpl: {
+    switch (slot.send) {
+        case Send::Ampl: {
             const float factor = v * 0.5f + 0.5f;
             if (p.numAmpIns[d][c] == 0) {
                 s.ampProduct[d][c] = factor;
@@ -77,7 +76,7 @@ void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float 
             ++p.numAmpIns[d][c];
             break;
         }
-        case kModRing:
+        case Send::Ring:
             if (p.numAmpIns[d][c] == 0) {
                 s.ampProduct[d][c] = v;
             } else {
@@ -85,69 +84,89 @@ void ZrnEngine::modulationStep(int r, int c, int k, int process, float M, float 
             }
             ++p.numAmpIns[d][c];
             break;
-        case kModMix:
+        case Send::Mix:
             s.mixSum[d][c] += v;
             break;
-        case kModPan:
+        case Send::Pan:
             s.panSum[d][c] += v;
             break;
-        case kModFreq:
-            if (fromPitchTrack) {
-                s.pitchFreqSum[d][c] += W * a;
-                ++p.numPitchIns[d][c];
-            } else {
-                s.freqModSum[d][c] += v * p.freq[d];
-            }
+        case Send::Freq:
+            s.freqModSum[d][c] += v * p.freq[d];
             break;
-        case kModDelay:
-        case kModSH:
-            if (fromPitchTrack) {
-                if (W != 0.0f) s.pitchDelaySum[d][c] += sampleRate * a / W;
-            } else {
-                s.delayModSum[d][c] += v;
-            }
+        // The Pitch sends: a PitchTrack row sends its tracked frequency W for
+        // Freq, Delay / S/H and Filter Frq.
+        case Send::PitchFreq:
+            s.pitchFreqSum[d][c] += W * a;
+            ++p.numPitchIns[d][c];
             break;
-        case kModPhase:
+        case Send::Delay:
+            s.delayModSum[d][c] += v;
+            break;
+        case Send::PitchDelay:
+            if (W != 0.0f) s.pitchDelaySum[d][c] += sampleRate * a / W;
+            break;
+        case Send::Phase:
             s.phaseModSum[d][c] += v;
             break;
-        case kModPower:
+        case Send::Power:
             s.powerModSum[d][c] += v;
             break;
-        case kModFilterFrq:
-            if (fromPitchTrack) {
-                s.pitchFilterSum[d][c] += W * a;
-                ++p.numFilterPitchIns[d][c];
-            } else {
-                s.filterFreqModSum[d][c] += v * p.filterFreq[d];
-            }
+        case Send::FilterFreq:
+            s.filterFreqModSum[d][c] += v * p.filterFreq[d];
             break;
-        case kModFilterQ:
+        case Send::PitchFilter:
+            s.pitchFilterSum[d][c] += W * a;
+            ++p.numFilterPitchIns[d][c];
+            break;
+        case Send::FilterQ:
             s.filterQModSum[d][c] += v * p.filterQ[d];
             break;
-        case kModModA:
+        case Send::ModA:
             s.modModSum[d][c][0] += v;
             break;
-        case kModModB:
+        case Send::ModB:
             s.modModSum[d][c][1] += v;
             break;
-        default:  // "No Mod", separators, unknown codes
+        case Send::None:
             break;
+        default:  // every Send is listed above
+            __builtin_unreachable();
     }
 }
 
-void ZrnEngine::outputStep(int r, int c, float M, int channelCount) {
-    ZrnPreset& p = *preset;
+ZrnEngine::RowPlan::Send ZrnEngine::sendOf(int kind, int process) {
+    using Send = RowPlan::Send;
+    const bool fromPitchTrack = process == kProcPitchTrack;
+    switch (kind) {
+        case kModAmpl: return Send::Ampl;
+        case kModRing: return Send::Ring;
+        case kModMix: return Send::Mix;
+        case kModPan: return Send::Pan;
+        case kModFreq: return fromPitchTrack ? Send::PitchFreq : Send::Freq;
+        case kModDelay:
+        case kModSH: return fromPitchTrack ? Send::PitchDelay : Send::Delay;
+        case kModPhase: return Send::Phase;
+        case kModPower: return Send::Power;
+        case kModFilterFrq: return fromPitchTrack ? Send::PitchFilter : Send::FilterFreq;
+        case kModFilterQ: return Send::FilterQ;
+        case kModModA: return Send::ModA;
+        case kModModB: return Send::ModB;
+        default: return Send::None;  // "No Mod", separators, unknown codes
+    }
+}
+
+void ZrnEngine::outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
-    const float v = p.chanOutBtn[r][c] != 0 ? M * p.chanOutAmp[r][c] : 0.0f;
-    if (s.panCount[r][c] != 0) {
-        float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(s.panCount[r][c]));
+    const float v = plan.out[c] ? M * preset->chanOutAmp[r][c] : 0.0f;
+    if (plan.panCount[c] != 0) {
+        float pan = 0.5f + 0.5f * (s.panSum[r][c] / static_cast<float>(plan.panCount[c]));
         if (pan > 1.0f) pan = 1.0f;
         if (pan < 0.0f) pan = 0.0f;
         const float share[kNumChannels] = {(1.0f - pan) * v, pan * v};
         for (int o = 0; o < channelCount; ++o) {
-            if (p.chanOutBtn[r][o] != 0) s.outBus[o] += share[o];
+            if (plan.out[o]) bus[o] += share[o];
         }
-    } else if (p.chanOutBtn[r][c] != 0) {
-        s.outBus[c] += v;
+    } else if (plan.out[c]) {
+        bus[c] += v;
     }
 }

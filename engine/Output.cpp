@@ -18,14 +18,14 @@ void ZrnEngine::resetLimiter(double rate, double fallbackRate) {
     holdCounter = holdLength;
 }
 
-void ZrnEngine::outputStage(float* const* outputs, int channelCount, uint32_t j, bool replacing) {
+void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount, uint32_t j, bool replacing) {
     ZrnEngineState& s = *state;
 
     // 1-3. Normalised channel outputs and their peak. A channel that is not a
     //      finite number is silenced and counts as clipped.
     peak = 0.0f;
     for (int o = 0; o < channelCount; ++o) {
-        float v = s.outBus[o] * s.outNorm[o];
+        float v = bus[o] * s.outNorm[o];
         if (!std::isfinite(v)) {
             v = 0.0f;
             std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
@@ -74,6 +74,6 @@ void ZrnEngine::outputStage(float* const* outputs, int channelCount, uint32_t j,
                 outputs[o][j] = outputs[o][j] + y;
             }
         }
-        s.outBus[o] = 0.0f;
+        bus[o] = 0.0f;
     }
 }

@@ -67,7 +67,7 @@ void sumLags(const float* now, int32_t N, const int32_t* lags, int count, int32_
 }
 }  // namespace
 
-int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi) {
+__attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi) {
     // Unwrap the stretch x(w - N - (hi - 1)) .. x(w) of the line: positions
     // behind index 0 continue at the line's end once the line has been filled
     // and read as silence before that.
@@ -147,9 +147,9 @@ int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t
     return bestLag[0];
 }
 
-float ZrnEngine::pitchTrackStep(int r, int c, uint32_t j, float M, float& W) {
+// Out of line: the sample loop that takes the common steps inline stays small.
+__attribute__((noinline)) float ZrnEngine::pitchTrackStep(int r, int c, uint32_t j, float M, float& W, float* line) {
     ZrnPreset& p = *preset;
-    float* line = lineOf(r, c);
     if (line == nullptr) {
         // No line for this row: its signal passes through, and other rows
         // keep hearing the last tracked pitch.

@@ -13,6 +13,7 @@ namespace zrn {
 // Float to int32 by truncation toward zero, saturating at the int32 range;
 // NaN gives 0.
 inline int32_t truncToInt(float x) {
+    if (std::fabs(x) < 2147483648.0f) return static_cast<int32_t>(x);  // the usual case, in one test
     if (!(x == x)) return 0;
     if (x >= 2147483648.0f) return INT32_MAX;
     if (x <= -2147483648.0f) return INT32_MIN;
@@ -24,6 +25,7 @@ inline int32_t truncToInt(float x) {
 // are whole numbers in float; they are folded modulo the line (mask + 1, a
 // power of two), which reads exactly the same positions.
 inline float foldDelay(float d, int32_t mask) {
+    if (std::fabs(d) < 8388608.0f) return d;  // the usual case, in one test
     if (!std::isfinite(d)) return 0.0f;
     if (std::fabs(d) >= 8388608.0f) return std::fmod(d, static_cast<float>(mask) + 1.0f);
     return d;
@@ -66,8 +68,8 @@ struct FilterCoefficients {
 
 // freqTimesInverseRate is the frequency times the inverse rate (a float
 // product); q the filter Q as a float. A Q below 0.01, or one that is not a
-// number, gives 1/Q = 100.
-inline FilterCoefficients filterCoefficients(int process, float freqTimesInverseRate, float q) {
+// number, gives 1/Q = 100. Taken once per many samples: kept out of line.
+__attribute__((noinline)) inline FilterCoefficients filterCoefficients(int process, float freqTimesInverseRate, float q) {
     double x = static_cast<double>(freqTimesInverseRate);
     if (x < 0.0) x = -x;
     if (!std::isfinite(x)) x = 0.0;

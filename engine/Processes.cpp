@@ -17,7 +17,7 @@ float* ZrnEngine::lineOf(int r, int c) const {
     const float* base = delayMemory.get();
     if (line < base) return nullptr;
     const std::ptrdiff_t start = line - base;
-    if (start > static_cast<std::ptrdiff_t>(kDelayMemorySize) - lineLength) return nullptr;
+    if (start > static_cast<std::ptrdiff_t>(kDelayMemoryAlloc) - lineLength) return nullptr;
     return line;
 }
 
@@ -73,8 +73,11 @@ float ZrnEngine::timeBase(int r, int c, float B, TimeBase column, float* offset)
 }
 
 float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
+    return processSample(preset->process[r], r, c, j, M, W, lineOf(r, c));
+}
+
+float ZrnEngine::processSample(int process, int r, int c, uint32_t j, float M, float& W, float* line) {
     ZrnPreset& p = *preset;
-    const int process = p.process[r];
     switch (process) {
         case kProcEnvFollow:
             return zrn::envelopeFollow(state->envLevel[r][c], p.envFolFract[r], envGain[r],
@@ -93,26 +96,28 @@ float ZrnEngine::processStep(int r, int c, uint32_t j, float M, float& W) {
         }
 
         case kProcDelay:
-            return delayStep(r, c, j, M);
+            return delayStep(r, c, j, M, line);
 
         case kProcSampHold:
             return sampleHoldStep(r, c, M);
 
+        // One case per filter, so that each takes its own kind inline.
         case kProcLowPass:
+            return filterStep(r, c, kProcLowPass, M);
         case kProcHighPass:
+            return filterStep(r, c, kProcHighPass, M);
         case kProcBandPass:
-            return filterStep(r, c, process, M);
+            return filterStep(r, c, kProcBandPass, M);
 
         case kProcPitchTrack:
-            return pitchTrackStep(r, c, j, M, W);
+            return pitchTrackStep(r, c, j, M, W, line);
 
         default:  // No Process, Quantize Frq, PhaseShape (they act on the phase) and unknown codes
             return M;
     }
 }
 
-float ZrnEngine::delayStep(int r, int c, uint32_t j, float M) {
-    float* line = lineOf(r, c);
+float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
     const float TC = preset->TC[r];
     float off = 0.0f;
     // The modulation is consumed even by a row without a line, so that it
@@ -137,10 +142,20 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M) {
 
     // Four-point Lagrange interpolation around the delay d.
     const int32_t base = zrn::truncToInt(d) + 2;
-    const float y0 = line[(w - base) & mask];
-    const float y1 = line[(w - base + 1) & mask];
-    const float y2 = line[(w - base + 2) & mask];
-    const float y3 = line[(w - base + 3) & mask];
+    const int32_t i0 = (w - base) & mask;
+    float y0, y1, y2, y3;
+    if (i0 <= mask - 3) {
+        // The four points lie in order within the line (the usual case).
+        y0 = line[i0];
+        y1 = line[i0 + 1];
+        y2 = line[i0 + 2];
+        y3 = line[i0 + 3];
+    } else {
+        y0 = line[i0];
+        y1 = line[(w - base + 1) & mask];
+        y2 = line[(w - base + 2) & mask];
+        y3 = line[(w - base + 3) & mask];
+    }
     const float t = static_cast<float>(base) - d;
     return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
            y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +

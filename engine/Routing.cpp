@@ -84,9 +84,11 @@ void ZrnEngine::prepareRouting(int channelCount) {
             // Delay line, also for a channel whose counting was left out.
             if (process == kProcDelay || process == kProcPitchTrack) {
                 ++lineCounter;
+                // Whether the line fits is decided on the unpadded split;
+                // the padding comes out of the allocation's slack.
                 const uint64_t start = static_cast<uint64_t>(lineCounter) * static_cast<uint64_t>(lineLength);
                 delayLines[r][c] = start + reach <= static_cast<uint64_t>(kDelayMemorySize)
-                                       ? delayMemory.get() + start
+                                       ? delayMemory.get() + start + lineCounter * kDelayLinePad
                                        : nullptr;
             } else {
                 delayLines[r][c] = nullptr;

@@ -29,10 +29,61 @@ constexpr float kNoiseScale = 9.3132257e-10f;      // 2^-30
 // Below it the loops run exactly as always, so ordinary phases are unchanged.
 constexpr float kFarPhase = 4096.0f * kTwoPi;
 
+// The rarely taken steps of the phase advance stay out of line, so that the
+// sample loop that takes the common ones inline stays small.
+#define ZRN_OUT_OF_LINE __attribute__((noinline))
+
+// "Quantize Frq": the nearest frequency a whole number of q-semitone steps
+// away from the row's base frequency.
+ZRN_OUT_OF_LINE float quantizeFrequency(float currentFreq, float freqField, float q) {
+    const float f = std::fabs(currentFreq);
+    const float base = freqField > 0.0f ? freqField : 440.0f;
+    float x = f / base;
+    if (x == 0.0f) x = 0.001f;
+    const float stepsPerOctave = 12.0f / q;
+    const double steps = std::nearbyint(
+        static_cast<double>(stepsPerOctave) *
+        (std::log(static_cast<double>(x)) * static_cast<double>(kOneOverLn2)));
+    const float octaves = static_cast<float>(static_cast<double>(q * kOneTwelfth) * steps);
+    return base * static_cast<float>(std::pow(2.0, static_cast<double>(octaves)));
+}
+
+// "PhaseShape": the bent copy of the phase for the bend b (before wrapping).
+ZRN_OUT_OF_LINE float bendPhase(float phase, float b) {
+    float q = phase;
+    if (q < kHalfPi) q = q + kTwoPi;
+    if (b != 0.0f) {
+        const float angle = (q - kHalfPi) * 0.25f;
+        double a;
+        if (b > 0.0f) {
+            a = std::pow(std::sin(static_cast<double>(angle)), static_cast<double>(0.12f)) *
+                    static_cast<double>(kTwoPi) +
+                static_cast<double>(kHalfPi);
+        } else {
+            const float turned = angle + kThreeHalfPi;
+            a = std::pow(std::sin(static_cast<double>(turned)) + 1.0, static_cast<double>(0.12f)) *
+                    static_cast<double>(kTwoPi) +
+                static_cast<double>(kHalfPi);
+            b = -b;
+        }
+        const float shaped = static_cast<float>(a);
+        if (b == 1.0f) {
+            q = shaped;
+        } else if (b > 1.0f) {
+            q = shaped * b;
+        } else {
+            q = shaped * b + (1.0f - b) * q;
+        }
+    }
+    return q;
+}
+
+ZRN_OUT_OF_LINE float farPhaseRemainder(float x) { return std::fmod(x, kTwoPi); }
+
 float reduceFarPhase(float x) {
+    if (std::fabs(x) < kFarPhase) return x;  // the usual case, in one test
     if (!std::isfinite(x)) return 0.0f;
-    if (x >= kFarPhase || x <= -kFarPhase) return std::fmod(x, kTwoPi);
-    return x;
+    return farPhaseRemainder(x);
 }
 
 // The stored phase: add 2pi while below 0, then subtract while 2pi or more.
@@ -104,11 +155,15 @@ float ZrnEngine::sourceStep(int r, int c, uint32_t j, int wave, int process) {
         case kWaveLRIn:
         case kWaveStereoIn:
             return rowBuffers[r][c][j];
+        // One case per waveform, so that each takes its own waveform inline.
         case kWaveSine:
+            return waveValue(kWaveSine, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveTriangle:
+            return waveValue(kWaveTriangle, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveSquare:
+            return waveValue(kWaveSquare, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveSaw:
-            return waveValue(wave, preset->freq[r], advancePhase(process, r, c, phaseFactor));
+            return waveValue(kWaveSaw, preset->freq[r], advancePhase(process, r, c, phaseFactor));
         case kWaveNoise:
             return nextNoise();
         case kWaveSineLFO: {
@@ -127,67 +182,32 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
 
-    // 1. Current frequency.
+    // 1. Current frequency (kept in currentFreq for the pitch tracker).
+    float freq;
     if (p.numPitchIns[r][c] != 0) {
-        currentFreq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
+        freq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
         s.pitchFreqSum[r][c] = 0.0f;
         s.freqModSum[r][c] = 0.0f;
         p.numPitchIns[r][c] = 0;
     } else {
-        currentFreq = p.freq[r] + s.freqModSum[r][c];
+        freq = p.freq[r] + s.freqModSum[r][c];
         s.freqModSum[r][c] = 0.0f;
     }
 
     // 2. "Quantize Frq": the nearest frequency a whole number of q-semitone
     //    steps away from the row's base frequency.
-    if (process == kProcQuantizeFrq) {
-        const float f = std::fabs(currentFreq);
-        const float base = p.freq[r] > 0.0f ? p.freq[r] : 440.0f;
-        float x = f / base;
-        if (x == 0.0f) x = 0.001f;
-        const float q = p.quant[r];
-        const float stepsPerOctave = 12.0f / q;
-        const double steps = std::nearbyint(
-            static_cast<double>(stepsPerOctave) *
-            (std::log(static_cast<double>(x)) * static_cast<double>(kOneOverLn2)));
-        const float octaves = static_cast<float>(static_cast<double>(q * kOneTwelfth) * steps);
-        currentFreq = base * static_cast<float>(std::pow(2.0, static_cast<double>(octaves)));
-    }
+    if (process == kProcQuantizeFrq) freq = quantizeFrequency(freq, p.freq[r], p.quant[r]);
+    currentFreq = freq;
 
     // 3. Phase advance; the stored phase stays in [0, 2pi).
-    float phase = wrapStoredPhase(p.accPhase[r][c] + factor * currentFreq);
+    float phase = wrapStoredPhase(p.accPhase[r][c] + factor * freq);
     p.accPhase[r][c] = phase;
 
     // 4. "PhaseShape" bends a copy of the phase.
     if (process == kProcPhaseShape) {
-        float b = p.phaseDist[r] + p.phaseDist[r] * s.phaseModSum[r][c];
+        const float b = p.phaseDist[r] + p.phaseDist[r] * s.phaseModSum[r][c];
         s.phaseModSum[r][c] = 0.0f;
-        float q = phase;
-        if (q < kHalfPi) q = q + kTwoPi;
-        if (b != 0.0f) {
-            const float angle = (q - kHalfPi) * 0.25f;
-            double a;
-            if (b > 0.0f) {
-                a = std::pow(std::sin(static_cast<double>(angle)), static_cast<double>(0.12f)) *
-                        static_cast<double>(kTwoPi) +
-                    static_cast<double>(kHalfPi);
-            } else {
-                const float turned = angle + kThreeHalfPi;
-                a = std::pow(std::sin(static_cast<double>(turned)) + 1.0, static_cast<double>(0.12f)) *
-                        static_cast<double>(kTwoPi) +
-                    static_cast<double>(kHalfPi);
-                b = -b;
-            }
-            const float shaped = static_cast<float>(a);
-            if (b == 1.0f) {
-                q = shaped;
-            } else if (b > 1.0f) {
-                q = shaped * b;
-            } else {
-                q = shaped * b + (1.0f - b) * q;
-            }
-        }
-        return wrapShapedPhase(q);
+        return wrapShapedPhase(bendPhase(phase, b));
     }
     return phase;
 }

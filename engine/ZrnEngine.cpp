@@ -4,7 +4,7 @@
 #include <cstring>
 
 ZrnEngine::ZrnEngine(ZrnEngineState* s)
-    : delayMemory(new float[kDelayMemorySize]),
+    : delayMemory(new float[kDelayMemoryAlloc]),
       amdfSums(new float[kMaxAmdfLag + 1]),
       state(s) {
     limiterThreshold = 0.7f;
@@ -54,5 +54,5 @@ void ZrnEngine::clear() {
             }
         }
     }
-    std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemorySize);
+    std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
 }

@@ -9,6 +9,12 @@
 #include "effect/ZrnPreset.h"
 
 constexpr int kDelayMemorySize = 1048576;
+// Delay line i starts i * kDelayLinePad floats after the end of line i - 1,
+// so that lines whose length is a large power of two do not all map to the
+// same cache sets (sixteen lines written at the same offset every sample).
+// The allocation holds that slack beyond kDelayMemorySize.
+constexpr int kDelayLinePad = 16;
+constexpr int kDelayMemoryAlloc = kDelayMemorySize + kNumRows * kNumChannels * kDelayLinePad;
 // Highest sample rate the engine is built for; the pitch tracker's scratch
 // holds one sum per lag of a 25 ms window at this rate.
 constexpr int kMaxEngineSampleRate = 192000;
@@ -104,10 +110,12 @@ public:
     float* lineOf(int r, int c) const;
 
 private:
-    float delayStep(int r, int c, uint32_t j, float M);
+    // processStep with the row's process and delay line (lineOf) given.
+    float processSample(int process, int r, int c, uint32_t j, float M, float& W, float* line);
+    float delayStep(int r, int c, uint32_t j, float M, float* line);
     float sampleHoldStep(int r, int c, float M);
     float filterStep(int r, int c, int process, float M);
-    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W);
+    float pitchTrackStep(int r, int c, uint32_t j, float M, float& W, float* line);
     // One analysis of the pitch tracker over lags lo .. hi-1 with window N;
     // returns the raw lag.
     int32_t searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi);
@@ -127,7 +135,7 @@ public:
     float phaseFactor = 0.0f;
 
     // Owned memory.
-    std::unique_ptr<float[]> delayMemory;  // kDelayMemorySize floats
+    std::unique_ptr<float[]> delayMemory;  // kDelayMemoryAlloc floats
     std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
     float* rowBuffers[kNumRows][kNumChannels] = {};
 
@@ -224,21 +232,69 @@ public:
 private:
     void freeRowBuffers();
 
+    // The decisions the sample loop takes for a row, taken from the record
+    // and the block's routing once per block (none of them changes within a
+    // block). Levels and amounts are still read sample by sample.
+    struct RowPlan;
+    // One sample of a row, all channels: source, mix, amp, process,
+    // modulation and output steps. Process is the row's process code, or
+    // kAnyProcess for one taken from the plan at run time.
+    static constexpr int kAnyProcess = 0;
+    template <int Process>
+    void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
+    // rowSample<Process> of engine e, with every step taken inline.
+    template <int Process>
+    static void rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
+    using RowSampleFn = void (*)(ZrnEngine&, const RowPlan&, int, uint32_t, int, float*);
+    static RowSampleFn rowSampleFor(int process);
+
+    struct RowPlan {
+        RowSampleFn sample;  // rowSample for the row's process
+        int wave;
+        int process;
+        int channels;     // channels computed: 1 for a row that only feeds the left output
+        bool runProcess;  // the process step runs per sample (not on the block path)
+        float mixNorm;
+        int16_t mixCount[kNumChannels];
+        int16_t panCount[kNumChannels];
+        bool out[kNumChannels];
+        float* line[kNumChannels];  // lineOf the row's channels
+        // What a modulation slot sends, with its destination checked (None
+        // for a slot aimed at no row that is on) and the sending row's
+        // process taken into account.
+        enum class Send : uint8_t {
+            None, Ampl, Ring, Mix, Pan, Freq, PitchFreq, Delay, PitchDelay,
+            Phase, Power, FilterFreq, PitchFilter, FilterQ, ModA, ModB,
+        };
+        struct Slot {
+            Send send;
+            int dest;
+            int16_t modCount[kNumChannels];  // Mod A / Mod B senders to this slot
+        } slot[2];
+    };
+    void planRow(RowPlan& plan, int r, int channelCount) const;
+
     // One block of at most blockSize samples: the preamble, the sample loop
     // and the block end.
     void renderBlock(const float* const* inputs, float* const* outputs, int channelCount,
                      uint32_t sampleCount, bool replacing);
+    void sampleLoop(float* const* outputs, int channelCount, uint32_t sampleCount, bool replacing);
     // Per-sample steps of one row and channel (engine/Sources.cpp,
     // engine/Modulation.cpp).
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
-    float mixStep(int r, int c, int wave, float M);
+    float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
-    void modulationStep(int r, int c, int k, int process, float M, float W);
-    void outputStep(int r, int c, float M, int channelCount);
+    void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
+    // What a slot of kind `kind` on a row of process `process` sends.
+    static RowPlan::Send sendOf(int kind, int process);
+    // Adds the row's share of the channel outputs to bus (the state's outBus
+    // while the sample loop runs).
+    void outputStep(const RowPlan& plan, int r, int c, float M, int channelCount, float* bus);
     // Clears what is left in the accumulators of (r, c) that are read before
     // its modulation steps, once their reading point has passed: a value no
     // reader took this sample would never be taken.
     void discardUnreadSums(int r, int c);
-    // The output stage of sample j (engine/Output.cpp).
-    void outputStage(float* const* outputs, int channelCount, uint32_t j, bool replacing);
+    // The output stage of sample j (engine/Output.cpp), from the channel sums
+    // in bus, which it clears.
+    void outputStage(float* bus, float* const* outputs, int channelCount, uint32_t j, bool replacing);
 };

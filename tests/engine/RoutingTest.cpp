@@ -127,12 +127,40 @@ TEST(Routing, DelayLinesAreConsecutiveSlicesInRowThenChannelOrder) {
     const int32_t len = h.preset.maxDelaySamples;
     ASSERT_EQ(len, 262144);
     float* base = h.engine->delayMemory.get();
+    // Line i starts i * kDelayLinePad floats after the end of line i - 1.
     EXPECT_EQ(h.engine->delayLines[2][0], base);
-    EXPECT_EQ(h.engine->delayLines[2][1], base + len);
-    EXPECT_EQ(h.engine->delayLines[5][0], base + 2 * len);
-    EXPECT_EQ(h.engine->delayLines[5][1], base + 3 * len);
+    EXPECT_EQ(h.engine->delayLines[2][1], base + len + kDelayLinePad);
+    EXPECT_EQ(h.engine->delayLines[5][0], base + 2 * len + 2 * kDelayLinePad);
+    EXPECT_EQ(h.engine->delayLines[5][1], base + 3 * len + 3 * kDelayLinePad);
     EXPECT_EQ(h.engine->delayLines[0][0], nullptr);
     EXPECT_EQ(h.engine->delayLines[0][1], nullptr);
+}
+
+TEST(Routing, SixteenPaddedLinesLieApartInsideTheDelayMemory) {
+    // Eight stereo Delay rows: sixteen lines of 65536 floats, each start
+    // moved on by the padding, the last one still wholly inside the memory.
+    EngineHarness h;
+    for (int r = 0; r < kNumRows; ++r) h.setRow(r, kWaveSine, kProcDelay);
+    prepare(h);
+    const int32_t len = h.preset.maxDelaySamples;
+    ASSERT_EQ(len, 65536);
+    const float* base = h.engine->delayMemory.get();
+    const float* previousEnd = base;
+    for (int i = 0; i < kNumRows * kNumChannels; ++i) {
+        const float* line = h.engine->lineOf(i / kNumChannels, i % kNumChannels);
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line, base + static_cast<size_t>(i) * (len + kDelayLinePad)) << i;
+        EXPECT_GE(line, previousEnd) << i;  // no overlap
+        previousEnd = line + len;
+    }
+    EXPECT_LE(previousEnd, base + kDelayMemoryAlloc);
+    h.renderSilence(600);  // and the block runs clean
+
+    // A slice that would reach past the allocation is refused.
+    h.engine->delayLines[7][1] = h.engine->delayMemory.get() + kDelayMemoryAlloc - len + 1;
+    EXPECT_EQ(h.engine->lineOf(7, 1), nullptr);
+    h.engine->delayLines[7][1] = h.engine->delayMemory.get() + kDelayMemoryAlloc - len;
+    EXPECT_NE(h.engine->lineOf(7, 1), nullptr);
 }
 
 TEST(Routing, RowsSwitchedOnAfterTheSplitGetNoLineBeyondTheDelayMemory) {
@@ -145,7 +173,7 @@ TEST(Routing, RowsSwitchedOnAfterTheSplitGetNoLineBeyondTheDelayMemory) {
     h.setRow(5, kWaveSine, kProcDelay);
     prepare(h);
     float* base = h.engine->delayMemory.get();
-    EXPECT_EQ(h.engine->delayLines[2][1], base + 3 * 262144);
+    EXPECT_EQ(h.engine->delayLines[2][1], base + 3 * 262144 + 3 * kDelayLinePad);
     for (int r = 3; r <= 5; ++r) {
         EXPECT_EQ(h.engine->delayLines[r][0], nullptr);
         EXPECT_EQ(h.engine->delayLines[r][1], nullptr);
