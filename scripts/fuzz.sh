@@ -31,6 +31,6 @@ for t in "${targets[@]}"; do
   echo "fuzz: $t ($runs runs at most, ${seconds}s at most)"
   "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len=12000 \
     -artifact_prefix="$artifacts/$t-" \
-    "$scratch/$t" "$corpus" 2>"$scratch/$t.log" || { tail -60 "$scratch/$t.log"; exit 1; }
+    "$scratch/$t" "$corpus" >"$scratch/$t.log" 2>&1 || { tail -60 "$scratch/$t.log"; exit 1; }
   grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true
 done
