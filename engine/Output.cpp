@@ -28,7 +28,7 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
         float v = bus[o] * s.outNorm[o];
         if (!std::isfinite(v)) {
             v = 0.0f;
-            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+            clipped.store(1, std::memory_order_relaxed);
         }
         chanOut[o] = v;
     }
@@ -52,7 +52,7 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
     if (threshold > 0.0f && std::isfinite(threshold)) activeThreshold = threshold;
     if (limiterEnvelope > activeThreshold) {
         limiterGain = activeThreshold / limiterEnvelope;
-        std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+        clipped.store(1, std::memory_order_relaxed);
     } else {
         limiterGain = 1.0f;
     }
@@ -62,10 +62,10 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
         float y = chanOut[o] * limiterGain;
         if (y > clipMax) {
             y = clipMax;
-            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+            clipped.store(1, std::memory_order_relaxed);
         } else if (y < clipMin) {
             y = clipMin;
-            std::atomic_ref<int32_t>(clipped).store(1, std::memory_order_relaxed);
+            clipped.store(1, std::memory_order_relaxed);
         }
         if (outputs[o]) {
             if (replacing) {

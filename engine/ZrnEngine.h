@@ -3,6 +3,7 @@
 // limits and clips the output.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -147,8 +148,10 @@ public:
     float writePosF = 0.0f;
     int32_t minLag[kNumRows] = {};
     int32_t maxLag[kNumRows] = {};
-    int32_t clipped = 0;
-    int32_t clipIndicatorOn = 0;
+    // Raised by the limiter and the clip on the audio thread, cleared by the
+    // effect from the host's thread.
+    std::atomic<int32_t> clipped{0};
+    std::atomic<int32_t> clipIndicatorOn{0};
     float currentFreq = 0.0f;
     int32_t delayMask = 1;
     float* delayLines[kNumRows][kNumChannels] = {};

@@ -2,12 +2,20 @@
 # Builds everything and runs every test.
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
+#   scripts/test.sh --tsan     the effect's tests, threads included, under
+#                              ThreadSanitizer (build-tsan/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs=$(nproc)
-if [ "${1:-}" = "--sanitize" ]; then
+if [ "${1:-}" = "--tsan" ]; then
+  dir=build-tsan
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF >/dev/null
+  cmake --build "$dir" -j "$jobs" --target effect_tests
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 "$dir/tests/effect_tests" --gtest_brief=1
+  exit
+elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNET_SANITIZE=ON -DZARNET_BENCH=OFF >/dev/null
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
