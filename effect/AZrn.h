@@ -166,6 +166,8 @@ private:
     void removeSlider(int32_t slider);
     // Tempo-sync bookkeeping after a typed frequency or process time.
     void followTypedSyncSaves(int32_t row, int32_t column);
+    // The same bookkeeping for slider s, whose master is that field.
+    void followSliderSyncSaves(int32_t s, int32_t row, int32_t column);
 
 public:
 

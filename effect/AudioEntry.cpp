@@ -82,8 +82,9 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
 
 VstInt32 AZrn::processEvents(VstEvents* events) {
     if (!events) return 1;
+    VstEvent* const* list = eventPointers(events);
     for (VstInt32 i = 0; i < events->numEvents; ++i) {
-        const VstEvent* event = events->events[i];
+        const VstEvent* event = list[i];
         if (!event || event->type != kVstMidiType) continue;
         const auto* midi = reinterpret_cast<const VstMidiEvent*>(event);
         const unsigned char status = static_cast<unsigned char>(midi->midiData[0]);

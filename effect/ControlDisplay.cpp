@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 #include "effect/TextFormat.h"
 
 namespace {
@@ -99,33 +100,33 @@ void AZrn::getControlText(int32_t row, int32_t column, char* text) {
     if (p == nullptr || !isValidRow(row)) return;
     const size_t size = kControlTextSize;
     switch (column) {
-        case 8:
+        case kColumnFrequency:
             formatFixed(displayedFrequency(*p, row, tempoOrDefault()), 2, text, size);
             return;
-        case 11:
+        case kColumnPhase:
             formatFixed(phaseColumnValue(*p, row), 1, text, size);
             return;
-        case 13:
+        case kColumnParam1:
             formatFixed(getProcessValue(row), 1, text, size);
             return;
-        case 14:
+        case kColumnParam2:
             formatFixed(secondParameterValue(*p, row), 1, text, size);
             return;
-        case 17:
-        case 20:
-            formatInteger(p->dest[row][column == 17 ? 0 : 1], text, size);
+        case kColumnDestA:
+        case kColumnDestB:
+            formatInteger(p->dest[row][column == kColumnDestA ? 0 : 1], text, size);
             return;
-        case 18:
-        case 21:
-            formatFixed(100.0f * p->modAmp[row][column == 18 ? 0 : 1], 1, text, size);
+        case kColumnAmountA:
+        case kColumnAmountB:
+            formatFixed(100.0f * p->modAmp[row][column == kColumnAmountA ? 0 : 1], 1, text, size);
             return;
-        case 23:
-        case 24:
-            formatInteger(p->chanOutBtn[row][column == 23 ? 0 : 1], text, size);
+        case kColumnOutLeft:
+        case kColumnOutRight:
+            formatInteger(p->chanOutBtn[row][column == kColumnOutLeft ? 0 : 1], text, size);
             return;
-        case 25:
-        case 26:
-            formatFixed(100.0f * p->chanOutAmp[row][column == 25 ? 0 : 1], 1, text, size);
+        case kColumnLevelLeft:
+        case kColumnLevelRight:
+            formatFixed(100.0f * p->chanOutAmp[row][column == kColumnLevelLeft ? 0 : 1], 1, text, size);
             return;
         default:
             return;
@@ -136,48 +137,48 @@ float AZrn::getControlValue(int32_t row, int32_t column) {
     const ZrnPreset* p = currentPreset;
     if (p == nullptr || !isValidRow(row)) return 0.0f;
     switch (column) {
-        case 1: {
+        case kColumnOn: {
             const float on = p->oscOn[row];
             return on < 0.0f ? 0.0f : (on > 1.0f ? 1.0f : on);
         }
-        case 2:
+        case kColumnSource:
             return atLeast(p->wave[row], 1.0f);
-        case 3:
+        case kColumnProcess:
             return atLeast(p->process[row], 1.0f);
-        case 4:
+        case kColumnNoteButton:
             return atLeast(p->panel.kNoteBtnS[row], 1.0f);
-        case 5:
+        case kColumnNote:
             return atLeast(static_cast<float>(p->note[row] + 1), 1.0f);
-        case 6:
+        case kColumnOctave:
             return atLeast(static_cast<float>(p->oct[row] + 4), 1.0f);
-        case 7:
+        case kColumnUnitsState:
             return atLeast(p->fBtn[row], 0.0f);
-        case 8:
+        case kColumnFrequency:
             return atLeast(displayedFrequency(*p, row, tempoOrDefault()), 0.0f);
-        case 9:
+        case kColumnUnits:
             return p->fBtn[row];
-        case 11:
+        case kColumnPhase:
             return phaseColumnValue(*p, row);
-        case 13:
+        case kColumnParam1:
             return atLeast(getProcessValue(row), 0.0f);
-        case 14:
+        case kColumnParam2:
             return atLeast(secondParameterValue(*p, row), 0.0f);
-        case 15:
-        case 16:
-            return atLeast(p->mod[row][column == 15 ? 0 : 1], 1.0f);
-        case 17:
-        case 20:
-            return p->dest[row][column == 17 ? 0 : 1];
-        case 18:
-        case 21:
-            return 100.0f * p->modAmp[row][column == 18 ? 0 : 1];
-        case 23:
-        case 24:
-            return atLeast(p->chanOutBtn[row][column == 23 ? 0 : 1], 0.0f);
-        case 25:
-        case 26:
-            return 100.0f * p->chanOutAmp[row][column == 25 ? 0 : 1];
-        case 27:
+        case kColumnModTypeA:
+        case kColumnModTypeB:
+            return atLeast(p->mod[row][column == kColumnModTypeA ? 0 : 1], 1.0f);
+        case kColumnDestA:
+        case kColumnDestB:
+            return p->dest[row][column == kColumnDestA ? 0 : 1];
+        case kColumnAmountA:
+        case kColumnAmountB:
+            return 100.0f * p->modAmp[row][column == kColumnAmountA ? 0 : 1];
+        case kColumnOutLeft:
+        case kColumnOutRight:
+            return atLeast(p->chanOutBtn[row][column == kColumnOutLeft ? 0 : 1], 0.0f);
+        case kColumnLevelLeft:
+        case kColumnLevelRight:
+            return 100.0f * p->chanOutAmp[row][column == kColumnLevelLeft ? 0 : 1];
+        case kColumnTimeUnits:
             return atLeast(p->timeBtn[row], 0.0f);
         default:
             return 0.0f;

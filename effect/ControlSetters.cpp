@@ -10,38 +10,12 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 #include "effect/NumberConvert.h"
 
 namespace {
 
-// x ÷ 60 is a multiplication by the single-precision value of 1/60.
-constexpr float kOneSixtieth = 0.016666668f;
-constexpr float kPercent = 0.01f;
-constexpr float kMilli = 0.001f;
 constexpr float kDegreesToRadians = 0.017453292f;
-
-constexpr int32_t kColumnOn = 1;
-constexpr int32_t kColumnSource = 2;
-constexpr int32_t kColumnProcess = 3;
-constexpr int32_t kColumnNote = 5;
-constexpr int32_t kColumnOctave = 6;
-constexpr int32_t kColumnUnitsState = 7;
-constexpr int32_t kColumnFrequency = 8;
-constexpr int32_t kColumnUnits = 9;
-constexpr int32_t kColumnPhase = 11;
-constexpr int32_t kColumnParam1 = 13;
-constexpr int32_t kColumnParam2 = 14;
-constexpr int32_t kColumnModTypeA = 15;
-constexpr int32_t kColumnModTypeB = 16;
-constexpr int32_t kColumnDestA = 17;
-constexpr int32_t kColumnAmountA = 18;
-constexpr int32_t kColumnDestB = 20;
-constexpr int32_t kColumnAmountB = 21;
-constexpr int32_t kColumnOutLeft = 23;
-constexpr int32_t kColumnOutRight = 24;
-constexpr int32_t kColumnLevelLeft = 25;
-constexpr int32_t kColumnLevelRight = 26;
-constexpr int32_t kColumnTimeUnits = 27;
 
 // Kinds of menu change for dropInvalidLinks.
 constexpr int32_t kChangeSource = 0;
@@ -137,7 +111,8 @@ void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
 
 // While tempo sync is on, a typed value of a slider's master keeps the sync
 // saves current in the units from before the sync, so that switching sync off
-// restores the latest edit.
+// restores the latest edit. Only the first slider that holds the control
+// counts, and only when it holds it as its master.
 void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
     ZrnPreset* p = currentPreset;
     const int32_t n = controlNumber(row, column);
@@ -145,32 +120,40 @@ void AZrn::followTypedSyncSaves(int32_t row, int32_t column) {
         const int16_t* list = p->panel.marked[s];
         if (list[0] == 0) continue;
         if (list[0] == n) {
-            if (!tempoSync || !isSyncSaved(syncSavedCurrent[s])) return;
-            if (column == kColumnFrequency) {
-                if (p->fBtnSav[row] == kUnitsHz) {
-                    syncSavedCurrent[s] = p->freq[row];
-                } else if (p->fBtnSav[row] == kUnitsBPM) {
-                    syncSavedCurrent[s] = 60.0f * p->freq[row];
-                }
-                p->freqSav[row] = p->freq[row];
-            } else {
-                const float tc = p->TC[row];
-                if (p->timeBtnSav[row] == kTimeMs) {
-                    const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
-                    syncSavedCurrent[s] = tc * 1000.0f / rate;
-                } else {
-                    const float denominator = tempoOrDefault() * tc;
-                    syncSavedCurrent[s] = denominator != 0.0f
-                                              ? static_cast<float>(p->rate) * 60.0f / denominator
-                                              : 0.0f;
-                }
-                p->TCSav[row] = tc;
-            }
+            followSliderSyncSaves(s, row, column);
             return;
         }
         for (int32_t k = 1; k < kLinksPerSlider && list[k] != 0; ++k) {
             if (list[k] == n) return;
         }
+    }
+}
+
+// Slider s, whose master is the rate (column 8) or the process time (column
+// 13) of row, has a new value: while tempo sync is on and the slider holds a
+// save, the saves follow it in the units from before the sync.
+void AZrn::followSliderSyncSaves(int32_t s, int32_t row, int32_t column) {
+    ZrnPreset* p = currentPreset;
+    if (!tempoSync || !isSyncSaved(syncSavedCurrent[s])) return;
+    if (column == kColumnFrequency) {
+        if (p->fBtnSav[row] == kUnitsHz) {
+            syncSavedCurrent[s] = p->freq[row];
+        } else if (p->fBtnSav[row] == kUnitsBPM) {
+            syncSavedCurrent[s] = 60.0f * p->freq[row];
+        }
+        p->freqSav[row] = p->freq[row];
+    } else if (column == kColumnParam1) {
+        const float tc = p->TC[row];
+        if (p->timeBtnSav[row] == kTimeMs) {
+            const float rate = p->rate != 0 ? static_cast<float>(p->rate) : 44100.0f;
+            syncSavedCurrent[s] = tc * 1000.0f / rate;
+        } else {
+            const float denominator = tempoOrDefault() * tc;
+            syncSavedCurrent[s] = denominator != 0.0f
+                                      ? static_cast<float>(p->rate) * 60.0f / denominator
+                                      : 0.0f;
+        }
+        p->TCSav[row] = tc;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr int32_t kCurveLinear = 0;
 constexpr int32_t kCurveCube = 1;
 constexpr int32_t kCurveSquare = 2;
 
-constexpr int32_t kColumnFrequency = 8;
-constexpr int32_t kColumnProcessParam1 = 13;
-constexpr int32_t kColumnLeftLevel = 25;
-constexpr int32_t kColumnRightLevel = 26;
 
 bool isSliderIndex(int32_t index) { return index >= 0 && index < kNumSliders; }
 
@@ -254,19 +251,20 @@ void AZrn::applyDirtySliders() {
         const int32_t column = masterValid ? controlColumn(master) : 0;
 
         bool apply = moved;
-        if (tempoChanged && masterValid && p->oscOn[row] != 0 &&
+        if (tempoChanged && masterValid && p->oscOn[row] == 1 &&
             ((column == kColumnFrequency && p->panel.kHzRptsS[row] == kUnitsHostTempo) ||
-             (column == kColumnProcessParam1 && p->timeBtn[row] == kTimeHostTempo))) {
+             (column == kColumnParam1 && p->timeBtn[row] == kTimeHostTempo))) {
             apply = true;
         }
         if (!apply) continue;
 
         applySliderLinks(s, loadShared(p->panel.sliderCurrent[s]));
 
-        // A moved rate or time master keeps its tempo-sync saves current.
+        // A moved rate or time master keeps this slider's tempo-sync saves
+        // current.
         if (moved && masterValid &&
-            (column == kColumnFrequency || column == kColumnProcessParam1)) {
-            followTypedSyncSaves(row, column);
+            (column == kColumnFrequency || column == kColumnParam1)) {
+            followSliderSyncSaves(s, row, column);
         }
     }
 }
@@ -278,7 +276,7 @@ void AZrn::randomizeSliders() {
         for (int32_t k = 0; k < kLinksPerSlider && panel.marked[s][k] != 0; ++k) {
             const int32_t n = panel.marked[s][k];
             const int32_t column = controlColumn(n);
-            if (isValidControl(n) && column != kColumnLeftLevel && column != kColumnRightLevel) {
+            if (isValidControl(n) && column != kColumnLevelLeft && column != kColumnLevelRight) {
                 qualifies = true;
                 break;
             }

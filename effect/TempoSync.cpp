@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 
 const char kNothingSavedCaption[8] = "he3fhxy";
 
 namespace {
 
-constexpr int32_t kColumnFrequency = 8;
-constexpr int32_t kColumnTime = 13;
 // Rates at or below this many Hz are synced; times of at least this many
 // seconds are.
 constexpr float kSlowestSyncedRate = 20.0f;
@@ -46,7 +45,7 @@ float AZrn::quantizeToTempo(float rate) {
     if (!(beats > 0.0f)) beats = 0.1f;
     const double e = std::log(static_cast<double>(beats)) / std::log(2.0);
     const float multiple = static_cast<float>(std::pow(2.0, std::nearbyint(e)));
-    const float snapped = multiple * tempo * 0.016666668f;
+    const float snapped = multiple * tempo * kOneSixtieth;
     // Out-of-range input (a huge rate) is left as it was rather than turned
     // into an infinite or zero rate.
     if (!std::isfinite(snapped) || !(snapped > 0.0f)) return rate;
@@ -106,7 +105,7 @@ void AZrn::tempoSyncOn() {
         }
 
         if (p->process[r] == kProcDelay || p->process[r] == kProcSampHold) {
-            const int32_t n = controlNumber(r, kColumnTime);
+            const int32_t n = controlNumber(r, kColumnParam1);
             const int32_t s = findSliderOfControl(n);
             const bool master = s >= 0 && p->panel.marked[s][0] == n;
             if (p->TC[governingRow(s, master, r)] >= longTime) {
@@ -120,7 +119,7 @@ void AZrn::tempoSyncOn() {
                 if (!std::isfinite(time)) time = rate;
                 p->TC[r] = time;
                 if (p->process[r] == kProcDelay && engine) engine->delayChanged[r] = 1;
-                changeUnits(p->timeBtnSav[r], kTimeHostTempo, r, kColumnTime);
+                changeUnits(p->timeBtnSav[r], kTimeHostTempo, r, kColumnParam1);
             }
         }
     }

@@ -5,17 +5,9 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/ModuleControls.h"
 
 namespace {
-
-constexpr int32_t kColumnFrequency = 8;
-constexpr int32_t kColumnTime = 13;
-constexpr float kOneSixtieth = 0.016666668f;
-
-// The frequency menu reads a state of 0 or 2 as Hz, as the setters do.
-int32_t frequencyUnits(int32_t code) {
-    return (code == 0 || code == 2) ? kUnitsHz : code;
-}
 
 void writeCaption(char* caption, const char* text) {
     std::memset(caption, 0, kCaptionSize);
@@ -25,7 +17,7 @@ void writeCaption(char* caption, const char* text) {
 }  // namespace
 
 void AZrn::changeUnits(int32_t previous, int32_t next, int32_t row, int32_t column) {
-    if (row < 0 || row >= kNumRows || (column != kColumnFrequency && column != kColumnTime)) return;
+    if (row < 0 || row >= kNumRows || (column != kColumnFrequency && column != kColumnParam1)) return;
     ZrnPreset* p = currentPreset;
     ZrnPresetPanel& panel = p->panel;
     const int32_t n = controlNumber(row, column);
@@ -65,8 +57,10 @@ void AZrn::changeUnits(int32_t previous, int32_t next, int32_t row, int32_t colu
         float min = min0, max = max0;
         const char* caption = nullptr;
         if (column == kColumnFrequency) {
-            const int32_t from = frequencyUnits(previous);
-            const int32_t to = frequencyUnits(next);
+            // Only the pairs of the three menu units convert; any other code
+            // leaves range and caption as they are.
+            const int32_t from = previous;
+            const int32_t to = next;
             if (from == kUnitsBPM && to == kUnitsHz) {
                 min = min0 * kOneSixtieth;
                 max = max0 * kOneSixtieth;

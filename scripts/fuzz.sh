@@ -1,26 +1,21 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each from
 # its seed corpus for a bounded number of inputs.
-#   scripts/fuzz.sh               every target, FUZZ_RUNS inputs each (20000)
+#   scripts/fuzz.sh               every target, FUZZ_RUNS inputs each (50000)
 #   scripts/fuzz.sh chunk_fuzzer  one target
 # New inputs go to a scratch folder: the committed seeds stay as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-runs=${FUZZ_RUNS:-20000}
+runs=${FUZZ_RUNS:-50000}
 seconds=${FUZZ_SECONDS:-35}
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(macroman_fuzzer)
-  # The effect's targets exist once the effect library builds.
-  listed=$(ninja -C "$dir" -t targets all 2>/dev/null)
-  for t in chunk_fuzzer legacy_fuzzer midi_fuzzer; do
-    if grep -q "^$t:" <<<"$listed"; then targets+=("$t"); fi
-  done
+  targets=(macroman_fuzzer chunk_fuzzer legacy_fuzzer midi_fuzzer)
 fi
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 

@@ -44,8 +44,9 @@ VstIntPtr AudioEffectX::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr va
         case effProcessEvents: {
             auto* events = static_cast<VstEvents*>(ptr);
             if (!events || events->numEvents < 0) return 0;
+            VstEvent* const* list = eventPointers(events);
             for (VstInt32 i = 0; i < events->numEvents; ++i)
-                if (!events->events[i]) return 0;
+                if (!list[i]) return 0;
             return processEvents(events);
         }
         case effCanBeAutomated:

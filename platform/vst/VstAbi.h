@@ -283,8 +283,19 @@ struct VstEvent {
 struct VstEvents {
     VstInt32 numEvents;
     VstIntPtr reserved;  // 0
-    VstEvent* events[2];
+    VstEvent* events[2];  // numEvents pointers in truth: the list runs on
 };
+
+// The event pointers of a list. Hosts allocate as many as numEvents past the
+// declared two, so the list is reached through its address, never by
+// indexing the two-slot member.
+inline VstEvent** eventPointers(VstEvents* list) {
+    return reinterpret_cast<VstEvent**>(reinterpret_cast<char*>(list) + offsetof(VstEvents, events));
+}
+inline VstEvent* const* eventPointers(const VstEvents* list) {
+    return reinterpret_cast<VstEvent* const*>(reinterpret_cast<const char*>(list) +
+                                              offsetof(VstEvents, events));
+}
 
 enum VstMidiEventFlags : VstInt32 {
     kVstMidiEventIsRealtime = 1 << 0,

@@ -69,7 +69,7 @@ struct AudioEntry : EffectFixture {
         auto* list = reinterpret_cast<VstEvents*>(storage.data());
         list->numEvents = static_cast<VstInt32>(midi.size());
         for (size_t i = 0; i < midi.size(); ++i) {
-            list->events[i] = reinterpret_cast<VstEvent*>(const_cast<VstMidiEvent*>(&midi[i]));
+            eventPointers(list)[i] = reinterpret_cast<VstEvent*>(const_cast<VstMidiEvent*>(&midi[i]));
         }
         return effect->dispatcher(effProcessEvents, 0, 0, list, 0.0f);
     }

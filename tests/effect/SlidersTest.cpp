@@ -293,16 +293,18 @@ TEST_F(SlidersTest, TempoChangeReappliesHostTempoMastersInEveryInstance) {
     for (AZrn* e : effects) {
         ZrnPreset& p = *e->getCurrentPreset();
         resetRecord(p);
-        for (int r = 0; r < 3; ++r) {
-            p.oscOn[r] = r == 2 ? 0 : 1;
+        for (int r = 0; r < 4; ++r) {
+            p.oscOn[r] = r == 2 ? 0 : (r == 3 ? 2 : 1);
             p.wave[r] = kWaveSine;
             p.freq[r] = 1.0f;
         }
         p.panel.kHzRptsS[0] = p.fBtn[0] = kUnitsHostTempo;  // follows the tempo
         p.panel.kHzRptsS[2] = p.fBtn[2] = kUnitsHostTempo;  // row off
+        p.panel.kHzRptsS[3] = p.fBtn[3] = kUnitsHostTempo;  // on state other than 1
         putSlider(p, 0, AZrn::controlNumber(0, kFrequency), 0.0f, 4.0f, 2.0f);
         putSlider(p, 1, AZrn::controlNumber(1, kFrequency), 0.0f, 4.0f, 2.0f);  // Hz
         putSlider(p, 2, AZrn::controlNumber(2, kFrequency), 0.0f, 4.0f, 2.0f);
+        putSlider(p, 3, AZrn::controlNumber(3, kFrequency), 0.0f, 4.0f, 2.0f);
     }
     const float in[16] = {};
     float outL[16], outR[16];
@@ -315,6 +317,7 @@ TEST_F(SlidersTest, TempoChangeReappliesHostTempoMastersInEveryInstance) {
         EXPECT_FLOAT_EQ(p.freq[0], 140.0f * 2.0f / 60.0f);
         EXPECT_EQ(p.freq[1], 1.0f);
         EXPECT_EQ(p.freq[2], 1.0f);
+        EXPECT_EQ(p.freq[3], 1.0f);
     }
 }
 

@@ -240,6 +240,24 @@ TEST_F(TempoSyncTest, SliderMovedDuringSyncReturnsInItsOldUnits) {
     EXPECT_STREQ(rec().panel.kDescS[1], "Delay Time ms.");
 }
 
+// The saves follow the slider that moved: a second slider with the same
+// master, which tempo sync did not save, leaves the first one's saves alone.
+TEST_F(TempoSyncTest, OnlyTheMovedSlidersSavesFollowIt) {
+    oscillatorRow(0, kWaveSine, 3.0f);
+    putSlider(rec(), 0, AZrn::controlNumber(0, kFrequency), 0.1f, 10.0f, 3.0f, "Rate Hz");
+    putSlider(rec(), 1, AZrn::controlNumber(0, kFrequency), 0.0f, 4.0f, 1.0f, "Rate x");
+    effect->tempoSyncOn();
+    ASSERT_EQ(SliderAccess::savedCurrent(*effect, 0), 3.0f);
+    ASSERT_EQ(SliderAccess::savedCurrent(*effect, 1), kNothingSaved);
+
+    effect->setParameter(1, 1.0f);  // 4 x the host tempo: 8 Hz
+    effect->applyDirtySliders();
+    EXPECT_FLOAT_EQ(rec().freq[0], 8.0f);
+    EXPECT_EQ(SliderAccess::savedCurrent(*effect, 0), 3.0f);
+    EXPECT_EQ(SliderAccess::savedCurrent(*effect, 1), kNothingSaved);
+    EXPECT_EQ(rec().freqSav[0], 3.0f);
+}
+
 }  // namespace
 
 // The flag belongs to the effect: a program loaded while it is on arrives

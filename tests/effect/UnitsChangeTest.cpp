@@ -50,8 +50,10 @@ TEST_F(UnitsChangeTest, MasterSliderFollowsTheUnits) {
         {kFrequency, kUnitsHostTempo, kUnitsHz, 0.05f, 5.0f, 0.1f, 10.0f, 2.0f, "Hz"},
         {kFrequency, kUnitsBPM, kUnitsHostTempo, 6.0f, 600.0f, 0.05f, 5.0f, 1.0f, "x Host Tempo"},
         {kFrequency, kUnitsHostTempo, kUnitsBPM, 0.05f, 5.0f, 6.0f, 600.0f, 120.0f, "BPM"},
-        // A menu state of 0 reads as Hz.
-        {kFrequency, 0, kUnitsBPM, 0.1f, 10.0f, 6.0f, 600.0f, 120.0f, "BPM"},
+        // Only the three menu units convert: from a menu state of 0 range and
+        // caption stay, and the range is widened to hold the new value.
+        {kFrequency, 0, kUnitsBPM, 0.1f, 10.0f, 0.1f, 120.0f, 120.0f, "Old Caption"},
+        {kFrequency, kUnitsBPM, 2, 6.0f, 600.0f, 2.0f, 600.0f, 2.0f, "Old Caption"},
         {kTime, kTimeMs, kTimeHostTempo, 10.0f, 1000.0f, 0.5f, 50.0f, 1.0f, "x Host Tempo"},
         {kTime, kTimeHostTempo, kTimeMs, 0.5f, 50.0f, 10.0f, 1000.0f, 500.0f, "Delay Time ms."},
         {kTime, kTimeMs, kTimeHostTempo, 0.0f, 1000.0f, 0.5f, 20.0f, 1.0f, "x Host Tempo"},

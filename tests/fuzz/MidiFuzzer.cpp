@@ -2,6 +2,7 @@
 // input are one event (and every fourth byte of a run arms or clears learn
 // mode as the editor would), so control changes, learning and program
 // changes meet in any order.
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -25,15 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             else if (op < 24) effect.setLearnMode(op & 1);
         }
     }
-    // Lists of at most two events: the record declares two pointer slots,
-    // and indexing a longer list through it is what UBSan's bounds check
-    // reports, in the reader as well as here.
-    for (size_t k = 0; k < midi.size(); k += 2) {
-        VstEvents events{};
-        events.numEvents = midi.size() - k >= 2 ? 2 : 1;
-        for (VstInt32 n = 0; n < events.numEvents; ++n)
-            events.events[n] = reinterpret_cast<VstEvent*>(&midi[k + n]);
-        if (effect.processEvents(&events) != 1) std::abort();
+    // One list of every event, laid out as a host lays it out: the header
+    // and then one pointer per event, past the two slots the record declares.
+    if (!midi.empty()) {
+        std::vector<VstIntPtr> words(offsetof(VstEvents, events) / sizeof(VstIntPtr) +
+                                     (midi.size() > 2 ? midi.size() : 2));
+        auto* events = reinterpret_cast<VstEvents*>(words.data());
+        events->numEvents = static_cast<VstInt32>(midi.size());
+        VstEvent** pointers = eventPointers(events);
+        for (size_t n = 0; n < midi.size(); ++n) pointers[n] = reinterpret_cast<VstEvent*>(&midi[n]);
+        if (effect.processEvents(events) != 1) std::abort();
     }
 
     const int32_t slot = effect.getLearnSlot();

@@ -232,8 +232,9 @@ VstIntPtr VstPlugin::sendMidi(const std::vector<VstMidiEvent>& events) {
     eventList.assign(words, 0);
     auto* list = reinterpret_cast<VstEvents*>(eventList.data());
     list->numEvents = static_cast<VstInt32>(copy.size());
+    VstEvent** pointers = eventPointers(list);
     for (std::size_t i = 0; i < copy.size(); ++i)
-        list->events[i] = reinterpret_cast<VstEvent*>(&copy[i]);
+        pointers[i] = reinterpret_cast<VstEvent*>(&copy[i]);
     return dispatch(effProcessEvents, 0, 0, list);
 }
 

@@ -117,7 +117,7 @@ public:
 
     VstInt32 processEvents(VstEvents* events) override {
         for (VstInt32 i = 0; i < events->numEvents; ++i) {
-            VstEvent* ev = events->events[i];
+            VstEvent* ev = eventPointers(events)[i];
             if (ev->type != kVstMidiType) continue;
             auto* midi = reinterpret_cast<VstMidiEvent*>(ev);
             const int status = static_cast<unsigned char>(midi->midiData[0]);
