@@ -53,9 +53,11 @@ void ZrnEditor::refreshAll() { refreshPending.store(true, std::memory_order_rela
 void ZrnEditor::redrawRect(const ERect* rect) { (void)rect; }
 
 int32_t ZrnEditor::mouse(int32_t x, int32_t y) {
+    // The click is handled (a closed window has no view to hand it to) and
+    // answered as handled, open window or not.
     (void)x;
     (void)y;
-    return isOpen() ? 1 : 0;
+    return 1;
 }
 
 bool ZrnEditor::onWheel(float distance) {

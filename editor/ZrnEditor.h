@@ -39,7 +39,7 @@ public:
     void refreshAll();
     // Redraw a part of the window (null: all of it).
     void redrawRect(const ERect* rect);
-    // Mouse click at (x, y) in window coordinates; 1 when handled.
+    // Mouse click at (x, y) in window coordinates; always answers 1.
     int32_t mouse(int32_t x, int32_t y);
     // Mouse wheel turned by `distance`; true when a view used it.
     bool onWheel(float distance) override;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/ZrnEditor.h"
-#include "effect/UrlLauncher.h"
+#include "platform/mac/UrlOpener.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {
@@ -124,10 +124,10 @@ int32_t recordingLauncher(const char* url) {
 struct OpenUrl : ::testing::Test {
     void SetUp() override {
         openedUrls().clear();
-        previous = setUrlLauncher(recordingLauncher);
+        previous = mac::setUrlLauncher(recordingLauncher);
     }
-    void TearDown() override { setUrlLauncher(previous); }
-    UrlLauncher previous = nullptr;
+    void TearDown() override { mac::setUrlLauncher(previous); }
+    mac::UrlLauncher previous = nullptr;
 };
 
 TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
@@ -137,7 +137,7 @@ TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
                             "http://x\n--help", "-http://x", "mailto:someone@example.org"}) {
         EXPECT_EQ(openURL(bad), -4960) << bad;
     }
-    std::string huge = "http://" + std::string(kMaxUrlLength, 'a');
+    std::string huge = "http://" + std::string(mac::kMaxUrlLength, 'a');
     EXPECT_EQ(openURL(huge.c_str()), -4960);
     EXPECT_TRUE(openedUrls().empty());
 
@@ -148,7 +148,7 @@ TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
 }
 
 TEST_F(OpenUrl, LauncherErrorsAreAnswered) {
-    setUrlLauncher([](const char*) -> int32_t { return 2; });
+    mac::setUrlLauncher([](const char*) -> int32_t { return 2; });
     EXPECT_EQ(openURL("http://example.org"), 2);
 }
 

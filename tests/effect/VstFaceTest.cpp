@@ -176,6 +176,7 @@ TEST_F(VstFace, PrivateOpcodes) {
     editor->setLastClickedSlider(9);  // not a slider: kept as it was
     EXPECT_EQ(effect->dispatcher(-13, 0, 0, nullptr, 0.0f), 3);
 
+    EXPECT_EQ(effect->dispatcher(-2, 10, 20, nullptr, 0.0f), 1);  // a click is always handled
     for (VstInt32 opcode : {-4, -7, -8, -9, -10, -14, -1000}) {
         EXPECT_EQ(effect->dispatcher(opcode, 1, 1, nullptr, 1.0f), 0) << opcode;
     }

@@ -703,6 +703,26 @@ TEST(FactoryBank, FillersChainThroughTheWholeBankInCategoryOrder) {
     EXPECT_EQ(next, kFactoryProgramCount);
 }
 
+TEST(FactoryBank, UtilitiesBeginWithTheEmptyDefaultProgram) {
+    for (int32_t first : {326, 0}) {
+        std::vector<ZrnPreset> bank = zeroBank();
+        std::memset(&bank[first], 0x5A, sizeof(ZrnPreset));  // written over in full
+        ASSERT_EQ(fillUtilitiesPresets(bank.data(), first), first + 20);
+        ZrnPreset expected{};
+        writeDefaultPreset(&expected, 2, 44100);
+        expected.flags = 0x300;
+        EXPECT_EQ(std::memcmp(&bank[first], &expected, sizeof(ZrnPreset)), 0) << first;
+        const ZrnPreset& p = bank[first];
+        EXPECT_EQ(p.flags, 0x300);
+        EXPECT_EQ(p.rate, 44100);
+        EXPECT_EQ(p.pitchTrackInt[5], 1764.0f);
+        EXPECT_EQ(p.oscOn[0], 1);
+        EXPECT_EQ(p.wave[0], kWaveLeftIn);
+        EXPECT_EQ(p.chanOutBtn[0][1], 1);
+        EXPECT_EQ(p.nameSav[0], 0);
+    }
+}
+
 TEST(FactoryBank, B2fKeepsTheBitPattern) {
     EXPECT_EQ(b2f(63, 76, 204, 205), 0.8f);
     EXPECT_EQ(std::bit_cast<uint32_t>(b2f(191, 179, 51, 51)), 0xBFB33333u);
