@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target zarnet-render Zarnet
+cmake --build build -j "$(nproc)" --target zarnet-render zarnet_bundle
 if [ $# -eq 0 ]; then
   set -- --program 0
 fi
