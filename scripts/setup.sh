@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the tools need.
 # Idempotent, and quiet when everything is already there.
+#   scripts/setup.sh              what the build, the tests and the tools need
+#   scripts/setup.sh --real-host  also Ardour, the real VST host the
+#                                 bundle_ardour_host test plays audio through
+#                                 (large; CI installs it, the test is skipped
+#                                 where it is missing)
 set -euo pipefail
 
 packages=(
@@ -9,6 +14,9 @@ packages=(
   libcairo2-dev libx11-dev libsndfile1-dev
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--real-host" ]; then
+  packages+=(ardour)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
