@@ -180,16 +180,21 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         first = headerSize + static_cast<uint64_t>(header.currentProgram) * stride;
         if (first + stored > size) return 0;
     }
-    // Records wider than a whole record are stepped over at their own
-    // stride: the last one taken must lie within the received bytes too.
-    if (count > 0 && first + (count - 1) * stride + stored > size) return 0;
 
+    // Records are stepped over at the chunk's own stride. Records wider than
+    // a whole one can run past the received bytes although the chunk passed
+    // the length test: such a record gives only the fields that arrived, and
+    // a record that begins beyond the end gives nothing.
     const bool tempoSync = header.version > kLastChunkVersionWithoutTempoSync;
     {
         RecordLock held(lock);
         ZrnPreset* dest = isPreset ? currentPreset : programs;
-        for (uint64_t k = 0; k < count; ++k)
-            placeRecord(dest + k, bytes + first + k * stride, stored, tempoSync);
+        for (uint64_t k = 0; k < count; ++k) {
+            const uint64_t at = first + k * stride;
+            if (at >= size) break;
+            const uint64_t arrived = size - at < stored ? size - at : stored;
+            placeRecord(dest + k, bytes + at, static_cast<size_t>(arrived), tempoSync);
+        }
         loadPreset();
     }
 
