@@ -27,10 +27,32 @@ uint32_t readBigEndian32(const unsigned char* p) {
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
 
+// The text fields of a record, one entry per caption, comment and name.
+struct TextField {
+    size_t offset;
+    size_t size;
+};
+
+constexpr TextField textField(size_t offset, size_t size) { return {offset, size}; }
+
+const TextField kTextFields[] = {
+    textField(offsetof(ZrnPreset, panel.kDescS[0]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[1]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[2]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[3]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[4]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[5]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kDescS[6]), kCaptionSize),
+    textField(offsetof(ZrnPreset, panel.kCommentS), kCommentSize),
+    textField(offsetof(ZrnPreset, categorySav), kCategoryNameSize),
+    textField(offsetof(ZrnPreset, nameSav), kPresetNameSize),
+};
+static_assert(kNumSliders == 7);
+
 // Lays one stored record of `storedSize` bytes (at most a whole record) over
-// `dest` in native order. Numeric fields lying wholly inside the stored bytes
-// are taken and converted; a field cut by the end of the stored record keeps
-// the destination's value, and so does everything behind it.
+// `dest` in native order. Fields lying wholly inside the stored bytes are
+// taken (numbers converted); a field or text cut by the end of the stored
+// record keeps the destination's value, and so does everything behind it.
 void placeRecord(ZrnPreset* dest, const unsigned char* stored, size_t storedSize,
                  bool includeTempoSync) {
     ZrnPreset staged;
@@ -41,8 +63,11 @@ void placeRecord(ZrnPreset* dest, const unsigned char* stored, size_t storedSize
     } else {
         std::memcpy(bytes, dest, sizeof(ZrnPreset));
         std::memcpy(bytes, stored, storedSize);
-        swapRecordPrefix(bytes, storedSize, includeTempoSync,
-                         reinterpret_cast<const unsigned char*>(dest));
+        const auto* kept = reinterpret_cast<const unsigned char*>(dest);
+        swapRecordPrefix(bytes, storedSize, includeTempoSync, kept);
+        for (const TextField& text : kTextFields)
+            if (text.offset < storedSize && text.offset + text.size > storedSize)
+                std::memcpy(bytes + text.offset, kept + text.offset, text.size);
     }
     terminateTextFields(&staged);
     std::memcpy(dest, &staged, sizeof(ZrnPreset));

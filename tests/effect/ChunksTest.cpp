@@ -1,4 +1,5 @@
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <string>
@@ -272,20 +273,20 @@ TEST_F(ChunksTest, OldChunksLeaveTheTempoSyncFieldsUnconverted) {
 TEST_F(ChunksTest, RecordsOfAnotherSizeAreLaidRecordByRecord) {
     ASSERT_EQ(effect->switchProgram(300), 1);
     const Bytes bank = get(false);
-    enum Arrives { Whole, Partly, Nothing };
     struct Case {
         uint32_t stride;
         size_t count;
         size_t bytes;  // received bytes; 0: every record whole
-        Arrives second, third;
     };
-    // Wide records that pass the length test may still run past the received
-    // bytes: the chunk is taken, with the fields that arrived.
+    // A record gives the fields that lie wholly within its stored bytes and
+    // within the received bytes; wide records that pass the length test may
+    // still run past the end, and the chunk is taken all the same.
     const Case cases[] = {
-        {1000, 2, 0, Partly, Nothing},
-        {2600, 2, 0, Whole, Nothing},
-        {4000, 2, kChunkHeaderSize + 4000 + 1000, Partly, Nothing},  // exactly 44 + 2 x 2500
-        {5000, 3, kChunkHeaderSize + 3 * 2500, Whole, Nothing},
+        {1000, 2, 0},
+        {2440, 2, 0},                                  // the name cut by the record end
+        {2600, 2, 0},
+        {4000, 2, kChunkHeaderSize + 4000 + 1002},     // TC[1] cut by the chunk end
+        {5000, 3, kChunkHeaderSize + 3 * 2500},        // the third record begins beyond it
     };
     for (const Case& c : cases) {
         // Records of the chunk's own size; the source records differ from
@@ -309,20 +310,18 @@ TEST_F(ChunksTest, RecordsOfAnotherSizeAreLaidRecordByRecord) {
                                      effect->getPrograms()[2]};
         ASSERT_EQ(set(chunk, false), 1) << c.stride << " " << c.bytes;
         for (size_t k = 1; k < 3; ++k) {
-            const Arrives arrives = k == 1 ? c.second : c.third;
+            const size_t at = kChunkHeaderSize + k * c.stride;
+            const size_t arrived = k >= c.count || at >= chunk.size()
+                                       ? 0
+                                       : std::min({size_t{c.stride}, sizeof(ZrnPreset), chunk.size() - at});
             const ZrnPreset& after = effect->getPrograms()[k];
             const ZrnPreset& old = before[k];
             const std::string what = "record " + std::to_string(k) + " of stride " +
-                                     std::to_string(c.stride) + " cut at " + std::to_string(c.bytes);
-            EXPECT_EQ(after.freq[0], arrives == Nothing ? old.freq[0] : 1234.5f) << what;
-            EXPECT_EQ(after.TC[0], arrives == Nothing ? old.TC[0] : 11.0f) << what;
-            if (arrives == Whole) {
-                EXPECT_EQ(after.TC[1], 22.0f) << what;
-                EXPECT_STREQ(after.nameSav, "Short") << what;
-            } else {
-                EXPECT_EQ(bitsOf(after.TC[1]), bitsOf(old.TC[1])) << what << ": a field cut by the end";
-                EXPECT_STREQ(after.nameSav, old.nameSav) << what;
-            }
+                                     std::to_string(c.stride) + ", " + std::to_string(arrived) + " bytes";
+            EXPECT_EQ(after.freq[0], arrived >= 388 ? 1234.5f : old.freq[0]) << what;
+            EXPECT_EQ(after.TC[0], arrived >= 1000 ? 11.0f : old.TC[0]) << what;
+            EXPECT_EQ(bitsOf(after.TC[1]), arrived >= 1004 ? bitsOf(22.0f) : bitsOf(old.TC[1])) << what;
+            EXPECT_STREQ(after.nameSav, arrived >= sizeof(ZrnPreset) ? "Short" : old.nameSav) << what;
         }
         ASSERT_EQ(set(bank, false), 1);
     }
