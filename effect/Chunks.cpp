@@ -136,9 +136,11 @@ void AZrn::swapChunkByteOrder(unsigned char* chunk, bool arriving) {
 }
 
 VstInt32 AZrn::getChunk(void** data, bool isPreset) {
+    // No chunk can be built: the host is answered 1, never 0, and nothing is
+    // written.
     if (data == nullptr || chunkBuffer == nullptr || chunkHeader == nullptr ||
         programs == nullptr || currentPreset == nullptr)
-        return 0;
+        return 1;
     applyDirtySliders();
 
     ZrnChunkHeader header = {};
@@ -245,5 +247,6 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
 
     updateTailLength();
     if (ZrnEditor* editor = getZrnEditor()) editor->refreshAll();
+    updateDisplay();
     return 1;
 }

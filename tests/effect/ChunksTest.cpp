@@ -104,7 +104,7 @@ TEST_F(ChunksTest, AFreshEffectSavesTheStatedHeaders) {
     EXPECT_EQ(std::memcmp(&lastRecord, &effect->getPrograms()[353], sizeof(ZrnPreset)), 0);
 
     for (int i = 0; i < 20; ++i) EXPECT_EQ(get(true)[kRandomAt] & 0x48, 0);
-    EXPECT_EQ(effect->getChunk(nullptr, true), 0);
+    EXPECT_EQ(effect->getChunk(nullptr, true), 1) << "no chunk is answered as 1";
 }
 
 TEST_F(ChunksTest, GetStampsTheRecordVersion) {
@@ -121,7 +121,9 @@ TEST_F(ChunksTest, GetSetGetGivesTheSameBytes) {
     ASSERT_EQ(effect->switchProgram(12), 1);
     for (bool isPreset : {true, false}) {
         const Bytes first = get(isPreset);
+        testHost().updateDisplayCalls = 0;
         ASSERT_EQ(set(first, isPreset), 1);
+        EXPECT_GE(testHost().updateDisplayCalls, 1) << "the host refreshes its display";
         EXPECT_EQ(stable(get(isPreset)), stable(first)) << (isPreset ? "program" : "bank");
     }
     EXPECT_EQ(effect->getProgramIndex(), 12);
@@ -191,7 +193,9 @@ TEST_F(ChunksTest, RefusedChunksChangeNothing) {
         putBE32(chunk, kCurrentAt, 9);
         c.edit(chunk);
         const VstInt32 size = c.size == -1 ? static_cast<VstInt32>(chunk.size()) : c.size;
+        testHost().updateDisplayCalls = 0;
         EXPECT_EQ(effect->setChunk(chunk.data(), size, c.isPreset), 0) << c.what;
+        EXPECT_EQ(testHost().updateDisplayCalls, 0) << c.what;
         EXPECT_EQ(stable(get(false)), bankBefore) << c.what;  // records, selection, learn table
         EXPECT_EQ(effect->getProgramIndex(), 0) << c.what;
     }
