@@ -10,29 +10,15 @@
 
 namespace {
 
-// What a refused chunk must leave as it was: every program, the selected
-// program and the MIDI-learn table.
-struct EffectState {
-    std::vector<unsigned char> programs;
-    int32_t programIndex = 0;
-    std::vector<unsigned char> learnTable;
+constexpr size_t kBankBytes = kNumPrograms * sizeof(ZrnPreset);
 
-    static EffectState of(AZrn& effect) {
-        EffectState state;
-        void* chunk = nullptr;
-        const auto* bytes = effect.getChunk(&chunk, true) == kProgramChunkSize
-                                ? static_cast<const unsigned char*>(chunk)
-                                : nullptr;
-        if (bytes == nullptr) std::abort();
-        state.learnTable.assign(bytes + offsetof(ZrnChunkHeader, learnCC),
-                                bytes + offsetof(ZrnChunkHeader, randomByte));
-        const auto* programs = reinterpret_cast<const unsigned char*>(effect.getPrograms());
-        state.programs.assign(programs, programs + kNumPrograms * sizeof(ZrnPreset));
-        state.programIndex = effect.getProgramIndex();
-        return state;
-    }
-    bool operator==(const EffectState&) const = default;
-};
+// The MIDI-learn table as the next program chunk carries it.
+std::vector<unsigned char> learnTableOf(AZrn& effect) {
+    void* chunk = nullptr;
+    if (effect.getChunk(&chunk, true) != kProgramChunkSize || chunk == nullptr) std::abort();
+    const auto* bytes = static_cast<const unsigned char*>(chunk);
+    return {bytes + offsetof(ZrnChunkHeader, learnCC), bytes + offsetof(ZrnChunkHeader, randomByte)};
+}
 
 }  // namespace
 
@@ -41,14 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AZrn& effect = fuzzEffect();
     // An exact-size copy, so that ASan sees every read past the end.
     std::vector<unsigned char> chunk(data, data + size);
+    // What a refused chunk must leave as it was: every program, the selected
+    // program and the MIDI-learn table.
+    static std::vector<unsigned char> programsBefore(kBankBytes);
+    const auto* programs = reinterpret_cast<const unsigned char*>(effect.getPrograms());
     for (bool isPreset : {true, false}) {
-        const EffectState before = EffectState::of(effect);
+        const std::vector<unsigned char> learnBefore = learnTableOf(effect);
+        std::memcpy(programsBefore.data(), programs, kBankBytes);
+        const int32_t indexBefore = effect.getProgramIndex();
         const VstInt32 result =
             effect.setChunk(chunk.empty() ? nullptr : chunk.data(), static_cast<VstInt32>(size), isPreset);
         if (result != 0 && result != 1) std::abort();
         if (size > 0 && std::memcmp(chunk.data(), data, size) != 0)
             std::abort();  // the host's bytes stay as they were
-        if (result == 0 && !(EffectState::of(effect) == before)) std::abort();  // refused: no change
+        if (result == 0 && (std::memcmp(programs, programsBefore.data(), kBankBytes) != 0 ||
+                            effect.getProgramIndex() != indexBefore || learnTableOf(effect) != learnBefore))
+            std::abort();  // refused: nothing changed
     }
     checkEffectInvariants(effect);
 
