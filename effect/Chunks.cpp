@@ -33,21 +33,19 @@ struct TextField {
     size_t size;
 };
 
-constexpr TextField textField(size_t offset, size_t size) { return {offset, size}; }
-
 const TextField kTextFields[] = {
-    textField(offsetof(ZrnPreset, panel.kDescS[0]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[1]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[2]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[3]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[4]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[5]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kDescS[6]), kCaptionSize),
-    textField(offsetof(ZrnPreset, panel.kCommentS), kCommentSize),
-    textField(offsetof(ZrnPreset, categorySav), kCategoryNameSize),
-    textField(offsetof(ZrnPreset, nameSav), kPresetNameSize),
+    {offsetof(ZrnPreset, panel.kDescS[0]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[1]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[2]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[3]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[4]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[5]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[6]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kCommentS), kCommentSize},
+    {offsetof(ZrnPreset, categorySav), kCategoryNameSize},
+    {offsetof(ZrnPreset, nameSav), kPresetNameSize},
 };
-static_assert(kNumSliders == 7);
+static_assert(kNumSliders == 7, "one caption entry per slider");
 
 // Lays one stored record of `storedSize` bytes (at most a whole record) over
 // `dest` in native order. Fields lying wholly inside the stored bytes are
