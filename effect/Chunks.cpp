@@ -27,10 +27,30 @@ uint32_t readBigEndian32(const unsigned char* p) {
            (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
 
+// The text fields of a record, one entry per caption, comment and name.
+struct TextField {
+    size_t offset;
+    size_t size;
+};
+
+const TextField kTextFields[] = {
+    {offsetof(ZrnPreset, panel.kDescS[0]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[1]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[2]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[3]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[4]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[5]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kDescS[6]), kCaptionSize},
+    {offsetof(ZrnPreset, panel.kCommentS), kCommentSize},
+    {offsetof(ZrnPreset, categorySav), kCategoryNameSize},
+    {offsetof(ZrnPreset, nameSav), kPresetNameSize},
+};
+static_assert(kNumSliders == 7, "one caption entry per slider");
+
 // Lays one stored record of `storedSize` bytes (at most a whole record) over
-// `dest` in native order. Numeric fields lying wholly inside the stored bytes
-// are taken and converted; a field cut by the end of the stored record keeps
-// the destination's value, and so does everything behind it.
+// `dest` in native order. Fields lying wholly inside the stored bytes are
+// taken (numbers converted); a field or text cut by the end of the stored
+// record keeps the destination's value, and so does everything behind it.
 void placeRecord(ZrnPreset* dest, const unsigned char* stored, size_t storedSize,
                  bool includeTempoSync) {
     ZrnPreset staged;
@@ -41,8 +61,11 @@ void placeRecord(ZrnPreset* dest, const unsigned char* stored, size_t storedSize
     } else {
         std::memcpy(bytes, dest, sizeof(ZrnPreset));
         std::memcpy(bytes, stored, storedSize);
-        swapRecordPrefix(bytes, storedSize, includeTempoSync,
-                         reinterpret_cast<const unsigned char*>(dest));
+        const auto* kept = reinterpret_cast<const unsigned char*>(dest);
+        swapRecordPrefix(bytes, storedSize, includeTempoSync, kept);
+        for (const TextField& text : kTextFields)
+            if (text.offset < storedSize && text.offset + text.size > storedSize)
+                std::memcpy(bytes + text.offset, kept + text.offset, text.size);
     }
     terminateTextFields(&staged);
     std::memcpy(dest, &staged, sizeof(ZrnPreset));
@@ -111,9 +134,11 @@ void AZrn::swapChunkByteOrder(unsigned char* chunk, bool arriving) {
 }
 
 VstInt32 AZrn::getChunk(void** data, bool isPreset) {
+    // No chunk can be built: the host is answered 1, never 0, and nothing is
+    // written.
     if (data == nullptr || chunkBuffer == nullptr || chunkHeader == nullptr ||
         programs == nullptr || currentPreset == nullptr)
-        return 0;
+        return 1;
     applyDirtySliders();
 
     ZrnChunkHeader header = {};
@@ -180,16 +205,21 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         first = headerSize + static_cast<uint64_t>(header.currentProgram) * stride;
         if (first + stored > size) return 0;
     }
-    // Records wider than a whole record are stepped over at their own
-    // stride: the last one taken must lie within the received bytes too.
-    if (count > 0 && first + (count - 1) * stride + stored > size) return 0;
 
+    // Records are stepped over at the chunk's own stride. Records wider than
+    // a whole one can run past the received bytes although the chunk passed
+    // the length test: such a record gives only the fields that arrived, and
+    // a record that begins beyond the end gives nothing.
     const bool tempoSync = header.version > kLastChunkVersionWithoutTempoSync;
     {
         RecordLock held(lock);
         ZrnPreset* dest = isPreset ? currentPreset : programs;
-        for (uint64_t k = 0; k < count; ++k)
-            placeRecord(dest + k, bytes + first + k * stride, stored, tempoSync);
+        for (uint64_t k = 0; k < count; ++k) {
+            const uint64_t at = first + k * stride;
+            if (at >= size) break;
+            const uint64_t arrived = size - at < stored ? size - at : stored;
+            placeRecord(dest + k, bytes + at, static_cast<size_t>(arrived), tempoSync);
+        }
         loadPreset();
     }
 
@@ -215,5 +245,6 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
 
     updateTailLength();
     if (ZrnEditor* editor = getZrnEditor()) editor->refreshAll();
+    updateDisplay();
     return 1;
 }

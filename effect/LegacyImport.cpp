@@ -156,6 +156,8 @@ int32_t AZrn::importLegacyPreset(const char* path) {
     mac::FileHead head;
     const int32_t result = mac::readFileHead(path, image, sizeof image, &head);
     if (result != mac::noErr) return result;
+    if (head.bytesRead < (head.fileSize < sizeof image ? head.fileSize : sizeof image))
+        return mac::shortReadErr;
     if (!isLegacyPresetImage(image, head.fileSize)) return 99;
 
     // The program is named after the file, in Mac Roman.

@@ -18,7 +18,7 @@ bool isSlider(int32_t index) { return index >= 0 && index < kNumSliders; }
 
 uint8_t AZrn::learnController(int32_t slider) const {
     if (chunkHeader == nullptr || !isSlider(slider)) return kNoLearnedCC;
-    return learnByte(chunkHeader->learnCC[slider]).load(std::memory_order_relaxed);
+    return learnByte(chunkHeader->learnCC[slider]).load(std::memory_order_acquire);
 }
 
 void AZrn::loadLearnTable(uint8_t* controllers, uint8_t* channels) const {

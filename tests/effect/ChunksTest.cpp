@@ -1,6 +1,8 @@
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <vector>
+#include <string>
 
 #include "effect/ChunkFormat.h"
 #include "tests/effect/EffectFixture.h"
@@ -102,7 +104,7 @@ TEST_F(ChunksTest, AFreshEffectSavesTheStatedHeaders) {
     EXPECT_EQ(std::memcmp(&lastRecord, &effect->getPrograms()[353], sizeof(ZrnPreset)), 0);
 
     for (int i = 0; i < 20; ++i) EXPECT_EQ(get(true)[kRandomAt] & 0x48, 0);
-    EXPECT_EQ(effect->getChunk(nullptr, true), 0);
+    EXPECT_EQ(effect->getChunk(nullptr, true), 1) << "no chunk is answered as 1";
 }
 
 TEST_F(ChunksTest, GetStampsTheRecordVersion) {
@@ -119,7 +121,9 @@ TEST_F(ChunksTest, GetSetGetGivesTheSameBytes) {
     ASSERT_EQ(effect->switchProgram(12), 1);
     for (bool isPreset : {true, false}) {
         const Bytes first = get(isPreset);
+        testHost().updateDisplayCalls = 0;
         ASSERT_EQ(set(first, isPreset), 1);
+        EXPECT_GE(testHost().updateDisplayCalls, 1) << "the host refreshes its display";
         EXPECT_EQ(stable(get(isPreset)), stable(first)) << (isPreset ? "program" : "bank");
     }
     EXPECT_EQ(effect->getProgramIndex(), 12);
@@ -179,24 +183,21 @@ TEST_F(ChunksTest, RefusedChunksChangeNothing) {
              putBE32(b, kRecordSizeAt, 0x80000000u);
          },
          -1},
-        {"wide records past the end",
-         false,
-         [](Bytes& b) {
-             putBE32(b, kCountAt, 2);
-             putBE32(b, kRecordSizeAt, 2600);
-             b.resize(44 + 2600 + 2500 - 1);
-         },
-         -1},
     };
     const Bytes program = get(true);
     const Bytes bankBefore = stable(get(false));
     for (const Case& c : cases) {
         Bytes chunk = c.isPreset ? program : get(false);
         rename(chunk, 0, "Changed");
+        for (size_t at = kLearnAt; at < kRandomAt; ++at) chunk[at] = 5;  // learn table
+        putBE32(chunk, kCurrentAt, 9);
         c.edit(chunk);
         const VstInt32 size = c.size == -1 ? static_cast<VstInt32>(chunk.size()) : c.size;
+        testHost().updateDisplayCalls = 0;
         EXPECT_EQ(effect->setChunk(chunk.data(), size, c.isPreset), 0) << c.what;
-        EXPECT_EQ(stable(get(false)), bankBefore) << c.what;
+        EXPECT_EQ(testHost().updateDisplayCalls, 0) << c.what;
+        EXPECT_EQ(stable(get(false)), bankBefore) << c.what;  // records, selection, learn table
+        EXPECT_EQ(effect->getProgramIndex(), 0) << c.what;
     }
     EXPECT_EQ(effect->setChunk(nullptr, 2544, true), 0);
 }
@@ -276,13 +277,28 @@ TEST_F(ChunksTest, OldChunksLeaveTheTempoSyncFieldsUnconverted) {
 TEST_F(ChunksTest, RecordsOfAnotherSizeAreLaidRecordByRecord) {
     ASSERT_EQ(effect->switchProgram(300), 1);
     const Bytes bank = get(false);
-    for (uint32_t stride : {1000u, 2600u}) {
-        // Two records of the chunk's own size; the source records differ from
+    struct Case {
+        uint32_t stride;
+        size_t count;
+        size_t bytes;  // received bytes; 0: every record whole
+    };
+    // A record gives the fields that lie wholly within its stored bytes and
+    // within the received bytes; wide records that pass the length test may
+    // still run past the end, and the chunk is taken all the same.
+    const Case cases[] = {
+        {1000, 2, 0},
+        {2440, 2, 0},                                  // the name cut by the record end
+        {2600, 2, 0},
+        {4000, 2, kChunkHeaderSize + 4000 + 1002},     // TC[1] cut by the chunk end
+        {5000, 3, kChunkHeaderSize + 3 * 2500},        // the third record begins beyond it
+    };
+    for (const Case& c : cases) {
+        // Records of the chunk's own size; the source records differ from
         // the bank's in freq (offset 384), TC (996 and 1000) and nameSav (2436).
         Bytes chunk(bank.begin(), bank.begin() + kChunkHeaderSize);
-        putBE32(chunk, kCountAt, 2);
-        putBE32(chunk, kRecordSizeAt, stride);
-        for (size_t k = 0; k < 2; ++k) {
+        putBE32(chunk, kCountAt, static_cast<uint32_t>(c.count));
+        putBE32(chunk, kRecordSizeAt, c.stride);
+        for (size_t k = 0; k < c.count; ++k) {
             ZrnPreset p = recordOf(bank, k);
             p.freq[0] = 1234.5f;
             p.TC[0] = 11.0f;
@@ -290,20 +306,26 @@ TEST_F(ChunksTest, RecordsOfAnotherSizeAreLaidRecordByRecord) {
             std::strcpy(p.nameSav, "Short");
             swapPresetByteOrder(reinterpret_cast<unsigned char*>(&p), true);
             const auto* raw = reinterpret_cast<const unsigned char*>(&p);
-            chunk.insert(chunk.end(), raw, raw + std::min<size_t>(stride, sizeof p));
-            chunk.resize(kChunkHeaderSize + (k + 1) * stride, 0xAA);
+            chunk.insert(chunk.end(), raw, raw + std::min<size_t>(c.stride, sizeof p));
+            chunk.resize(kChunkHeaderSize + (k + 1) * c.stride, 0xAA);
         }
-        const ZrnPreset before = effect->getPrograms()[1];
-        ASSERT_EQ(set(chunk, false), 1) << stride;
-        const ZrnPreset& after = effect->getPrograms()[1];
-        EXPECT_EQ(after.freq[0], 1234.5f);
-        EXPECT_EQ(after.TC[0], 11.0f);
-        if (stride < sizeof(ZrnPreset)) {
-            EXPECT_EQ(bitsOf(after.TC[1]), bitsOf(before.TC[1])) << "a field cut by the record end";
-            EXPECT_STREQ(after.nameSav, before.nameSav);
-        } else {
-            EXPECT_EQ(after.TC[1], 22.0f);
-            EXPECT_STREQ(after.nameSav, "Short");
+        if (c.bytes != 0) chunk.resize(c.bytes);
+        const ZrnPreset before[3] = {effect->getPrograms()[0], effect->getPrograms()[1],
+                                     effect->getPrograms()[2]};
+        ASSERT_EQ(set(chunk, false), 1) << c.stride << " " << c.bytes;
+        for (size_t k = 1; k < 3; ++k) {
+            const size_t at = kChunkHeaderSize + k * c.stride;
+            const size_t arrived = k >= c.count || at >= chunk.size()
+                                       ? 0
+                                       : std::min({size_t{c.stride}, sizeof(ZrnPreset), chunk.size() - at});
+            const ZrnPreset& after = effect->getPrograms()[k];
+            const ZrnPreset& old = before[k];
+            const std::string what = "record " + std::to_string(k) + " of stride " +
+                                     std::to_string(c.stride) + ", " + std::to_string(arrived) + " bytes";
+            EXPECT_EQ(after.freq[0], arrived >= 388 ? 1234.5f : old.freq[0]) << what;
+            EXPECT_EQ(after.TC[0], arrived >= 1000 ? 11.0f : old.TC[0]) << what;
+            EXPECT_EQ(bitsOf(after.TC[1]), arrived >= 1004 ? bitsOf(22.0f) : bitsOf(old.TC[1])) << what;
+            EXPECT_STREQ(after.nameSav, arrived >= sizeof(ZrnPreset) ? "Short" : old.nameSav) << what;
         }
         ASSERT_EQ(set(bank, false), 1);
     }

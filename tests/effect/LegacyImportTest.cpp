@@ -248,12 +248,20 @@ int32_t shortRead(const char*, unsigned char* buffer, size_t capacity, mac::File
     return mac::shortReadErr;
 }
 
+// A reader that claims success although the file ended early.
+int32_t silentShortRead(const char* path, unsigned char* buffer, size_t capacity, mac::FileHead* head) {
+    shortRead(path, buffer, capacity, head);
+    return mac::noErr;
+}
+
 TEST_F(LegacyImportTest, AShortReadIsReportedAndChangesNothing) {
     const ZrnPreset before = current();
-    mac::setFileHeadReader(shortRead);
-    EXPECT_EQ(effect->importLegacyPreset("/any/file.zrn"), -2206);
-    mac::setFileHeadReader(nullptr);
-    EXPECT_EQ(std::memcmp(&current(), &before, sizeof before), 0);
+    for (mac::FileHeadReader reader : {shortRead, silentShortRead}) {
+        mac::setFileHeadReader(reader);
+        EXPECT_EQ(effect->importLegacyPreset("/any/file.zrn"), -2206);
+        mac::setFileHeadReader(nullptr);
+        EXPECT_EQ(std::memcmp(&current(), &before, sizeof before), 0);
+    }
 }
 
 }  // namespace
