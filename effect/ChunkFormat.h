@@ -18,7 +18,3 @@ constexpr int32_t kLastChunkVersionWithoutTempoSync = 0x00010100;
 // from `keep` when one is given, else left as it is.
 void swapRecordPrefix(unsigned char* record, size_t size, bool includeTempoSync,
                       const unsigned char* keep);
-
-// Forces a terminating NUL into every text field of a record that came from
-// outside (captions, comment, category, name).
-void terminateTextFields(ZrnPreset* p);

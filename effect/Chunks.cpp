@@ -67,7 +67,7 @@ void placeRecord(ZrnPreset* dest, const unsigned char* stored, size_t storedSize
             if (text.offset < storedSize && text.offset + text.size > storedSize)
                 std::memcpy(bytes + text.offset, kept + text.offset, text.size);
     }
-    terminateTextFields(&staged);
+    terminatePresetTexts(&staged);
     std::memcpy(dest, &staged, sizeof(ZrnPreset));
 }
 
@@ -93,13 +93,6 @@ void swapRecordPrefix(unsigned char* record, size_t size, bool includeTempoSync,
             }
         }
     }
-}
-
-void terminateTextFields(ZrnPreset* p) {
-    for (auto& caption : p->panel.kDescS) caption[kCaptionSize - 1] = '\0';
-    p->panel.kCommentS[kCommentSize - 1] = '\0';
-    p->categorySav[kCategoryNameSize - 1] = '\0';
-    p->nameSav[kPresetNameSize - 1] = '\0';
 }
 
 void AZrn::swapChunkByteOrder(unsigned char* chunk, bool arriving) {

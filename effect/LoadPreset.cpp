@@ -12,15 +12,6 @@
 
 namespace {
 
-// Forces a terminator into the last byte of every text field: records come
-// from hosts and files, and every reader may then rely on it.
-void terminateTexts(ZrnPreset* p) {
-    for (int s = 0; s < kNumSliders; ++s) p->panel.kDescS[s][kCaptionSize - 1] = 0;
-    p->panel.kCommentS[kCommentSize - 1] = 0;
-    p->categorySav[kCategoryNameSize - 1] = 0;
-    p->nameSav[kPresetNameSize - 1] = 0;
-}
-
 // Writes one repair message to standard output with one system call: no
 // allocation and no stdio lock, because a MIDI program change loads on the
 // audio thread.
@@ -51,7 +42,7 @@ void reportSliderRepair(const char* name, const char* what) {
 void AZrn::loadPreset() {
     ZrnPreset* p = currentPreset;
     if (p == nullptr) return;
-    terminateTexts(p);
+    terminatePresetTexts(p);
 
     // The engine state is reset for the record as it came in: the limiter
     // takes the record's own rate, not yet the host's.

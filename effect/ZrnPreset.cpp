@@ -126,6 +126,13 @@ void swapPresetByteOrder(unsigned char* bytes, bool includeTempoSync) {
     }
 }
 
+void terminatePresetTexts(ZrnPreset* p) {
+    for (auto& caption : p->panel.kDescS) caption[kCaptionSize - 1] = '\0';
+    p->panel.kCommentS[kCommentSize - 1] = '\0';
+    p->categorySav[kCategoryNameSize - 1] = '\0';
+    p->nameSav[kPresetNameSize - 1] = '\0';
+}
+
 void writeDefaultPreset(ZrnPreset* p, int channels, int32_t intSampleRate) {
     if (channels < 1) channels = 1;
     if (channels > kNumChannels) channels = kNumChannels;

@@ -186,6 +186,11 @@ constexpr int kTempoSyncRunCount = 5;
 // tail is left as it stands. The conversion is its own inverse.
 void swapPresetByteOrder(unsigned char* bytes, bool includeTempoSync);
 
+// Forces a terminator into the last byte of every text field (captions,
+// comment, category, name): records come from hosts and files, and every
+// reader may then rely on it.
+void terminatePresetTexts(ZrnPreset* p);
+
 // Fills `p` with the empty default program (steps that need no effect: header,
 // rows, row 0 on, no sliders in use). `channels` is 1 or 2.
 void writeDefaultPreset(ZrnPreset* p, int channels, int32_t intSampleRate);
