@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "tests/effect/EffectFixture.h"
 
 struct SliderAccess : AZrn {
     static int32_t& curve(AZrn& e, int s) { return (e.*&SliderAccess::sliderCurve)[s]; }
@@ -54,3 +55,17 @@ inline void addLink(ZrnPreset& p, int s, int control, float factor) {
         }
     }
 }
+
+// An effect whose current record is the plain one above, with every slider
+// linear and clean.
+struct SliderFixture : EffectFixture {
+    void SetUp() override {
+        EffectFixture::SetUp();
+        resetRecord(rec());
+        for (int s = 0; s < kNumSliders; ++s) {
+            SliderAccess::curve(*effect, s) = 0;
+            SliderAccess::dirty(*effect, s) = false;
+        }
+    }
+    ZrnPreset& rec() { return *effect->getCurrentPreset(); }
+};

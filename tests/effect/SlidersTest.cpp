@@ -14,17 +14,11 @@ constexpr int kLeftLevel = 25;   // output level columns (value in %)
 constexpr int kRightLevel = 26;
 constexpr int kFrequency = 8;
 
-struct SlidersTest : EffectFixture {
+struct SlidersTest : SliderFixture {
     void SetUp() override {
-        EffectFixture::SetUp();
-        resetRecord(rec());
-        for (int s = 0; s < kNumSliders; ++s) {
-            SliderAccess::curve(*effect, s) = 0;
-            SliderAccess::dirty(*effect, s) = false;
-        }
+        SliderFixture::SetUp();
         testHost().automations.clear();
     }
-    ZrnPreset& rec() { return *effect->getCurrentPreset(); }
     bool posted(int index, float& value) {
         return effect->getZrnEditor()->postedSliderValue(index, value);
     }

@@ -11,17 +11,11 @@ namespace {
 constexpr int kFrequency = 8;
 constexpr int kTime = 13;
 
-struct TempoSyncTest : EffectFixture {
+struct TempoSyncTest : SliderFixture {
     void SetUp() override {
-        EffectFixture::SetUp();
-        resetRecord(rec());
-        for (int s = 0; s < kNumSliders; ++s) {
-            SliderAccess::curve(*effect, s) = 0;
-            SliderAccess::dirty(*effect, s) = false;
-        }
+        SliderFixture::SetUp();
         setTempo(120.0);
     }
-    ZrnPreset& rec() { return *effect->getCurrentPreset(); }
     void setTempo(double bpm, bool known = true) {
         testHost().tempo = bpm;
         testHost().tempoValid = known;
