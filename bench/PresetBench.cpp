@@ -1,0 +1,64 @@
+// Factory-preset benchmark: the real-time factor (counter "RTF") of every
+// program of the factory bank, rendered by the whole effect (try-lock, host
+// tempo, slider links and the engine) at 44.1 kHz in 512-sample blocks.
+//
+//   build/bench/preset_bench
+//   build/bench/preset_bench --benchmark_filter='Preset/2[2-9]$'
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effect/AZrn.h"
+
+namespace {
+
+constexpr float kRate = 44100.0f;
+constexpr VstInt32 kBlock = 512;
+
+// A host that answers its version and nothing else: no tempo, no automation.
+VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
+    return opcode == audioMasterVersion ? 2400 : 0;
+}
+
+void BM_Preset(benchmark::State& st) {
+    const auto program = static_cast<VstInt32>(st.range(0));
+    auto effect = std::make_unique<AZrn>(quietHost);
+    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, kRate);
+    effect->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
+    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    st.SetLabel(effect->getPrograms()[program].nameSav);
+
+    std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
+    uint32_t seed = 777u;
+    for (VstInt32 i = 0; i < kBlock; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(seed >> 8) * (1.0f / 16777216.0f) - 0.5f;
+        left[i] = 0.5f * std::sin(0.0627f * static_cast<float>(i)) + 0.1f * noise;
+        right[i] = 0.5f * std::sin(0.0411f * static_cast<float>(i)) - 0.1f * noise;
+    }
+    float* in[kNumChannels] = {left.data(), right.data()};
+    float* out[kNumChannels] = {outL.data(), outR.data()};
+
+    // One warm-up second: delay lines, trackers and the limiter settle.
+    for (VstInt32 done = 0; done < static_cast<VstInt32>(kRate); done += kBlock)
+        effect->processReplacing(in, out, kBlock);
+
+    for (auto _ : st) {
+        effect->processReplacing(in, out, kBlock);
+        benchmark::DoNotOptimize(outL.data());
+        benchmark::DoNotOptimize(outR.data());
+        benchmark::ClobberMemory();
+    }
+    const double audioSeconds = static_cast<double>(st.iterations()) * kBlock / kRate;
+    st.counters["RTF"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Preset)->Name("Preset")->DenseRange(0, kNumPrograms - 1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
