@@ -102,23 +102,9 @@ void AZrn::resetEngineState() {
     const ZrnPreset& p = *currentPreset;
     for (int r = 0; r < kNumRows; ++r) engine->delayInUse[r] = p.TC[r];
 
-    // Limiter timing follows the record's rate.
-    const int32_t rate = p.rate;
-    if (rate != 0) {
-        const double rateD = static_cast<double>(rate);
-        if (engine->attackTime != 0.0f) {
-            engine->attackCoef = static_cast<float>(
-                std::exp(-1.0 / (rateD * static_cast<double>(engine->attackTime))));
-        }
-        if (engine->releaseTime != 0.0f) {
-            engine->releaseCoef = static_cast<float>(
-                std::exp(-1.0 / (rateD * static_cast<double>(engine->releaseTime))));
-        }
-    }
-    engine->attackComplement = 1.0f - engine->attackCoef;
-    engine->holdLength = static_cast<int32_t>(static_cast<float>(rate) * 0.5f);
-    engine->limiterEnvelope = 0.0f;
-    engine->holdCounter = engine->holdLength;
+    // Limiter timing follows the record's rate; a stored rate that is not
+    // above 0 gives way to the host's.
+    engine->resetLimiter(static_cast<double>(p.rate), static_cast<double>(effectiveSampleRate()));
 
     engine->clipIndicatorOn = 0;
     engine->clipped = 0;

@@ -133,13 +133,18 @@ TEST_F(EngineBinding, LimiterTimingFollowsTheRecordRate) {
         EXPECT_EQ(engine().holdCounter, c.hold) << c.rate;
         EXPECT_EQ(engine().limiterEnvelope, 0.0f) << c.rate;
     }
-    // Rate 0 keeps the coefficients and holds for no time.
-    record().rate = 0;
-    effect->resetEngineState();
-    EXPECT_EQ(engine().attackCoef, 0.97757941f);
-    EXPECT_EQ(engine().releaseCoef, 0.99995464f);
-    EXPECT_EQ(engine().holdLength, 0);
-    EXPECT_EQ(engine().holdCounter, 0);
+    // A stored rate that is not above 0 gives way to the host's (44100 here),
+    // never to coefficients above 1 or a hold of no time.
+    for (int32_t stored : {0, -48000}) {
+        record().rate = 48000;
+        effect->resetEngineState();
+        record().rate = stored;
+        effect->resetEngineState();
+        EXPECT_EQ(engine().attackCoef, 0.97757941f) << stored;
+        EXPECT_EQ(engine().releaseCoef, 0.99995464f) << stored;
+        EXPECT_EQ(engine().holdLength, 22050) << stored;
+        EXPECT_EQ(engine().holdCounter, 22050) << stored;
+    }
 }
 
 TEST_F(EngineBinding, ResetTurnsTheClipLightOff) {
