@@ -1,7 +1,5 @@
 // The effect's hold on its engine: creation, the split of the delay memory
 // among the delay lines, the block size and the reset of the run-time state.
-#include <cmath>
-
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
 
