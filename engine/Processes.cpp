@@ -140,8 +140,10 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
                invBlockLen;
     }
 
-    // Four-point Lagrange interpolation around the delay d.
-    const int32_t base = zrn::truncToInt(d) + 2;
+    // Four-point Lagrange interpolation around the delay d. A folded delay
+    // lies below 2^23 in magnitude (the mask of a line is below 2^20): it
+    // converts to int32 as it is.
+    const int32_t base = static_cast<int32_t>(d) + 2;
     const int32_t i0 = (w - base) & mask;
     float y0, y1, y2, y3;
     if (i0 <= mask - 3) {
