@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/BenchSignal.h"
 #include "tests/engine/EngineHarness.h"
 
 namespace {
@@ -29,13 +30,7 @@ void renderPatch(benchmark::State& st, const Patch& patch, float rate, int block
 
     const size_t n = static_cast<size_t>(blockSize);
     std::vector<float> left(n), right(n), outL(n), outR(n);
-    uint32_t seed = 12345u;
-    for (size_t i = 0; i < n; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const float noise = static_cast<float>(seed >> 8) * (1.0f / 16777216.0f) - 0.5f;
-        left[i] = 0.5f * std::sin(0.0627f * static_cast<float>(i)) + 0.1f * noise;
-        right[i] = 0.5f * std::sin(0.0411f * static_cast<float>(i)) - 0.1f * noise;
-    }
+    fillBenchInput(left, right, 12345u);
     const float* in[kNumChannels] = {left.data(), right.data()};
     float* out[kNumChannels] = {outL.data(), outR.data()};
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSignal.h"
 #include "effect/AZrn.h"
 
 namespace {
@@ -33,13 +34,7 @@ void BM_Preset(benchmark::State& st) {
     st.SetLabel(effect->getPrograms()[program].nameSav);
 
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
-    uint32_t seed = 777u;
-    for (VstInt32 i = 0; i < kBlock; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const float noise = static_cast<float>(seed >> 8) * (1.0f / 16777216.0f) - 0.5f;
-        left[i] = 0.5f * std::sin(0.0627f * static_cast<float>(i)) + 0.1f * noise;
-        right[i] = 0.5f * std::sin(0.0411f * static_cast<float>(i)) - 0.1f * noise;
-    }
+    fillBenchInput(left, right, 777u);
     float* in[kNumChannels] = {left.data(), right.data()};
     float* out[kNumChannels] = {outL.data(), outR.data()};
 
