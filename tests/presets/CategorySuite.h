@@ -4,11 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "effect/ZrnPreset.h"
+
+// What loading one factory record changes beyond what loading always owns
+// (flags, delay split, tempo-sync saves, quantiser, phases): entered by hand
+// from the catalogue, applied to the expected record.
+struct LoadChange {
+    int record;
+    std::function<void(ZrnPreset& expected)> apply;
+};
 
 struct CategoryCase {
     std::string name;
@@ -21,6 +30,7 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 
 // Test names and messages show the category by its name.

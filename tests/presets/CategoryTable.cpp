@@ -11,7 +11,25 @@ std::vector<CategoryCase> builtCategories() {
          .rowsInFull = {18},
          .onesPastListEnd = {18},
          .linksIntoOffRows = {11, 12},
-         .dryRowsWithFrequency = {9, 10}},
+         .dryRowsWithFrequency = {9, 10},
+         // Loading applies every link, those into off rows too: the gates'
+         // "Tempo BPM" (239.99998) and "Transit. Slope" (1000) reach rows 4
+         // and 5 of 11 and row 5 of 12.
+         .loadChanges = {{11, [](ZrnPreset& e) {
+                              e.fBtn[4] = 1;
+                              e.freq[4] = 239.99998f * 0.125f;
+                              e.modAmp[4][0] = 1000.0f * 0.01f;
+                          }},
+                         {11, [](ZrnPreset& e) {
+                              e.fBtn[5] = 1;
+                              e.freq[5] = 239.99998f * 0.0625f;
+                              e.modAmp[5][0] = 1000.0f * 0.01f;
+                          }},
+                         {12, [](ZrnPreset& e) {
+                              e.fBtn[5] = 1;
+                              e.freq[5] = 239.99998f * 0.0625f;
+                              e.modAmp[5][0] = 1000.0f * 0.01f;
+                          }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
     };
 }

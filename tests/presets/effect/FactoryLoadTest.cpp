@@ -80,23 +80,6 @@ ZrnPreset afterLoad(const ZrnPreset& factory, int32_t blockSize) {
     return e;
 }
 
-// Links into rows that are off: the factory record holds 0 there, and loading
-// applies the links all the same (bank indices, rows, values).
-void linksIntoOffRows(int index, ZrnPreset& e) {
-    const float tempo = 239.99998f;  // slider "Tempo BPM" of the gates
-    const float slope = 1000.0f;     // slider "Transit. Slope"
-    if (index == 11) {
-        e.fBtn[4] = 1;
-        e.freq[4] = tempo * 0.125f;
-        e.modAmp[4][0] = slope * 0.01f;
-    }
-    if (index == 11 || index == 12) {
-        e.fBtn[5] = 1;
-        e.freq[5] = tempo * 0.0625f;
-        e.modAmp[5][0] = slope * 0.01f;
-    }
-}
-
 std::string differingFields(const ZrnPreset& a, const ZrnPreset& b) {
     const auto* x = reinterpret_cast<const unsigned char*>(&a);
     const auto* y = reinterpret_cast<const unsigned char*>(&b);
@@ -148,7 +131,8 @@ TEST_P(CategoryLoad, LoadingChangesOnlyWhatLoadingOwnsAndTheLinksAgree) {
         ASSERT_EQ(fx->getCurrentPreset(), &fx->getPrograms()[i]);
 
         ZrnPreset expected = afterLoad(factory[i], block);
-        if (contains(c.linksIntoOffRows, i)) linksIntoOffRows(i, expected);
+        for (const LoadChange& change : c.loadChanges)
+            if (change.record == i) change.apply(expected);
         const ZrnPreset& loaded = *fx->getCurrentPreset();
         EXPECT_EQ(loaded.maxDelaySamples, expected.maxDelaySamples);
         EXPECT_EQ(std::memcmp(&loaded, &expected, sizeof(ZrnPreset)), 0)
