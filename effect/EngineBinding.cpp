@@ -1,6 +1,6 @@
 // The effect's hold on its engine: creation, the split of the delay memory
 // among the delay lines, the block size and the reset of the run-time state.
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 
 namespace {
@@ -106,5 +106,5 @@ void AZrn::resetEngineState() {
 
     engine->clipIndicatorOn = 0;
     engine->clipped = 0;
-    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(0);
+    if (ZrnEditorLink* e = editorLink()) e->setClipLight(0);
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 #include "effect/ModuleControls.h"
 
@@ -75,7 +75,7 @@ void AZrn::setParameter(VstInt32 index, float value) {
         }
     }
 
-    if (ZrnEditor* editorView = getZrnEditor()) editorView->setParameter(index, p);
+    if (ZrnEditorLink* editorView = editorLink()) editorView->setParameter(index, p);
 }
 
 float AZrn::getParameter(VstInt32 index) {

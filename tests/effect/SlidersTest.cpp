@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "editor/ZrnEditor.h"
+#include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
 #include "tests/effect/SliderTestAccess.h"
 
@@ -20,7 +20,7 @@ struct SlidersTest : SliderFixture {
         testHost().automations.clear();
     }
     bool posted(int index, float& value) {
-        return effect->getZrnEditor()->postedSliderValue(index, value);
+        return editorOf(*effect).postedSliderValue(index, value);
     }
 };
 
