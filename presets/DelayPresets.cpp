@@ -378,7 +378,7 @@ void writeFasterEchoes1(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3F999999, 1.1999999), F(0x3F999999, 1.1999999)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 3: dry input
+    // Row 3: dry input.
     writeRow(p, 3, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     // Row 5: no source, no process; mod A: mix into row 2; silent.
     writeRow(p, 5, {
@@ -888,7 +888,7 @@ void writeFasterEchoes6(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3ECCCCCC, 0.39999998), F(0x3ECCCCCC, 0.39999998)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 3: dry input
+    // Row 3: dry input.
     writeRow(p, 3, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     // Row 5: no source, no process; mod A: mix into row 2; silent.
     writeRow(p, 5, {

@@ -156,7 +156,7 @@ void writeDeClipper(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x40599999, 3.3999999), F(0x40599999, 3.3999999)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 7: dry input
+    // Row 7: dry input.
     writeRow(p, 7, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     writeRowsOff(p, {3, 6});
     writeSlider(p, 0, "EnvFol Time ms", F(0x00000000, 0), F(0x42700000, 60), F(0x41F00000, 30),
@@ -235,7 +235,7 @@ void writeDeEsser(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x40000000, 2), F(0x40000000, 2)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 7: dry input
+    // Row 7: dry input.
     writeRow(p, 7, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     writeRowsOff(p, {4, 5, 6});
     writeSlider(p, 0, "Highpass Freq Hz", F(0x44BB8000, 1500), F(0x453B8000, 3000), F(0x44FA0000, 2000),
@@ -368,7 +368,7 @@ void writeEnvFolCombFilter(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3F533333, 0.825), F(0x3F533333, 0.825)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 3: dry input
+    // Row 3: dry input.
     writeRow(p, 3, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     writeRowsOff(p, {4, 5, 6, 7});
     writeSlider(p, 0, "EnvFol Time ms", F(0x40A00000, 5), F(0x43480000, 200), F(0x42B40A3D, 90.02),
@@ -433,7 +433,7 @@ void writeEnvFolPitchShift(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3FB33333, 1.4), F(0x3FB33333, 1.4)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 3: dry input
+    // Row 3: dry input.
     writeRow(p, 3, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     writeRowsOff(p, {4, 5, 6, 7});
     writeSlider(p, 0, "EnvFol Time ms", F(0x00000000, 0), F(0x43480000, 200), F(0x42B40000, 90),
@@ -563,7 +563,7 @@ void writeEnvFolRingMod2(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3F199999, 0.59999996), F(0x3F199999, 0.59999996)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 3: dry input
+    // Row 3: dry input.
     writeRow(p, 3, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     // Row 4: stereo input, sample and hold every 303 ms; mod B: frequency of row 1; out left and
     // right.
@@ -769,7 +769,7 @@ void writeLisper(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x40199999, 2.3999999), F(0x40199999, 2.3999999)},
         .kOnnS = 1, .kFreqBtnS = 1, .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
-    // Row 7: dry input
+    // Row 7: dry input.
     writeRow(p, 7, dryRow(F(0x00000000, 0), F(0x00000000, 0)));
     writeRowsOff(p, {4, 5, 6});
     writeSlider(p, 0, "Highpass Freq Hz", F(0x44BB8000, 1500), F(0x453B8000, 3000), F(0x44FA0000, 2000),
