@@ -31,6 +31,14 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        {.name = "Flanger", .fill = fillFlangerPresets, .first = 121, .count = 19},
+        // Row 7 of 141 has no source: its outputs sit on a dry-mix slider but
+        // carry nothing.
+        {.name = "FM", .fill = fillFMPresets, .first = 140, .count = 6,
+         .codeZeroRowsNotDry = {{141, 7}}},
+        {.name = "Limiter", .fill = fillLimiterPresets, .first = 164, .count = 1},
+        {.name = "Modular Synth", .fill = fillModularSynthPresets, .first = 165, .count = 9,
+         .unitsCode2 = {165, 169}},
     };
 }
 
