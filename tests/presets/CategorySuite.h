@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effect/ZrnPreset.h"
@@ -30,6 +31,8 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    std::vector<int> unitsCode2 = {};           // records with rows whose units hold code 2 (Hz)
+    std::vector<std::pair<int, int>> codeZeroRowsNotDry = {};  // {record, row}: code 0, not a dry row
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

@@ -51,6 +51,14 @@ std::vector<CategoryCase> builtCategories() {
              }
              e.envFolFract[0] = static_cast<float>(std::exp(std::log(0.5) / static_cast<double>(e.TC[0])));
          }}}},
+        {.name = "Flanger", .fill = fillFlangerPresets, .first = 121, .count = 19},
+        // Row 7 of 141 has no source: its outputs sit on a dry-mix slider but
+        // carry nothing.
+        {.name = "FM", .fill = fillFMPresets, .first = 140, .count = 6,
+         .codeZeroRowsNotDry = {{141, 7}}},
+        {.name = "Limiter", .fill = fillLimiterPresets, .first = 164, .count = 1},
+        {.name = "Modular Synth", .fill = fillModularSynthPresets, .first = 165, .count = 9,
+         .unitsCode2 = {165, 169}},
     };
 }
 
