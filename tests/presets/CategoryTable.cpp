@@ -31,6 +31,18 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        {.name = "Feedback", .fill = fillFeedbackPresets, .first = 67, .count = 11},
+        {.name = "Filter Effects", .fill = fillFilterEffectsPresets, .first = 78, .count = 27,
+         .onesPastListEnd = {91, 100},
+         .sixteenLinkLists = {98, 99, 100, 101},
+         // "Feedback" of the C major resonators stands at 85.041 over stored
+         // amounts of 0.84999996: loading applies the slider to all eight.
+         .loadChanges = {{100, [](ZrnPreset& e) {
+                              for (int r = 0; r < kNumRows; ++r) e.modAmp[r][0] = 85.041f * 0.01f;
+                          }}}},
+        {.name = "Filter Utilities", .fill = fillFilterUtilitiesPresets, .first = 105, .count = 16,
+         .rowsInFull = {109},
+         .onesPastListEnd = {109}},
     };
 }
 
