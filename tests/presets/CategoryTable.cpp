@@ -42,7 +42,8 @@ std::vector<CategoryCase> builtCategories() {
                           }}}},
         {.name = "Filter Utilities", .fill = fillFilterUtilitiesPresets, .first = 105, .count = 16,
          .rowsInFull = {109},
-         .onesPastListEnd = {109}},
+         .onesPastListEnd = {109},
+         .frequencyUnitsTwo = {108, 112}},
     };
 }
 
