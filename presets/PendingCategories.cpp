@@ -6,9 +6,6 @@
 
 #include "presets/FactoryPresets.h"
 
-int32_t fillFeedbackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
-int32_t fillFilterEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 27; }
-int32_t fillFilterUtilitiesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 16; }
 int32_t fillGranularPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 18; }
 int32_t fillMultitapPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 15; }
 int32_t fillPanEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }

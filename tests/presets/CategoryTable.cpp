@@ -59,6 +59,19 @@ std::vector<CategoryCase> builtCategories() {
         {.name = "Limiter", .fill = fillLimiterPresets, .first = 164, .count = 1},
         {.name = "Modular Synth", .fill = fillModularSynthPresets, .first = 165, .count = 9,
          .unitsCode2 = {165, 169}},
+        {.name = "Feedback", .fill = fillFeedbackPresets, .first = 67, .count = 11},
+        {.name = "Filter Effects", .fill = fillFilterEffectsPresets, .first = 78, .count = 27,
+         .onesPastListEnd = {91, 100},
+         .sixteenLinkLists = {98, 99, 100, 101},
+         // "Feedback" of the C major resonators stands at 85.041 over stored
+         // amounts of 0.84999996: loading applies the slider to all eight.
+         .loadChanges = {{100, [](ZrnPreset& e) {
+                              for (int r = 0; r < kNumRows; ++r) e.modAmp[r][0] = 85.041f * 0.01f;
+                          }}}},
+        {.name = "Filter Utilities", .fill = fillFilterUtilitiesPresets, .first = 105, .count = 16,
+         .rowsInFull = {109},
+         .onesPastListEnd = {109},
+         .unitsCode2 = {108, 112}},
     };
 }
 
