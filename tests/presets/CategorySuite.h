@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effect/ZrnPreset.h"
@@ -30,6 +31,8 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    // (record, slider) whose end entry alone holds 1.0; the entries after it hold 0
+    std::vector<std::pair<int, int>> onesInEndEntry = {};
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

@@ -2,6 +2,7 @@
 // factory records share. Parameterised over builtCategories().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <cstring>
@@ -147,7 +148,8 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4);
+            // 0 to 2 are Hz (as the frequency units menu states them), 3 BPM, 4 host tempo.
+            EXPECT_TRUE(p.fBtn[r] >= 0 && p.fBtn[r] <= 4) << p.fBtn[r];
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -236,9 +238,11 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
                 EXPECT_TRUE(contains(c.sixteenLinkLists, index));
             }
             const float past = contains(c.onesPastListEnd, index) ? 1.0f : 0.0f;
+            const bool oneAtEnd = std::find(c.onesInEndEntry.begin(), c.onesInEndEntry.end(),
+                                            std::pair<int, int>(index, s)) != c.onesInEndEntry.end();
             for (int j = n; j < kLinksPerSlider; ++j) {
                 EXPECT_EQ(panel.marked[s][j], 0) << "entry " << j;
-                EXPECT_EQ(panel.linkScaling[s][j], past) << "entry " << j;
+                EXPECT_EQ(panel.linkScaling[s][j], oneAtEnd && j == n ? 1.0f : past) << "entry " << j;
             }
         }
     }
