@@ -33,6 +33,8 @@ struct CategoryCase {
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
     std::vector<int> unitsCode2 = {};           // records with rows whose units hold code 2 (Hz)
     std::vector<std::pair<int, int>> codeZeroRowsNotDry = {};  // {record, row}: code 0, not a dry row
+    // (record, slider) whose end entry alone holds 1.0; the entries after it hold 0
+    std::vector<std::pair<int, int>> onesInEndEntry = {};
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

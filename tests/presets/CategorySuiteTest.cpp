@@ -244,9 +244,11 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
                 EXPECT_TRUE(contains(c.sixteenLinkLists, index));
             }
             const float past = contains(c.onesPastListEnd, index) ? 1.0f : 0.0f;
+            const bool oneAtEnd = std::find(c.onesInEndEntry.begin(), c.onesInEndEntry.end(),
+                                            std::pair<int, int>(index, s)) != c.onesInEndEntry.end();
             for (int j = n; j < kLinksPerSlider; ++j) {
                 EXPECT_EQ(panel.marked[s][j], 0) << "entry " << j;
-                EXPECT_EQ(panel.linkScaling[s][j], past) << "entry " << j;
+                EXPECT_EQ(panel.linkScaling[s][j], oneAtEnd && j == n ? 1.0f : past) << "entry " << j;
             }
         }
     }

@@ -72,6 +72,47 @@ std::vector<CategoryCase> builtCategories() {
          .rowsInFull = {109},
          .onesPastListEnd = {109},
          .unitsCode2 = {108, 112}},
+        {.name = "Pitch Sweep", .fill = fillPitchSweepPresets, .first = 236, .count = 11},
+        // 248 keeps the factor 1 in the entry that ends slider 4's list only.
+        {.name = "Pitch Track", .fill = fillPitchTrackPresets, .first = 247, .count = 11,
+         .unitsCode2 = {249, 250, 251},
+         .onesInEndEntry = {{248, 4}}},
+        {.name = "Random", .fill = fillRandomPresets, .first = 258, .count = 8,
+         .onesPastListEnd = {263, 265},
+         .sixteenLinkLists = {263},
+         .linksIntoOffRows = {262},
+         .unitsCode2 = {263},
+         // 262: "Freqs Hz" (5.9999995 x 65.5), "Cutoff Freq Hz" (1504 x 0.38031915 = 572)
+         // and "Wet Mix" (96) reach row 5, which is off: loading writes them there.
+         // 263: rows 5 to 7 are stored with fBtn 2 and rates the "Freqs Hz" links
+         // replace; row 3's cut-off becomes 3261.0002. 265: "Raise to Power" (-0.2)
+         // replaces four stored exponents.
+         .loadChanges = {{262, [](ZrnPreset& e) {
+                              e.fBtn[5] = 1;
+                              e.freq[5] = 392.99997f;
+                              e.TC[5] = 572.0f * 0.001f * 44100.0f;
+                              e.filterFreq[5] = 572.0f;
+                              e.DCoffset[5] = 572.0f * 0.01f;
+                              e.phaseDist[5] = 572.0f * 0.01f;
+                              e.quant[5] = 572.0f;
+                              e.chanOutAmp[5][0] = 0.96f;
+                              e.chanOutAmp[5][1] = 0.96f;
+                          }},
+                         {263, [](ZrnPreset& e) {
+                              e.fBtn[5] = e.fBtn[6] = e.fBtn[7] = 1;
+                              e.freq[5] = 34.0f;
+                              e.freq[6] = 88.0f;
+                              e.freq[7] = 82.0f;
+                              e.filterFreq[3] = 3261.0002f;
+                          }},
+                         {265, [](ZrnPreset& e) {
+                              e.power[4] = -0.2f;
+                              e.power[1] = 3.6000001f;
+                              e.power[5] = 0.3f;
+                              e.power[6] = 4.2f;
+                          }}}},
+        {.name = "Test Tones", .fill = fillTestTonesPresets, .first = 266, .count = 8,
+         .onesPastListEnd = {267}},
     };
 }
 
