@@ -30,6 +30,9 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    std::vector<int> defaultRecords = {};       // slots holding the empty default program
+    std::vector<int> sourcesWithoutProcess = {}; // records with a non-input row of process code 0
+    std::vector<int> unitsCodeTwo = {};         // records with a row whose units code is 2
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

@@ -75,6 +75,7 @@ TEST_P(CategorySuite, HeaderValuesAndUnwrittenFields) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         SCOPED_TRACE("record " + std::to_string(index));
         EXPECT_EQ(p.version, 10);
         EXPECT_EQ(p.ZrnID, 314159265);
@@ -98,6 +99,7 @@ TEST_P(CategorySuite, TextsEndWithZerosAndNameTheCategory) {
     std::set<std::string> names;
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
+        if (contains(c.defaultRecords, c.first + k)) continue;
         SCOPED_TRACE("record " + std::to_string(c.first + k));
         ASSERT_EQ(textLength(p.categorySav, sizeof p.categorySav), static_cast<int>(c.name.size()));
         EXPECT_EQ(std::string(p.categorySav), c.name);
@@ -118,6 +120,7 @@ TEST_P(CategorySuite, RowsThatAreOffHoldZeros) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         int on = 0;
         for (int r = 0; r < kNumRows; ++r) {
             ASSERT_TRUE(p.oscOn[r] == 0 || p.oscOn[r] == 1) << index << " row " << r;
@@ -147,7 +150,11 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4);
+            const bool unitsTwo = contains(c.unitsCodeTwo, index) && p.fBtn[r] == 2 &&
+                                  p.panel.kHzRptsS[r] == 2;
+            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 ||
+                        unitsTwo)
+                << p.fBtn[r];
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -168,6 +175,7 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
         for (int r = 0; r < kNumRows; ++r) {
             ZrnPreset p = record(k);
             if (!p.oscOn[r] || p.process[r] != 0) continue;
+            if (contains(c.sourcesWithoutProcess, index) && p.wave[r] != kWaveStereoIn) continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
             EXPECT_EQ(p.quant[r], 0.05f);
@@ -241,6 +249,36 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
                 EXPECT_EQ(panel.linkScaling[s][j], past) << "entry " << j;
             }
         }
+    }
+}
+
+// A slot that holds the empty default program is that program for two
+// channels at 44100 Hz with the effect's flags, byte for byte: no name, no
+// category, no comment.
+TEST_P(CategorySuite, DefaultSlotsHoldTheEmptyProgram) {
+    const CategoryCase& c = GetParam();
+    ZrnPreset expected{};
+    writeDefaultPreset(&expected, 2, 44100);
+    expected.flags = 0x300;
+    for (int index : c.defaultRecords)
+        EXPECT_EQ(std::memcmp(&record(index - c.first), &expected, sizeof(ZrnPreset)), 0) << index;
+}
+
+// The listed exceptions name records that really are exceptions.
+TEST_P(CategorySuite, ExceptionListsNameRealExceptions) {
+    const CategoryCase& c = GetParam();
+    for (int index : c.sourcesWithoutProcess) {
+        const ZrnPreset& p = record(index - c.first);
+        bool found = false;
+        for (int r = 0; r < kNumRows; ++r)
+            found |= p.oscOn[r] == 1 && p.process[r] == 0 && p.wave[r] != kWaveStereoIn;
+        EXPECT_TRUE(found) << index;
+    }
+    for (int index : c.unitsCodeTwo) {
+        const ZrnPreset& p = record(index - c.first);
+        bool found = false;
+        for (int r = 0; r < kNumRows; ++r) found |= p.oscOn[r] == 1 && p.fBtn[r] == 2;
+        EXPECT_TRUE(found) << index;
     }
 }
 

@@ -31,6 +31,17 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        {.name = "User Presets", .fill = fillUserPresets, .first = 301, .count = 25},
+        // Slot 326 is the empty default program. Row 6 of 330 is a sine with
+        // process code 0 (nothing processed), and row 3 of 336 keeps units
+        // code 2.
+        {.name = "Utilities", .fill = fillUtilitiesPresets, .first = 326, .count = 20,
+         .flags0x300 = {326, 333, 335, 339, 341, 342, 344, 345},
+         .rowsInFull = {328, 343},
+         .defaultRecords = {326},
+         .sourcesWithoutProcess = {330},
+         .unitsCodeTwo = {336}},
+        {.name = "Vibrato", .fill = fillVibratoPresets, .first = 346, .count = 8},
     };
 }
 
