@@ -17,6 +17,28 @@ using namespace factory;
 
 constexpr char kCategory[] = "Utilities";
 
+// Rows 2 to 8 of the two offset converters: off, yet written in full as an
+// idle row (no source, no process, no modulation, both outputs on at
+// 100 %), each aimed at the row after it.
+void writeIdleRowsInFull(ZrnPreset& p) {
+    RowFields row{
+        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
+        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
+        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
+        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
+        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
+        .mod = {kModNone, kModNone}, .dest = {0, 0},
+        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
+        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
+        .kHzRptsS = 1,
+    };
+    for (int r = 1; r < 8; ++r) {
+        const int16_t next = static_cast<int16_t>((r + 1) % 8);
+        row.dest[0] = row.dest[1] = next;
+        writeRow(p, r, row);
+    }
+}
+
 // 327: Adjust L/R Balance
 void writeAdjustLRBalance(ZrnPreset& p) {
     writeHeader(p, {.lastBuffer = 8463, .disposedFlag = 1651076204});
@@ -59,6 +81,7 @@ void writeBipolarUnipolar(ZrnPreset& p) {
                "Converts a normal bipolar (pos & neg) signal to unipolar (positive "
                "only) by doing a DC offset then scaling by half. Only for "
                "test signals, not music.");
+    writeIdleRowsInFull(p);
     // Row 1: stereo input, DC offset of 1; out left and right.
     writeRow(p, 0, {
         .oscOn = 1, .wave = kWaveStereoIn, .process = kProcDCOffset, .note = 9, .oct = 4,
@@ -70,89 +93,6 @@ void writeBipolarUnipolar(ZrnPreset& p) {
         .numRpts = F(0x3F800000, 1), .mod = {kModNone, kModNone}, .dest = {1, 1},
         .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
         .chanOutAmp = {F(0x3F000000, 0.5), F(0x3F000000, 0.5)}, .kOnnS = 1, .kNoteBtnS = 1,
-        .kLRBtnS = {1, 1}, .kHzRptsS = 1,
-    });
-    // Row 2 (off): no source, no process; out left and right.
-    writeRow(p, 1, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {2, 2},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 3 (off): no source, no process; out left and right.
-    writeRow(p, 2, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {3, 3},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 4 (off): no source, no process; out left and right.
-    writeRow(p, 3, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {4, 4},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 5 (off): no source, no process; out left and right.
-    writeRow(p, 4, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {5, 5},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 6 (off): no source, no process; out left and right.
-    writeRow(p, 5, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {6, 6},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 7 (off): no source, no process; out left and right.
-    writeRow(p, 6, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {7, 7},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 8 (off): no source, no process; out left and right.
-    writeRow(p, 7, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
-        .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1,
         .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
 }
@@ -705,6 +645,7 @@ void writeUnipolarBipolar(ZrnPreset& p) {
     writeTexts(p, kCategory, "Unipolar->Bipolar",
                "This converts a unipolar (positive only) signal to a bipolar "
                "signal (pos & neg). Only for test signals, not music.");
+    writeIdleRowsInFull(p);
     // Row 1: stereo input, DC offset of -0.5; out left and right.
     writeRow(p, 0, {
         .oscOn = 1, .wave = kWaveStereoIn, .process = kProcDCOffset, .note = 9, .oct = 4,
@@ -717,89 +658,6 @@ void writeUnipolarBipolar(ZrnPreset& p) {
         .mod = {kModNone, kModNone}, .dest = {1, 1},
         .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
         .chanOutAmp = {F(0x40000000, 2), F(0x40000000, 2)}, .kOnnS = 1, .kNoteBtnS = 1,
-        .kLRBtnS = {1, 1}, .kHzRptsS = 1,
-    });
-    // Row 2 (off): no source, no process; out left and right.
-    writeRow(p, 1, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {2, 2},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 3 (off): no source, no process; out left and right.
-    writeRow(p, 2, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {3, 3},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 4 (off): no source, no process; out left and right.
-    writeRow(p, 3, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {4, 4},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 5 (off): no source, no process; out left and right.
-    writeRow(p, 4, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {5, 5},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 6 (off): no source, no process; out left and right.
-    writeRow(p, 5, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {6, 6},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 7 (off): no source, no process; out left and right.
-    writeRow(p, 6, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .dest = {7, 7},
-        .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .chanOutBtn = {1, 1},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kLRBtnS = {1, 1},
-        .kHzRptsS = 1,
-    });
-    // Row 8 (off): no source, no process; out left and right.
-    writeRow(p, 7, {
-        .wave = kWaveNoOsc, .process = kProcNone, .note = 9, .oct = 4,
-        .freq = F(0x43DBFFFC, 439.99988), .filterFreq = F(0x42200000, 40),
-        .filterQ = F(0x3F800000, 1), .quant = F(0x3F800000, 1), .power = F(0x42200000, 40),
-        .envFolFract = F(0x3F733333, 0.95), .pitchTrackInt = intPattern(1764),
-        .pitchTrackLow = 200, .pitchTrackHigh = 40, .numRpts = F(0x3F800000, 1),
-        .mod = {kModNone, kModNone}, .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
-        .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1,
         .kLRBtnS = {1, 1}, .kHzRptsS = 1,
     });
 }
