@@ -5,8 +5,8 @@
 
 ZrnEngine::ZrnEngine(ZrnEngineState* s)
     : delayMemory(new float[kDelayMemoryAlloc]),
-      amdfSums(new float[kMaxAmdfLag + 1]),
-      state(s) {
+      state(s),
+      amdfSums(new float[kMaxAmdfLag + 1]) {
     limiterThreshold.store(0.7f, std::memory_order_relaxed);
     attackTime = 0.001f;
     releaseTime = 0.5f;

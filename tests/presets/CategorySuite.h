@@ -35,6 +35,7 @@ struct CategoryCase {
     std::vector<std::pair<int, int>> codeZeroRowsNotDry = {};  // {record, row}: code 0, not a dry row
     // (record, slider) whose end entry alone holds 1.0; the entries after it hold 0
     std::vector<std::pair<int, int>> onesInEndEntry = {};
+    std::vector<int> defaultRecords = {};       // slots holding the empty default program
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

@@ -76,6 +76,7 @@ TEST_P(CategorySuite, HeaderValuesAndUnwrittenFields) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         SCOPED_TRACE("record " + std::to_string(index));
         EXPECT_EQ(p.version, 10);
         EXPECT_EQ(p.ZrnID, 314159265);
@@ -99,6 +100,7 @@ TEST_P(CategorySuite, TextsEndWithZerosAndNameTheCategory) {
     std::set<std::string> names;
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
+        if (contains(c.defaultRecords, c.first + k)) continue;
         SCOPED_TRACE("record " + std::to_string(c.first + k));
         ASSERT_EQ(textLength(p.categorySav, sizeof p.categorySav), static_cast<int>(c.name.size()));
         EXPECT_EQ(std::string(p.categorySav), c.name);
@@ -119,6 +121,7 @@ TEST_P(CategorySuite, RowsThatAreOffHoldZeros) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         int on = 0;
         for (int r = 0; r < kNumRows; ++r) {
             ASSERT_TRUE(p.oscOn[r] == 0 || p.oscOn[r] == 1) << index << " row " << r;
@@ -252,6 +255,18 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
             }
         }
     }
+}
+
+// A slot that holds the empty default program is that program for two
+// channels at 44100 Hz with the effect's flags, byte for byte: no name, no
+// category, no comment.
+TEST_P(CategorySuite, DefaultSlotsHoldTheEmptyProgram) {
+    const CategoryCase& c = GetParam();
+    ZrnPreset expected{};
+    writeDefaultPreset(&expected, 2, 44100);
+    expected.flags = 0x300;
+    for (int index : c.defaultRecords)
+        EXPECT_EQ(std::memcmp(&record(index - c.first), &expected, sizeof(ZrnPreset)), 0) << index;
 }
 
 TEST_P(CategorySuite, LinksIntoOffRowsOnlyWhereListed) {

@@ -113,6 +113,17 @@ std::vector<CategoryCase> builtCategories() {
                           }}}},
         {.name = "Test Tones", .fill = fillTestTonesPresets, .first = 266, .count = 8,
          .onesPastListEnd = {267}},
+        {.name = "User Presets", .fill = fillUserPresets, .first = 301, .count = 25},
+        // Slot 326 is the empty default program. Row 5 of 330 is a sine with
+        // process code 0 (nothing processed), and row 2 of 336 keeps units
+        // code 2.
+        {.name = "Utilities", .fill = fillUtilitiesPresets, .first = 326, .count = 20,
+         .flags0x300 = {326, 333, 335, 339, 341, 342, 344, 345},
+         .rowsInFull = {328, 343},
+         .unitsCode2 = {336},
+         .codeZeroRowsNotDry = {{330, 5}},
+         .defaultRecords = {326}},
+        {.name = "Vibrato", .fill = fillVibratoPresets, .first = 346, .count = 8},
     };
 }
 
