@@ -13,10 +13,8 @@ int32_t fillFilterEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstI
 int32_t fillFilterUtilitiesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 16; }
 int32_t fillFlangerPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }
 int32_t fillFMPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 6; }
-int32_t fillGranularPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 18; }
 int32_t fillLimiterPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 1; }
 int32_t fillModularSynthPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 9; }
-int32_t fillMultitapPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 15; }
 int32_t fillPanEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }
 int32_t fillPitchShiftPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 22; }
 int32_t fillPitchSweepPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }

@@ -30,6 +30,7 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    std::vector<int> dryRowsWithProcessValue = {}; // dry rows holding a linked process parameter
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

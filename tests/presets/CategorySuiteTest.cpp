@@ -147,7 +147,8 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4);
+            // 2 is an older code for Hz that some factory rows still hold.
+            EXPECT_TRUE(p.fBtn[r] >= 0 && p.fBtn[r] <= 4) << p.fBtn[r];
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -170,6 +171,17 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
             if (!p.oscOn[r] || p.process[r] != 0) continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
+            if (contains(c.dryRowsWithProcessValue, index)) {
+                // A slider also drives the row's process parameter; code 0
+                // reads none of its forms, which all come from one value.
+                const float v = p.filterFreq[r];
+                EXPECT_EQ(p.TC[r], v * 0.001f * 44100.0f);
+                EXPECT_EQ(p.DCoffset[r], v * 0.01f);
+                EXPECT_EQ(p.phaseDist[r], v * 0.01f);
+                EXPECT_EQ(p.quant[r], v);
+                p.TC[r] = p.filterFreq[r] = p.DCoffset[r] = p.phaseDist[r] = 0;
+                p.quant[r] = 0.05f;
+            }
             EXPECT_EQ(p.quant[r], 0.05f);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(p.mod[r][m], kModNone);
