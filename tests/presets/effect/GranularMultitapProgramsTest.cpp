@@ -10,25 +10,9 @@
 
 #include "effect/AZrn.h"
 #include "presets/FactoryPresets.h"
+#include "tests/presets/effect/EffectHarness.h"
 
 namespace {
-
-VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-    return opcode == audioMasterVersion ? 2400 : 0;
-}
-
-std::unique_ptr<AZrn> makeEffect(VstInt32 block) {
-    auto fx = std::make_unique<AZrn>(quietHost);
-    fx->setSampleRate(44100.0f);
-    fx->setBlockSize(block);
-    fx->resume();
-    return fx;
-}
-
-void loadProgram(AZrn& fx, int index) {
-    fx.setProgram(index == 0 ? 1 : 0);
-    fx.setProgram(index);
-}
 
 // Plays `blocks` blocks of a fixed noise through the effect and returns both
 // channels, interleaved.
@@ -53,7 +37,7 @@ std::vector<float> play(AZrn& fx, VstInt32 block, int blocks, uint32_t seed = 99
 }
 
 TEST(GranularMultitapPrograms, StretchEchoesTakeTheirOwnDelaySplit) {
-    auto fx = makeEffect(512);
+    auto fx = makeEffect(44100.0f, 512);
     for (int index : {155, 156}) {
         EXPECT_EQ(fx->getPrograms()[index].maxDelaySamples, 65536) << index;
         loadProgram(*fx, index);
@@ -64,7 +48,7 @@ TEST(GranularMultitapPrograms, StretchEchoesTakeTheirOwnDelaySplit) {
 }
 
 TEST(GranularMultitapPrograms, TailsOfTheLastMultitapPrograms) {
-    auto fx = makeEffect(512);
+    auto fx = makeEffect(44100.0f, 512);
     loadProgram(*fx, 182);
     EXPECT_EQ(fx->tailSamples(), 66150);  // 1.5 s: the taps add up to less than a second
     for (int index = 183; index <= 188; ++index) {
@@ -77,7 +61,7 @@ TEST(GranularMultitapPrograms, TailsOfTheLastMultitapPrograms) {
 // loading writes into it, and the program sounds as if those links were not
 // there.
 TEST(GranularMultitapPrograms, ReverseStutterWritesIntoItsOffRowAndStaysSilentThere) {
-    auto fx = makeEffect(256);
+    auto fx = makeEffect(44100.0f, 256);
     loadProgram(*fx, 161);
     const ZrnPreset& p = *fx->getCurrentPreset();
     EXPECT_EQ(p.oscOn[3], 0);
@@ -90,7 +74,7 @@ TEST(GranularMultitapPrograms, ReverseStutterWritesIntoItsOffRowAndStaysSilentTh
     EXPECT_EQ(p.phaseDist[3], -0.020000005f);
     EXPECT_EQ(p.power[3], 0.0f);
 
-    auto plain = makeEffect(256);
+    auto plain = makeEffect(44100.0f, 256);
     ZrnPreset& copy = plain->getPrograms()[161];
     copy.panel.marked[0][3] = 0;
     copy.panel.marked[1][3] = 0;
@@ -108,7 +92,7 @@ TEST(GranularMultitapPrograms, ReverseStutterWritesIntoItsOffRowAndStaysSilentTh
 TEST(GranularMultitapPrograms, ReversePlaybackSilencesItsFirstSample) {
     for (int index : {159, 160}) {
         SCOPED_TRACE(index);
-        auto fx = makeEffect(64);
+        auto fx = makeEffect(44100.0f, 64);
         loadProgram(*fx, index);
         for (int r : {2, 6}) EXPECT_EQ(fx->getCurrentPreset()->numAmpIns[r][0], 1) << r;
         fx->setParameter(1, 0.0f);
@@ -120,7 +104,7 @@ TEST(GranularMultitapPrograms, ReversePlaybackSilencesItsFirstSample) {
         EXPECT_GT(later, 0.01f);
 
         // Without the counters the same first sample is heard.
-        auto cleared = makeEffect(64);
+        auto cleared = makeEffect(44100.0f, 64);
         ZrnPreset& copy = cleared->getPrograms()[index];
         for (int r : {2, 6}) copy.numAmpIns[r][0] = copy.numAmpIns[r][1] = 0;
         loadProgram(*cleared, index);
@@ -135,7 +119,7 @@ TEST(GranularMultitapPrograms, ReversePlaybackSilencesItsFirstSample) {
 // finite and within the clip.
 TEST(GranularMultitapPrograms, ReversePlaybackAtItsLongestDelayStaysFinite) {
     for (int index : {159, 160}) {
-        auto fx = makeEffect(512);
+        auto fx = makeEffect(44100.0f, 512);
         loadProgram(*fx, index);
         fx->setParameter(1, 1.0f);
         fx->setParameter(0, 1.0f);
