@@ -6,8 +6,6 @@
 
 #include "presets/FactoryPresets.h"
 
-int32_t fillDelayPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 24; }
-int32_t fillEnvelopeFollowerPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 13; }
 int32_t fillFeedbackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
 int32_t fillFilterEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 27; }
 int32_t fillFilterUtilitiesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 16; }

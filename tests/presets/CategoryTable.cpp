@@ -1,6 +1,7 @@
 #include "tests/presets/CategorySuite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "presets/FactoryPresets.h"
@@ -31,6 +32,25 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        {.name = "Delay", .fill = fillDelayPresets, .first = 30, .count = 24,
+         .flags0x300 = {31, 41}},
+        {.name = "Envelope Follower", .fill = fillEnvelopeFollowerPresets, .first = 54, .count = 13,
+         .rowsInFull = {62},
+         .onesPastListEnd = {62},
+         // EnvRemover's rows 0 and 1 store 50 ms while their slider stands at
+         // 50.03: loading moves both rows, every form of their time, to the
+         // slider.
+         .loadChanges = {{62, [](ZrnPreset& e) {
+             const float ms = 50.03f;
+             for (int r : {0, 1}) {
+                 e.TC[r] = ms * 0.001f * 44100.0f;
+                 e.filterFreq[r] = ms;
+                 e.DCoffset[r] = ms * 0.01f;
+                 e.phaseDist[r] = ms * 0.01f;
+                 e.quant[r] = ms;
+             }
+             e.envFolFract[0] = static_cast<float>(std::exp(std::log(0.5) / static_cast<double>(e.TC[0])));
+         }}}},
         {.name = "Granular", .fill = fillGranularPresets, .first = 146, .count = 18,
          .linksIntoOffRows = {161},
          .dryRowsWithProcessValue = {163},
