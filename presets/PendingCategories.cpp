@@ -4,8 +4,6 @@
 // entry here.
 #include "presets/FactoryPresets.h"
 
-int32_t fillGranularPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 18; }
-int32_t fillMultitapPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 15; }
 int32_t fillPanEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }
 int32_t fillPitchShiftPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 22; }
 int32_t fillThirdPartyPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }

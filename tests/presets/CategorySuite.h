@@ -36,6 +36,7 @@ struct CategoryCase {
     // (record, slider) whose end entry alone holds 1.0; the entries after it hold 0
     std::vector<std::pair<int, int>> onesInEndEntry = {};
     std::vector<int> defaultRecords = {};       // slots holding the empty default program
+    std::vector<int> dryRowsWithProcessValue = {}; // dry rows holding a linked process parameter
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
 };
 

@@ -181,6 +181,17 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
                 continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
+            if (contains(c.dryRowsWithProcessValue, index)) {
+                // A slider also drives the row's process parameter; code 0
+                // reads none of its forms, which all come from one value.
+                const float v = p.filterFreq[r];
+                EXPECT_EQ(p.TC[r], v * 0.001f * 44100.0f);
+                EXPECT_EQ(p.DCoffset[r], v * 0.01f);
+                EXPECT_EQ(p.phaseDist[r], v * 0.01f);
+                EXPECT_EQ(p.quant[r], v);
+                p.TC[r] = p.filterFreq[r] = p.DCoffset[r] = p.phaseDist[r] = 0;
+                p.quant[r] = 0.05f;
+            }
             EXPECT_EQ(p.quant[r], 0.05f);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(p.mod[r][m], kModNone);

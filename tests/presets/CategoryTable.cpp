@@ -124,6 +124,40 @@ std::vector<CategoryCase> builtCategories() {
          .codeZeroRowsNotDry = {{330, 5}},
          .defaultRecords = {326}},
         {.name = "Vibrato", .fill = fillVibratoPresets, .first = 346, .count = 8},
+        {.name = "Granular", .fill = fillGranularPresets, .first = 146, .count = 18,
+         .linksIntoOffRows = {161},
+         .unitsCode2 = {149, 150, 151, 152, 153, 154, 155, 156},
+         .dryRowsWithProcessValue = {163},
+         // "Reverse Stutter" links its gate sliders into row 3 as well, which
+         // is off and empty: loading writes "Gate Rate Hz" (1.4999999) and
+         // "Power (width)" (-2.0000005) into it all the same.
+         .loadChanges = {{161, [](ZrnPreset& e) {
+             e.fBtn[3] = 1;
+             e.freq[3] = 1.4999999f;
+             e.TC[3] = -88.20003f;
+             e.filterFreq[3] = e.quant[3] = -2.0000005f;
+             e.DCoffset[3] = e.phaseDist[3] = -0.020000005f;
+         }}}},
+        {.name = "Multitap", .fill = fillMultitapPresets, .first = 174, .count = 15,
+         .onesPastListEnd = {183},
+         // "EchoVerb" stores shorter delays in rows 4 to 6 than its "Delay
+         // Time ms" slider gives (416 x 53/23 and 416 x 73/23 ms); "ShroedVerb
+         // 1" stores 7015 samples in rows 1 to 5 and feedback amounts below
+         // 0.8 times its scalings. Loading applies the sliders.
+         .loadChanges = {{175, [](ZrnPreset& e) {
+                              e.TC[4] = e.TC[5] = 42274.645f;
+                              e.TC[6] = 58227.336f;
+                          }},
+                         {183, [](ZrnPreset& e) {
+                              const float delay[] = {1.117647f, 1.1960784f, 1.3137255f,
+                                                     1.3921568f, 1.5294118f};
+                              const float feedback[] = {0.95555556f, 0.93333334f, 0.8888889f,
+                                                        0.8666667f, 0.82222223f};
+                              for (int r = 1; r <= 5; ++r) {
+                                  e.TC[r] = 150.0f * delay[r - 1] * 0.001f * 44100.0f;
+                                  e.modAmp[r][0] = 80.0f * feedback[r - 1] * 0.01f;
+                              }
+                          }}}},
     };
 }
 

@@ -15,27 +15,9 @@
 #include "effect/AZrn.h"
 #include "presets/FactoryPresets.h"
 #include "tests/presets/CategorySuite.h"
+#include "tests/presets/effect/EffectHarness.h"
 
 namespace {
-
-// A host that knows nothing: no time information, no sample rate of its own.
-VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-    return opcode == audioMasterVersion ? 2400 : 0;
-}
-
-std::unique_ptr<AZrn> makeEffect(float rate, VstInt32 block) {
-    auto fx = std::make_unique<AZrn>(quietHost);
-    fx->setSampleRate(rate);
-    fx->setBlockSize(block);
-    fx->resume();
-    return fx;
-}
-
-// Makes `index` the current program, loading it in full.
-void loadProgram(AZrn& fx, int index) {
-    fx.setProgram(index == 0 ? 1 : 0);
-    fx.setProgram(index);
-}
 
 std::vector<ZrnPreset> factoryRecords(const CategoryCase& c) {
     std::vector<ZrnPreset> bank = zeroBank();
