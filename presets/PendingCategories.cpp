@@ -17,8 +17,6 @@ int32_t fillGranularPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex 
 int32_t fillLimiterPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 1; }
 int32_t fillModularSynthPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 9; }
 int32_t fillMultitapPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 15; }
-int32_t fillPanEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }
-int32_t fillPitchShiftPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 22; }
 int32_t fillPitchSweepPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
 int32_t fillPitchTrackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
 int32_t fillRandomPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }

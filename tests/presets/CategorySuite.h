@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effect/ZrnPreset.h"
@@ -31,6 +32,9 @@ struct CategoryCase {
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
+    std::vector<std::pair<int, int>> codeZeroNotDry = {};  // (record, row): process code 0, no dry row
+    float dryRowQuant = 0.05f;                  // `quant` of the dry rows as stored
+    std::vector<int> unitsCodeTwo = {};         // records with a row whose `fBtn` is 2
 };
 
 // Test names and messages show the category by its name.

@@ -2,6 +2,7 @@
 // factory records share. Parameterised over builtCategories().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <cstring>
@@ -147,7 +148,9 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4);
+            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 ||
+                        (p.fBtn[r] == 2 && contains(c.unitsCodeTwo, index)))
+                << p.fBtn[r];
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -160,7 +163,8 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
 }
 
 // The dry row: stereo input, process code 0, no modulation, both outputs on,
-// quant 0.05 and zeros in every field but the output levels.
+// the category's quant (0.05 unless listed) and zeros in every field but the
+// output levels. A row with code 0 that the category lists is no dry row.
 TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
     const CategoryCase& c = GetParam();
     for (int k = 0; k < c.count; ++k) {
@@ -168,9 +172,12 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
         for (int r = 0; r < kNumRows; ++r) {
             ZrnPreset p = record(k);
             if (!p.oscOn[r] || p.process[r] != 0) continue;
+            if (std::find(c.codeZeroNotDry.begin(), c.codeZeroNotDry.end(),
+                          std::pair<int, int>(index, r)) != c.codeZeroNotDry.end())
+                continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
-            EXPECT_EQ(p.quant[r], 0.05f);
+            EXPECT_EQ(p.quant[r], c.dryRowQuant);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(p.mod[r][m], kModNone);
                 EXPECT_EQ(p.dest[r][m], 0);

@@ -31,6 +31,14 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        // Rows with code 0 that are no dry rows: a slow sine (193) and two
+        // No Osc mixing rows (201). Dry rows store quant 0 (loading raises it).
+        {.name = "Pan Effects", .fill = fillPanEffectsPresets, .first = 189, .count = 25,
+         .codeZeroNotDry = {{193, 5}, {201, 4}, {201, 5}},
+         .dryRowQuant = 0.0f,
+         .unitsCodeTwo = {208}},
+        {.name = "Pitch Shift", .fill = fillPitchShiftPresets, .first = 214, .count = 22,
+         .dryRowQuant = 0.0f},
     };
 }
 
