@@ -240,7 +240,8 @@ void writeCombPseudoStereo3(ZrnPreset& p) {
     writeRowsOff(p, {3, 4, 6, 7});
     writeSlider(p, 0, "Comb Delay ms", F(0x40400000, 3), F(0x41400000, 12), F(0x40C00000, 6),
                 {{link(1, 13)}});
-    writeSlider(p, 1, "Lowpass Freq Hz", F(0x43FA0000, 500), F(0x457A0000, 4000), F(0x44FA0000, 2000),
+    writeSlider(p, 1, "Lowpass Freq Hz",
+                F(0x43FA0000, 500), F(0x457A0000, 4000), F(0x44FA0000, 2000),
                 {{link(0, 13)}});
     writeSlider(p, 2, "LFO Freq Hz", F(0x00000000, 0), F(0x3F800000, 1), F(0x3DCCCCCD, 0.1),
                 {{link(5, 8)}});
@@ -439,9 +440,11 @@ void writeEnvFolPanRate(ZrnPreset& p) {
                 {{link(1, 8)}});
     writeSlider(p, 1, "Pan Depth", F(0x00000000, 0), F(0x43480000, 200), F(0x42C80000, 100),
                 {{link(1, 18)}});
-    writeSlider(p, 2, "EnvFol Time ms", F(0x00000000, 0), F(0x41F00000, 30), F(0x416FFFFF, 14.999999),
+    writeSlider(p, 2, "EnvFol Time ms",
+                F(0x00000000, 0), F(0x41F00000, 30), F(0x416FFFFF, 14.999999),
                 {{link(0, 13)}});
-    writeSlider(p, 3, "Pan Rate Mod Depth", F(0x00000000, 0), F(0x43FA0000, 500), F(0x43AF0000, 350),
+    writeSlider(p, 3, "Pan Rate Mod Depth",
+                F(0x00000000, 0), F(0x43FA0000, 500), F(0x43AF0000, 350),
                 {{link(4, 18)}});
     writeSlider(p, 4, "Wet Mix", F(0x00000000, 0), F(0x43960000, 300), F(0x43160000, 150),
                 {{link(2, 25)}, {link(2, 26)}});
@@ -539,13 +542,15 @@ void writeEnvFolRotary(ZrnPreset& p) {
     writeSlider(p, 0, "EnvFol Time ms", F(0x00000000, 0), F(0x43C80000, 400), F(0x43340000, 180),
                 {{link(0, 13)}, {link(4, 13), F(0x3F2AAAAB, 0.6666667)},
                  {link(3, 13), F(0x3F2AAAAB, 0.6666667)}, {link(7, 13), F(0x3F2AAAAB, 0.6666667)}});
-    writeSlider(p, 1, "LFO Freq Hz", F(0x3F000000, 0.5), F(0x41C00000, 24), F(0x41400001, 12.000001),
+    writeSlider(p, 1, "LFO Freq Hz",
+                F(0x3F000000, 0.5), F(0x41C00000, 24), F(0x41400001, 12.000001),
                 {{link(1, 8)}, {link(5, 8), F(0xBF800000, -1)}});
     writeSlider(p, 2, "FiltMod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x42200000, 40),
                 {{link(1, 18)}, {link(5, 18)}});
     writeSlider(p, 3, "DelayMod Depth", F(0x00000000, 0), F(0x3F800000, 1), F(0x3DCCCCCD, 0.1),
                 {{link(1, 21)}, {link(5, 21)}});
-    writeSlider(p, 4, "Lowpass Freq Hz", F(0x41F00000, 30), F(0x459C4000, 5000), F(0x451C4000, 2500),
+    writeSlider(p, 4, "Lowpass Freq Hz",
+                F(0x41F00000, 30), F(0x459C4000, 5000), F(0x451C4000, 2500),
                 {{link(2, 13)}});
     writeSlider(p, 5, "Wet Mix", F(0x00000000, 0), F(0x43A00000, 320), F(0x43200000, 160),
                 {{link(3, 25)}, {link(7, 26)}});
@@ -599,15 +604,19 @@ void writeInOutOfPhase(ZrnPreset& p) {
         .kNoteBtnS = 1, .kHzRptsS = 3,
     });
     writeRowsOff(p, {4, 5, 6, 7});
-    writeSlider(p, 0, "L Inversion Rate BPM", F(0x00000000, 0), F(0x43B40000, 360), F(0x00000000, 0),
+    writeSlider(p, 0, "L Inversion Rate BPM",
+                F(0x00000000, 0), F(0x43B40000, 360), F(0x00000000, 0),
                 {{link(2, 8)}});
-    writeSlider(p, 1, "R Inversion Rate BPM", F(0x00000000, 0), F(0x43B40000, 360), F(0x41F00000, 30),
+    writeSlider(p, 1, "R Inversion Rate BPM",
+                F(0x00000000, 0), F(0x43B40000, 360), F(0x41F00000, 30),
                 {{link(3, 8)}});
     writeSlider(p, 2, "Raise to power", F(0x00000000, 0), F(0x3F800000, 1), F(0x3F000000, 0.5),
                 {{link(2, 13)}, {link(3, 13)}});
-    writeSlider(p, 3, "L Phase (+/-100)", F(0xC2C80000, -100), F(0x42C80000, 100), F(0xC2C80000, -100),
+    writeSlider(p, 3, "L Phase (+/-100)",
+                F(0xC2C80000, -100), F(0x42C80000, 100), F(0xC2C80000, -100),
                 {{link(2, 18)}});
-    writeSlider(p, 4, "R Phase (+/-100)", F(0xC2C80000, -100), F(0x42C80000, 100), F(0x42C80000, 100),
+    writeSlider(p, 4, "R Phase (+/-100)",
+                F(0xC2C80000, -100), F(0x42C80000, 100), F(0x42C80000, 100),
                 {{link(3, 18)}});
     writeSlider(p, 5, "Output Volume", F(0x00000000, 0), F(0x42F00000, 120), F(0x428C0000, 70),
                 {{link(0, 25)}, {link(1, 26)}});
@@ -656,7 +665,8 @@ void writeModulatedAutoPan(ZrnPreset& p) {
                 {{link(1, 8)}});
     writeSlider(p, 1, "Pan Depth", F(0x00000000, 0), F(0x43480000, 200), F(0x42C80000, 100),
                 {{link(1, 18)}});
-    writeSlider(p, 2, "Pan Mod Rate Hz", F(0x3DCCCCCD, 0.1), F(0x3F800000, 1), F(0x3ECCCCCC, 0.39999998),
+    writeSlider(p, 2, "Pan Mod Rate Hz",
+                F(0x3DCCCCCD, 0.1), F(0x3F800000, 1), F(0x3ECCCCCC, 0.39999998),
                 {{link(0, 8)}});
     writeSlider(p, 3, "Pan Mod Depth", F(0x00000000, 0), F(0x43480000, 200), F(0x428C0000, 70),
                 {{link(0, 18)}});
@@ -702,7 +712,8 @@ void writeMonoUnlikeStereo(ZrnPreset& p) {
         .chanOutBtn = {0, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x3F800000, 1)},
     });
     writeRowsOff(p, {2, 3, 6, 7});
-    writeSlider(p, 0, "Left Input Level", F(0x00000000, 0), F(0x41A00000, 20), F(0x409FFFFF, 4.9999995),
+    writeSlider(p, 0, "Left Input Level",
+                F(0x00000000, 0), F(0x41A00000, 20), F(0x409FFFFF, 4.9999995),
                 {{link(0, 18)}, {link(0, 21)}});
     writeSlider(p, 1, "Right Input Level", F(0x00000000, 0), F(0x43C80000, 400), F(0x43480000, 200),
                 {{link(1, 18)}, {link(1, 21), F(0xBF800000, -1)}});
@@ -944,7 +955,8 @@ void writePitchTrackPan(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x00000000, 0)},
     });
     writeRowsOff(p, {3, 4, 5, 6});
-    writeSlider(p, 0, "PitchTrk Lo hz", F(0x42480000, 50), F(0x43960000, 300), F(0x43160001, 150.00002),
+    writeSlider(p, 0, "PitchTrk Lo hz",
+                F(0x42480000, 50), F(0x43960000, 300), F(0x43160001, 150.00002),
                 {{link(0, 13)}});
     writeSlider(p, 1, "PitchTrk  Hi hz", F(0x43160000, 150), F(0x43FA0000, 500), F(0x43960000, 300),
                 {{link(0, 14)}});
@@ -1007,9 +1019,11 @@ void writePsychoAcousticPan(ZrnPreset& p) {
     writeRowsOff(p, {2, 3, 6, 7});
     writeSlider(p, 0, "Pan Rate 1 hz", F(0x3E4CCCCD, 0.2), F(0x40800000, 4), F(0x3F800000, 1),
                 {{link(0, 8)}});
-    writeSlider(p, 1, "Pan Rate 2 hz", F(0x3DCCCCCD, 0.1), F(0x400CCCCC, 2.1999998), F(0x3FA66666, 1.3),
+    writeSlider(p, 1, "Pan Rate 2 hz",
+                F(0x3DCCCCCD, 0.1), F(0x400CCCCC, 2.1999998), F(0x3FA66666, 1.3),
                 {{link(4, 8)}});
-    writeSlider(p, 2, "DelayMod Depth", F(0x00000000, 0), F(0x41A00000, 20), F(0x3E4CCCCC, 0.19999999),
+    writeSlider(p, 2, "DelayMod Depth",
+                F(0x00000000, 0), F(0x41A00000, 20), F(0x3E4CCCCC, 0.19999999),
                 {{link(0, 18)}, {link(4, 18)}});
     writeSlider(p, 3, "Delay Time 1", F(0x00000000, 0), F(0x43C80000, 400), F(0x43480000, 200),
                 {{link(1, 13)}});
@@ -1064,7 +1078,8 @@ void writeRandomPan(ZrnPreset& p) {
     writeRowsOff(p, {3, 4, 5, 6});
     writeSlider(p, 0, "S/H Time ms", F(0x00000000, 0), F(0x42C80000, 100), F(0x42480000, 50),
                 {{link(0, 13)}});
-    writeSlider(p, 1, "Lowpass Freq Hz", F(0x3DCCCCCD, 0.1), F(0x40800000, 4), F(0x3FFFFFFE, 1.9999998),
+    writeSlider(p, 1, "Lowpass Freq Hz",
+                F(0x3DCCCCCD, 0.1), F(0x40800000, 4), F(0x3FFFFFFE, 1.9999998),
                 {{link(1, 13)}});
     writeSlider(p, 2, "Lowpass Q", F(0x00000000, 0), F(0x40000000, 2), F(0x3F800000, 1),
                 {{link(1, 14)}});
@@ -1211,7 +1226,8 @@ void writeStereoWidth(ZrnPreset& p) {
     writeRowsOff(p, {2, 3, 7});
     writeSlider(p, 0, "Stereo Width", F(0x00000000, 0), F(0x447A0000, 1000), F(0x43960000, 300),
                 {{link(5, 18)}});
-    writeSlider(p, 1, "Output Volume", F(0x00000000, 0), F(0x42F00000, 120), F(0x42700002, 60.000008),
+    writeSlider(p, 1, "Output Volume",
+                F(0x00000000, 0), F(0x42F00000, 120), F(0x42700002, 60.000008),
                 {{link(1, 25)}, {link(1, 26)}, {link(6, 25)}, {link(6, 26), F(0xBF800000, -1)}});
 }
 
@@ -1269,13 +1285,16 @@ void writeVariBandCrossPan(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x00000000, 0)},
     });
     writeRowsOff(p, {3, 4, 5});
-    writeSlider(p, 0, "Cutoff Freq Hz", F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
+    writeSlider(p, 0, "Cutoff Freq Hz",
+                F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
                 {{link(0, 13)}, {link(1, 13)}});
     writeSlider(p, 1, "Filter Q", F(0x3F800000, 1), F(0x41200000, 10), F(0x3F800000, 1),
                 {{link(0, 14)}, {link(1, 14)}});
-    writeSlider(p, 2, "LFO Rate Hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
+    writeSlider(p, 2, "LFO Rate Hz",
+                F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
                 {{link(2, 8)}});
-    writeSlider(p, 3, "LFO Mod Freq Hz", F(0x3DCCCCCD, 0.1), F(0x40000000, 2), F(0x3E999999, 0.29999998),
+    writeSlider(p, 3, "LFO Mod Freq Hz",
+                F(0x3DCCCCCD, 0.1), F(0x40000000, 2), F(0x3E999999, 0.29999998),
                 {{link(6, 8)}});
     writeSlider(p, 4, "LFO Mod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x42480000, 50),
                 {{link(6, 18)}});
@@ -1348,13 +1367,15 @@ void writeVariBandCrossPan2(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x00000000, 0)},
     });
     writeRowsOff(p, {3, 4});
-    writeSlider(p, 0, "Cutoff Freq Hz", F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
+    writeSlider(p, 0, "Cutoff Freq Hz",
+                F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
                 {{link(0, 13)}, {link(1, 13)}});
     writeSlider(p, 1, "Filter Q", F(0x3F800000, 1), F(0x41200000, 10), F(0x40A028F6, 5.005),
                 {{link(0, 14)}, {link(1, 14)}});
     writeSlider(p, 2, "LFO Rate Hz", F(0x3E99999A, 0.3), F(0x41400000, 12), F(0x40C00000, 6),
                 {{link(2, 8)}});
-    writeSlider(p, 3, "LFO Mod Freq Hz", F(0x3DCCCCCD, 0.1), F(0x3F199999, 0.59999996), F(0x3E99999A, 0.3),
+    writeSlider(p, 3, "LFO Mod Freq Hz",
+                F(0x3DCCCCCD, 0.1), F(0x3F199999, 0.59999996), F(0x3E99999A, 0.3),
                 {{link(5, 8)}, {link(6, 8)}});
     writeSlider(p, 4, "LFO&Filt Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x42480000, 50),
                 {{link(6, 18)}, {link(5, 18), F(0x3F19999A, 0.6)},
@@ -1430,13 +1451,17 @@ void writeVariBandEnvFolCrossPan(ZrnPreset& p) {
         .kNoteBtnS = 1, .kHzRptsS = 1,
     });
     writeRowsOff(p, {4, 5});
-    writeSlider(p, 0, "Cutoff Freq Hz", F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
+    writeSlider(p, 0, "Cutoff Freq Hz",
+                F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
                 {{link(0, 13)}, {link(1, 13)}});
-    writeSlider(p, 1, "LFO Rate Hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
+    writeSlider(p, 1, "LFO Rate Hz",
+                F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
                 {{link(2, 8)}});
-    writeSlider(p, 2, "Pan Mod Depth %", F(0x00000000, 0), F(0x42C80000, 100), F(0x4247FFFF, 49.999996),
+    writeSlider(p, 2, "Pan Mod Depth %",
+                F(0x00000000, 0), F(0x42C80000, 100), F(0x4247FFFF, 49.999996),
                 {{link(2, 18)}, {link(2, 21), F(0xBF800000, -1)}});
-    writeSlider(p, 3, "Env. Fol Depth %", F(0x00000000, 0), F(0x43C80000, 400), F(0x4347FFFF, 199.99998),
+    writeSlider(p, 3, "Env. Fol Depth %",
+                F(0x00000000, 0), F(0x43C80000, 400), F(0x4347FFFF, 199.99998),
                 {{link(6, 18)}});
     writeSlider(p, 4, "LFO Freq Mod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x42480000, 50),
                 {{link(7, 18)}});
@@ -1519,13 +1544,15 @@ void writeVariBandEnvFolCrossPan2(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x00000000, 0)},
     });
     writeRowsOff(p, {3});
-    writeSlider(p, 0, "Cutoff Freq Hz", F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
+    writeSlider(p, 0, "Cutoff Freq Hz",
+                F(0x40800000, 4), F(0x447A0000, 1000), F(0x43FA0107, 500.00803),
                 {{link(0, 13)}, {link(1, 13)}});
     writeSlider(p, 1, "Filter Q", F(0x3F800000, 1), F(0x41200000, 10), F(0x40A028F6, 5.005),
                 {{link(0, 14)}, {link(1, 14)}});
     writeSlider(p, 2, "LFO Rate Hz", F(0x3E99999A, 0.3), F(0x41400000, 12), F(0x40C00000, 6),
                 {{link(2, 8)}});
-    writeSlider(p, 3, "LFO&Filt Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x4247FFFF, 49.999996),
+    writeSlider(p, 3, "LFO&Filt Depth",
+                F(0x00000000, 0), F(0x42C80000, 100), F(0x4247FFFF, 49.999996),
                 {{link(6, 18)}, {link(5, 18), F(0x3F19999A, 0.6)},
                  {link(5, 21), F(0x3F19999A, 0.6)}});
     writeSlider(p, 4, "Wet Mix", F(0x00000000, 0), F(0x43960000, 300), F(0x42C20000, 97),

@@ -379,7 +379,8 @@ void writeTarnival2(ZrnPreset& p) {
                 {{link(0, 8)}});
     writeSlider(p, 1, "DelayMod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x41F33333, 30.4),
                 {{link(0, 18)}});
-    writeSlider(p, 2, "Delay Time ms", F(0x00000000, 0), F(0x437A0000, 250), F(0x42B29999, 89.299995),
+    writeSlider(p, 2, "Delay Time ms",
+                F(0x00000000, 0), F(0x437A0000, 250), F(0x42B29999, 89.299995),
                 {{link(2, 13)}});
     writeSlider(p, 3, "Feed- Forward", F(0x00000000, 0), F(0x43160000, 150), F(0x4310999A, 144.6),
                 {{link(1, 18)}});
@@ -434,9 +435,11 @@ void writeTarnival3(ZrnPreset& p) {
     writeRowsOff(p, {3, 4, 5, 6});
     writeSlider(p, 0, "LFO Freq hz", F(0x3E99999A, 0.3), F(0x40400000, 3), F(0x3F8CCCCC, 1.0999999),
                 {{link(0, 8)}});
-    writeSlider(p, 1, "DelayMod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x420D9999, 35.399998),
+    writeSlider(p, 1, "DelayMod Depth",
+                F(0x00000000, 0), F(0x42C80000, 100), F(0x420D9999, 35.399998),
                 {{link(0, 18)}});
-    writeSlider(p, 2, "Delay Time ms", F(0x00000000, 0), F(0x437A0000, 250), F(0x42D4CCCC, 106.399994),
+    writeSlider(p, 2, "Delay Time ms",
+                F(0x00000000, 0), F(0x437A0000, 250), F(0x42D4CCCC, 106.399994),
                 {{link(2, 13)}});
     writeSlider(p, 3, "Feed- Forward", F(0x00000000, 0), F(0x430C0000, 140), F(0x42FA0000, 125),
                 {{link(1, 18)}});
@@ -732,7 +735,8 @@ void writePitchPlusMinus100Cents(ZrnPreset& p) {
         .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
         .kHzRptsS = 1,
     });
-    writeSlider(p, 0, "PitchShft Cents", F(0xC2C80000, -100), F(0x42C80000, 100), F(0x42C80000, 100),
+    writeSlider(p, 0, "PitchShft Cents",
+                F(0xC2C80000, -100), F(0x42C80000, 100), F(0x42C80000, 100),
                 {{link(0, 18)}, {link(4, 18)}});
     writeSlider(p, 1, "LFO Rate", F(0xC0800000, -4), F(0xBF000000, -0.5), F(0xC0000000, -2),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}, {link(7, 8)}});
@@ -1004,7 +1008,8 @@ void writePitchShiftDown(ZrnPreset& p) {
     });
     writeSlider(p, 0, "LFO Mod Rate hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40A00000, 5),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}, {link(7, 8)}});
-    writeSlider(p, 1, "DelayMod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x42700001, 60.000004),
+    writeSlider(p, 1, "DelayMod Depth",
+                F(0x00000000, 0), F(0x42C80000, 100), F(0x42700001, 60.000004),
                 {{link(0, 18)}, {link(4, 18)}});
     writeSlider(p, 2, "Output Volume", F(0x00000000, 0), F(0x438C0000, 280), F(0x430C0000, 140),
                 {{link(2, 25)}, {link(2, 26)}, {link(6, 25)}, {link(6, 26)}});
@@ -1087,9 +1092,11 @@ void writePitchShiftUp(ZrnPreset& p) {
         .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
         .kHzRptsS = 1,
     });
-    writeSlider(p, 0, "LFO Mod Rate hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x3FFFFFFE, 1.9999998),
+    writeSlider(p, 0, "LFO Mod Rate hz",
+                F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x3FFFFFFE, 1.9999998),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}, {link(7, 8)}});
-    writeSlider(p, 1, "DelayMod Depth", F(0xC2C80000, -100), F(0x00000000, 0), F(0xC21FFFFF, -39.999996),
+    writeSlider(p, 1, "DelayMod Depth",
+                F(0xC2C80000, -100), F(0x00000000, 0), F(0xC21FFFFF, -39.999996),
                 {{link(0, 18)}, {link(4, 18)}});
     writeSlider(p, 2, "Output Volume", F(0x00000000, 0), F(0x438C0000, 280), F(0x430C0000, 140),
                 {{link(2, 25)}, {link(2, 26)}, {link(6, 25)}, {link(6, 26)}});
@@ -1171,7 +1178,8 @@ void writePitchShiftPlus1Octave(ZrnPreset& p) {
         .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
         .kHzRptsS = 1,
     });
-    writeSlider(p, 0, "LFO Mod Rate hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40800001, 4.0000005),
+    writeSlider(p, 0, "LFO Mod Rate hz",
+                F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40800001, 4.0000005),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}, {link(7, 8)}});
     writeSlider(p, 1, "Pitch Control", F(0xC2C80000, -100), F(0x42480000, 50), F(0x42480000, 50),
                 {{link(0, 18)}, {link(4, 18)}});
@@ -1235,7 +1243,8 @@ void writeStereoPanDetune(ZrnPreset& p) {
         .chanOutBtn = {1, 1}, .chanOutAmp = {F(0x00000000, 0), F(0x00000000, 0)},
     });
     writeRowsOff(p, {2, 3, 6});
-    writeSlider(p, 0, "LFO Freq Hz", F(0x3DCCCCCD, 0.1), F(0x40000000, 2), F(0x3EFFFFFF, 0.49999997),
+    writeSlider(p, 0, "LFO Freq Hz",
+                F(0x3DCCCCCD, 0.1), F(0x40000000, 2), F(0x3EFFFFFF, 0.49999997),
                 {{link(0, 8)}, {link(4, 8)}});
     writeSlider(p, 1, "PitchMod Depth", F(0x00000000, 0), F(0x42C80000, 100), F(0x41C80000, 25),
                 {{link(0, 18)}, {link(4, 18)}});
@@ -1399,9 +1408,11 @@ void writeSubOctaveGenerator(ZrnPreset& p) {
     });
     writeSlider(p, 0, "Xfade Rate hz", F(0x3DCCCCCD, 0.1), F(0x40800000, 4), F(0x40400000, 3),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}});
-    writeSlider(p, 1, "Pitch Shift", F(0x00000000, 0), F(0x42A6CCCC, 83.399994), F(0x4226CCCC, 41.699997),
+    writeSlider(p, 1, "Pitch Shift",
+                F(0x00000000, 0), F(0x42A6CCCC, 83.399994), F(0x4226CCCC, 41.699997),
                 {{link(0, 18)}, {link(4, 18)}});
-    writeSlider(p, 2, "SubOct (R) Mix", F(0x00000000, 0), F(0x43C80000, 400), F(0x43570001, 215.00002),
+    writeSlider(p, 2, "SubOct (R) Mix",
+                F(0x00000000, 0), F(0x43C80000, 400), F(0x43570001, 215.00002),
                 {{link(2, 26)}, {link(6, 26)}});
     writeSlider(p, 3, "Dry (L) Mix", F(0x00000000, 0), F(0x43C80000, 400), F(0x428C0000, 70),
                 {{link(7, 25)}});
@@ -1604,7 +1615,8 @@ void writeTwelveString2(ZrnPreset& p) {
     });
     writeSlider(p, 0, "Xfade Rate hz", F(0x3DCCCCCD, 0.1), F(0x40800000, 4), F(0x40400000, 3),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}});
-    writeSlider(p, 1, "Pitch Shift", F(0xC2C80000, -100), F(0x00000000, 0), F(0xC2A69999, -83.299995),
+    writeSlider(p, 1, "Pitch Shift",
+                F(0xC2C80000, -100), F(0x00000000, 0), F(0xC2A69999, -83.299995),
                 {{link(0, 18)}, {link(4, 18)}});
     writeSlider(p, 2, "Output Volume", F(0x00000000, 0), F(0x43480000, 200), F(0x428C0000, 70),
                 {{link(7, 25)}, {link(2, 26), F(0x40000000, 2)}, {link(6, 26), F(0x40000000, 2)}});
@@ -1686,7 +1698,8 @@ void writeVoiceDisguiser(ZrnPreset& p) {
         .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
         .kHzRptsS = 1,
     });
-    writeSlider(p, 0, "LFO Mod Rate hz", F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
+    writeSlider(p, 0, "LFO Mod Rate hz",
+                F(0x3E4CCCCD, 0.2), F(0x41200000, 10), F(0x40C00001, 6.0000005),
                 {{link(0, 8)}, {link(4, 8)}, {link(3, 8)}, {link(7, 8)}});
     writeSlider(p, 1, "Pitch Control", F(0xC2800000, -64), F(0x42C00000, 96), F(0x42C00000, 96),
                 {{link(0, 18)}, {link(4, 18)}});

@@ -65,8 +65,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 400, 180, {{63, 1}, {64, 1}}},
       {"Dry Mix", 0, 400, 0, {{243, 1}, {244, 1}}}}},
     {190, "BPM Pan",
-     "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an abrupt "
-     "square wave (0), a sine (1), or left/center/right (5).",
+     "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an "
+     "abrupt square wave (0), a sine (1), or left/center/right (5).",
      1,
      {{0, 8, 1.6666667f, 3, 3, 9, 4, 0, 0, 9, {0.5f}, 6, 1, 1, 1, 1, 1, 0, 1, 0, 1},
       {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 1, 2, 1, 1, 2, 1, 1, 1.4f, 1, 1.4f},
@@ -109,12 +109,14 @@ const std::vector<Sheet> kPanEffects = {
     {194, "Comb Pseudo-Stereo 4", "Pseudo-stereo using complementary comb filters. Sums to mono.",
      131072,
      {{0, 5, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {220.50002f}, 5, 0, 0.8000001f, 5, 1, 2, 1, 1, 0, 1},
-      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {220.50002f}, 5, 1, -0.8000001f, 1, 5, 1, 0, 1, 1, 1}},
+      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {220.50002f}, 5, 1, -0.8000001f, 1, 5, 1, 0, 1, 1,
+       1}},
      {{"Delay ms", 1, 10, 5, {{21, 1}, {51, 1}}},
       {"Feedback %", 0, 100, 80.00001f, {{26, 1}, {56, -1}}},
       {"Output Volume", 0, 200, 100, {{33, 1}, {64, 1}}}}},
     {195, "CrossPan",
-     "This patch automatically cross-pans the channels of a stereo selection in opposite directions.",
+     "This patch automatically cross-pans the channels of a stereo selection in opposite "
+     "directions.",
      1,
      {{0, 8, 0.5f, 1, 1, 9, 4, 0, 0, 1, {}, 6, 1, 1, 6, 2, -1, 0, 0.5f, 0, 0.5f},
       {1, 3, 7, 1, 1, 9, 4, 0, 0, 1, {}, 1, 2, 1, 1, 2, 1, 1, 1.875f, 1, 1.875f},
@@ -129,7 +131,8 @@ const std::vector<Sheet> kPanEffects = {
      "amount. Adjust L/R Offset as desired.",
      524288,
      {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 5, 1, 1.75f, 1, 1, 1, 1, 0, 1, 0},
-      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {1102.5f, 0.99937147f, 0}, 6, 2, 1.5f, 1, 2, 1, 0, 1, 0, 1},
+      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {1102.5f, 0.99937147f, 0}, 6, 2, 1.5f, 1, 2, 1, 0,
+       1, 0, 1},
       {2, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {1102.5f}, 1, 1, 1, 1, 3, 1, 1, 1.5f, 1, 1.5f}},
      {{"PanMod Depth", 0, 200, 150, {{56, 1}}},
       {"L/R Pan Offset", 0, 400, 175, {{26, 1}}},
@@ -138,10 +141,11 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 400, 150, {{93, 1}, {94, 1}}},
       {"Dry Mix", 0, 400, 0, {{33, 1}, {34, 1}}}}},
     {197, "EnvFol->Pan Rate",
-     "The rate at which the input is panned between left and right is modulated by the envelope of "
-     "the signal; it pans faster as the signal gets louder.",
+     "The rate at which the input is panned between left and right is modulated by the envelope "
+     "of the signal; it pans faster as the signal gets louder.",
      1,
-     {{0, 6, 0.39999998f, 1, 1, 9, 4, 0, 0, 3, {661.5f, 0.9989527f, 0}, 5, 4, 1, 1, 2, 1, 0, 0.5f, 0, 0.5f},
+     {{0, 6, 0.39999998f, 1, 1, 9, 4, 0, 0, 3, {661.5f, 0.9989527f, 0}, 5, 4, 1, 1, 2, 1, 0, 0.5f,
+      0, 0.5f},
       {1, 8, 1.6000001f, 1, 1, 9, 4, 0, 0, 1, {}, 6, 2, 1, 1, 2, 1, 0, 1, 0, 1},
       {2, 6, 440, 1, 1, 9, 4, 0, 0, 1, {}, 1, 1, 1, 1, 3, 1, 1, 1.5f, 1, 1.5f},
       {4, 1, 440, 1, 1, 9, 4, 0, 0, 7, {1}, 8, 1, 3.5f, 1, 5, 1, 0, 1, 0, 1},
@@ -156,7 +160,8 @@ const std::vector<Sheet> kPanEffects = {
      "The signal's envelope controls an LFO which sweeps the filter frequency and delay time, "
      "resulting in phase shifts, filter and panning fx.",
      131072,
-     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {7938.0005f, 0.9999127f, 0}, 8, 1, 1, 8, 5, 1, 0, 1, 0, 1},
+     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {7938.0005f, 0.9999127f, 0}, 8, 1, 1, 8, 5, 1, 0, 1,
+      0, 1},
       {1, 8, 12.000001f, 1, 1, 9, 4, 0, 0, 1, {}, 15, 2, 0.39999998f, 9, 3, 0.001f, 0, 1, 0, 1},
       {2, 6, 219.99994f, 0, 1, 9, 3, 1, 0, 14, {2500, 1}, 5, 3, 1, 1, 3, 1, 0, 1, 0, 1},
       {3, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {5292}, 1, 2, 1, 1, 4, 1, 1, 1.5999999f, 0, 1},
@@ -164,7 +169,8 @@ const std::vector<Sheet> kPanEffects = {
       {5, 8, -12.000001f, 1, 1, 9, 4, 0, 0, 1, {}, 15, 6, 0.39999998f, 9, 7, 0.001f, 0, 1, 0, 1},
       {6, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {2500, 1}, 5, 7, 1, 1, 3, 1, 0, 1, 0, 1},
       {7, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {5292}, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1.5999999f}},
-     {{"EnvFol Time ms", 0, 400, 180, {{21, 1}, {141, 0.6666667f}, {111, 0.6666667f}, {231, 0.6666667f}}},
+     {{"EnvFol Time ms", 0, 400, 180,
+       {{21, 1}, {141, 0.6666667f}, {111, 0.6666667f}, {231, 0.6666667f}}},
       {"LFO Freq Hz", 0.5f, 24, 12.000001f, {{46, 1}, {166, -1}}},
       {"FiltMod Depth", 0, 100, 40, {{56, 1}, {176, 1}}},
       {"DelayMod Depth", 0, 1, 0.1f, {{59, 1}, {179, 1}}},
@@ -172,8 +178,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 320, 160, {{123, 1}, {244, 1}}},
       {"Delayed Dry Mix", 0, 100, 50, {{153, 1}, {154, 1}}}}},
     {199, "In & Out of Phase",
-     "This periodically  inverts the phase of one or both channels. To keep one channel fixed, set "
-     "its Rate slider to 0. Set Phases to either 100 or -100.",
+     "This periodically  inverts the phase of one or both channels. To keep one channel fixed, "
+     "set its Rate slider to 0. Set Phases to either 100 or -100.",
      1,
      {{0, 3, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 1, 1, 1, 1, 1, 1, 1, 0.7f, 0, 1, {1, -30720}},
       {1, 4, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 1, 2, 1, 1, 2, 1, 0, 1, 1, 0.7f, {1, 1}},
@@ -186,8 +192,8 @@ const std::vector<Sheet> kPanEffects = {
       {"R Phase (+/-100)", -100, 100, 100, {{116, 1}}},
       {"Output Volume", 0, 120, 70, {{33, 1}, {64, 1}}}}},
     {200, "Modulated AutoPan",
-     "The sine wave which pans a stereo selection between left and right is itself slowly frequency "
-     "modulated.",
+     "The sine wave which pans a stereo selection between left and right is itself slowly "
+     "frequency modulated.",
      1,
      {{0, 8, 0.39999998f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 8, 1, 0.7f, 1, 2, 1, 0, 0.5f, 0, 0.5f},
       {1, 8, 3.9999998f, 1, 1, 9, 4, 0, 0, 1, {}, 6, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -200,8 +206,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 400, 140, {{93, 1}, {94, 1}}},
       {"Dry Mix", 0, 400, 0, {{243, 1}, {244, 1}}}}},
     {201, "Mono Unlike Stereo",
-     "Use this to encode audio so it will sound like the right input when mixed to stereo, but like "
-     "the left input (at a low level) when mixed to mono.",
+     "Use this to encode audio so it will sound like the right input when mixed to stereo, but "
+     "like the left input (at a low level) when mixed to mono.",
      1,
      {{0, 3, 440, 1, 1, 9, 4, 0, 0, 1, {}, 5, 4, 0.049999993f, 5, 5, 0.049999993f, 0, 0.7f, 0, 1},
       {1, 4, 440, 1, 1, 9, 4, 0, 0, 1, {}, 5, 4, 2, 5, 5, -2, 0, 0, 0, 0.7f},
@@ -211,8 +217,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Right Input Level", 0, 400, 200, {{56, 1}, {59, -1}}},
       {"Output Volume", 0, 200, 100, {{153, 1}, {184, 1}}}}},
     {202, "M-S Decoder",
-     "M/S Decoder (Also works as M/S Encoder). Converts mid-side coincident stereo microphone pair "
-     "to left/right signals. Width normally = 100.",
+     "M/S Decoder (Also works as M/S Encoder). Converts mid-side coincident stereo microphone "
+     "pair to left/right signals. Width normally = 100.",
      1,
      {{0, 3, 0.39999998f, 1, 1, 9, 4, 0, 0, 1, {}, 1, 2, 1, 1, 3, 1, 1, 0.75f, 1, 0.75f},
       {1, 1, 440, 1, 1, 9, 4, 0, 0, 1, {}, 1, 2, 1, 1, 3, 1, 1, 0.75f, 1, -0.75f},
@@ -228,26 +234,31 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 200, 100, {{64, 1}, {93, 1}}},
       {"Dry Mix", 0, 200, 100, {{33, 1}, {34, 1}}}}},
     {204, "PingPong Echoes 2",
-     "Left channel ping-pongs from left, to center, to right, back to left, and so on. Likewise for "
-     "the right. Setting Feedback to 0 stops it after one cycle.",
+     "Left channel ping-pongs from left, to center, to right, back to left, and so on. Likewise "
+     "for the right. Setting Feedback to 0 stops it after one cycle.",
      65536,
-     {{0, 3, 439.99988f, 0, 1, 9, 4, 1, 0.5235988f, 1, {}, 5, 1, 0.5f, 1, 1, 1, 1, 2.8f, 0, 1.5999999f},
-      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 2, 0.5f, 1, 2, 1, 1, 1.9796001f, 1, 1.9796001f},
-      {2, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 3, 0.5f, 1, 3, 1, 0, 1.5999999f, 1, 2.8f},
+     {{0, 3, 439.99988f, 0, 1, 9, 4, 1, 0.5235988f, 1, {}, 5, 1, 0.5f, 1, 1, 1, 1, 2.8f, 0,
+      1.5999999f},
+      {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 2, 0.5f, 1, 2, 1, 1, 1.9796001f,
+       1, 1.9796001f},
+      {2, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 3, 0.5f, 1, 3, 1, 0, 1.5999999f,
+       1, 2.8f},
       {3, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 1, 1.5f, 1, 4, 1, 1, 2.8f, 0, 6},
       {4, 4, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 5, 5, 0.5f, 1, 5, 1, 0, 1, 1, 2.8f},
-      {5, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 6, 0.5f, 1, 0, 1, 1, 1.9796001f, 1, 1.9796001f},
+      {5, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 6, 0.5f, 1, 0, 1, 1, 1.9796001f,
+       1, 1.9796001f},
       {6, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 7, 0.5f, 1, 3, 1, 1, 2.8f, 0, 1},
       {7, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 11, {26460.002f}, 5, 5, 1.5f, 1, 0, 1, 0, 6, 1, 2.8f}},
      {{"Delay ms", 0, 600, 600, {{51, 1}, {81, 1}, {111, 1}, {171, 1}, {201, 1}, {231, 1}}},
       {"Feed- forward", 0, 75, 50, {{26, 1}, {56, 1}, {86, 1}, {146, 1}, {176, 1}, {206, 1}}},
       {"Feedback", 0, 300, 150, {{116, 1}, {236, 1}}},
       {"Wet Mix", 0, 600, 280,
-       {{94, 1}, {63, 0.707f}, {64, 0.707f}, {123, 1}, {183, 0.707f}, {184, 0.707f}, {213, 1}, {244, 1}}},
+       {{94, 1}, {63, 0.707f}, {64, 0.707f}, {123, 1}, {183, 0.707f}, {184, 0.707f}, {213, 1},
+        {244, 1}}},
       {"Dry Mix", 0, 600, 280, {{33, 1}, {154, 1}}}}},
     {205, "PitchTrack->Pan",
-     "Pan monophonic sounds left/right according to their pitch. PanMod varies effect amount. Adjust "
-     "L/R skew - negative skews to left.",
+     "Pan monophonic sounds left/right according to their pitch. PanMod varies effect amount. "
+     "Adjust L/R skew - negative skews to left.",
      262144,
      {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 4, {1323, 294, 147}, 5, 1, 99, 1, 1, 1, 0, 1, 0, 1},
       {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 7, {-0.9f}, 6, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -261,8 +272,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 400, 200, {{93, 1}, {94, 1}}},
       {"Dry Mix", 0, 400, 0, {{243, 1}, {244, 1}}}}},
     {206, "PsychoAcoustic Pan",
-     "This does psycho-acoustic panning by varying the phase and delay between the two channels. Best "
-     "with held chords and headphones.",
+     "This does psycho-acoustic panning by varying the phase and delay between the two channels. "
+     "Best with held chords and headphones.",
      131072,
      {{0, 8, 1, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.0019999999f, 1, 2, 1, 0, 0.5f, 0, 0.5f},
       {1, 3, 7, 1, 1, 9, 4, 0, 0, 11, {8820}, 1, 0, 1, 1, 2, 1, 1, 0.65f, 0, 2},
@@ -289,8 +300,8 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 400, 170, {{93, 1}, {94, 1}}},
       {"Dry Mix", 0, 400, 0, {{243, 1}, {244, 1}}}}},
     {208, "Stereo Sim",
-     "Stereo simulation: Sums both source channels, sends LF to both sides, applies mono compatible "
-     "stereo effect on HF.",
+     "Stereo simulation: Sums both source channels, sends LF to both sides, applies mono "
+     "compatible stereo effect on HF.",
      262144,
      {{0, 6, 2, 1, 1, 9, -3, 0, 0, 1, {}, 5, 1, 0.75f, 1, 2, 1, 0, 1, 0, 1},
       {1, 1, 8.1757965f, 0, 1, 0, -1, 1, 0, 14, {80, 10}, 5, 2, -1, 1, 1, 1, 1, 1.5f, 1, 1.5f},
@@ -305,8 +316,8 @@ const std::vector<Sheet> kPanEffects = {
       {"hz Cutoff", 20, 125, 80, {{51, 1}}},
       {"Output Volume", 0, 300, 150, {{63, 1}, {64, 1}, {183, 1}, {214, 1}}}}},
     {209, "Stereo Width",
-     "Stereo Width control, using an M-S encoder and decoder, with a gain in the Side channel path. "
-     "Set Width <100 to decrease, >100 to increase.",
+     "Stereo Width control, using an M-S encoder and decoder, with a gain in the Side channel "
+     "path. Set Width <100 to decrease, >100 to increase.",
      1,
      {{0, 3, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 5, 1, 1.4139999f, 5, 5, 1.4139999f, 0, 1, 0, 1},
       {1, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 1, 4, 1, 1, 5, 1, 1, 0.6000001f, 1, 0.6000001f},
@@ -332,11 +343,13 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 360, 180, {{33, 1}, {34, 1}, {63, 1}, {64, 1}}},
       {"Dry Mix", 0, 360, 0, {{243, 1}, {244, 1}}}}},
     {211, "VariBand CrossPan 2",
-     "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. "
-     "The Cutoff Freq is also modulated.",
+     "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod "
+     "Freq. The Cutoff Freq is also modulated.",
      1,
-     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {500.00803f, 5.005f}, 1, 1, 1, 1, 1, 1, 1, 0.9f, 1, 0.9f},
-      {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 15, {500.00803f, 5.005f}, 1, 2, 1, 1, 2, 1, 1, 0.9f, 1, 0.9f},
+     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {500.00803f, 5.005f}, 1, 1, 1, 1, 1, 1, 1, 0.9f, 1,
+      0.9f},
+      {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 15, {500.00803f, 5.005f}, 1, 2, 1, 1, 2, 1, 1, 0.9f, 1,
+       0.9f},
       {2, 8, 6, 1, 1, 9, 4, 0, 0, 1, {}, 6, 0, 1, 6, 1, -1, 0, 1, 0, 1},
       {5, 8, 0.3f, 1, 1, 9, 4, 0, 0, 1, {}, 15, 0, 0.3f, 15, 1, 0.3f, 0, 1, 0, 1},
       {6, 8, 0.3f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 8, 2, 0.5f, 1, 3, 1, 0, 1, 0, 1},
@@ -354,9 +367,11 @@ const std::vector<Sheet> kPanEffects = {
      1,
      {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {500.00803f, 1}, 1, 1, 1, 1, 1, 1, 1, 3, 1, 3},
       {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 15, {500.00803f, 1}, 1, 2, 1, 1, 2, 1, 1, 3, 1, 3},
-      {2, 8, 6.0000005f, 1, 1, 9, 4, 0, 0, 1, {}, 6, 0, 0.49999994f, 6, 1, -0.49999994f, 0, 1, 0, 1},
+      {2, 8, 6.0000005f, 1, 1, 9, 4, 0, 0, 1, {}, 6, 0, 0.49999994f, 6, 1, -0.49999994f, 0, 1, 0,
+       1},
       {3, 6, 0, 0, 0, 0, 0, 0, 0, 0, {}, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0},
-      {6, 6, 0.29999998f, 1, 1, 9, 4, 0, 3.1415927f, 3, {661.5f, 0.9989527f, 0}, 5, 7, 1.9999998f, 1, 3, 1, 0, 1, 0, 1},
+      {6, 6, 0.29999998f, 1, 1, 9, 4, 0, 3.1415927f, 3, {661.5f, 0.9989527f, 0}, 5, 7, 1.9999998f,
+       1, 3, 1, 0, 1, 0, 1},
       {7, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 7, {1}, 8, 2, 0.5f, 1, 0, 1, 0, 1, 0, 1}},
      {{"Cutoff Freq Hz", 4, 1000, 500.00803f, {{21, 1}, {51, 1}}},
       {"LFO Rate Hz", 0.2f, 10, 6.0000005f, {{76, 1}}},
@@ -366,13 +381,16 @@ const std::vector<Sheet> kPanEffects = {
       {"Wet Mix", 0, 600, 300, {{33, 1}, {34, 1}, {63, 1}, {64, 1}}},
       {"Dry Mix", 0, 300, 0, {{123, 1}, {124, 1}}}}},
     {213, "VariBand EnvFol CrossPan 2",
-     "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod Freq. "
-     "The Cutoff Freq is also modulated.",
+     "Two frequency bands are crosspanned at a rate which is slowly modulated by the LFO Mod "
+     "Freq. The Cutoff Freq is also modulated.",
      1,
-     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {500.00803f, 5.005f}, 1, 1, 1, 1, 1, 1, 1, 0.96999997f, 1, 0.96999997f},
-      {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 15, {500.00803f, 5.005f}, 1, 2, 1, 1, 2, 1, 1, 0.96999997f, 1, 0.96999997f},
+     {{0, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 14, {500.00803f, 5.005f}, 1, 1, 1, 1, 1, 1, 1,
+      0.96999997f, 1, 0.96999997f},
+      {1, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 15, {500.00803f, 5.005f}, 1, 2, 1, 1, 2, 1, 1,
+       0.96999997f, 1, 0.96999997f},
       {2, 8, 6, 1, 1, 9, 4, 0, 0, 1, {}, 6, 0, 1, 6, 1, -1, 0, 1, 0, 1},
-      {4, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {661.5f, 0.9989527f, 0}, 5, 5, 2, 5, 6, 2, 0, 1, 0, 1},
+      {4, 6, 439.99988f, 0, 1, 9, 4, 1, 0, 3, {661.5f, 0.9989527f, 0}, 5, 5, 2, 5, 6, 2, 0, 1, 0,
+       1},
       {5, 1, 0.3f, 1, 1, 9, 4, 0, 0, 7, {1}, 15, 0, 0.29999998f, 15, 1, 0.29999998f, 0, 1, 0, 1},
       {6, 1, 0.3f, 1, 1, 9, 4, 0, 3.1415927f, 7, {1}, 8, 2, 0.49999994f, 1, 3, 1, 0, 1, 0, 1},
       {7, 6, 0, 0, 0, 0, 0, 0, 0, 0, {}, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0}},
@@ -386,8 +404,8 @@ const std::vector<Sheet> kPanEffects = {
 
 const std::vector<Sheet> kPitchShift = {
     {214, "Alternate Octaves",
-     "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
-     "pitch.",
+     "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters "
+     "adjust pitch.",
      262144,
      {{0, 11, 2, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, -1, 1, 5, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {5512.5f}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -405,7 +423,8 @@ const std::vector<Sheet> kPitchShift = {
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {1764.0001f}, 5, 2, 1, 1, 2, 1, 0, 1.5f, 0, 1.5f},
       {2, 1, 440, 1, 1, 9, 4, 0, 0, 1, {}, 1, 6, 1, 1, 2, 1, 1, 1.3f, 1, 1.3f, {1, 1}},
       {3, 8, 0.99999994f, 1, 1, 9, 4, 0, 1.5707964f, 1, {}, 3, 2, 1, 1, 6, 1, 0, 1, 0, 1},
-      {4, 11, 0.99999994f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 9, 5, -0.39999998f, 1, 5, 1, 0, 1.5f, 0, 1.5f},
+      {4, 11, 0.99999994f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 9, 5, -0.39999998f, 1, 5, 1, 0, 1.5f,
+       0, 1.5f},
       {5, 6, 440, 1, 1, 9, 4, 0, 0, 11, {1764.0001f}, 5, 6, 1, 1, 0, 1, 0, 1, 0, 1},
       {6, 1, 439.99988f, 0, 1, 9, 4, 1, 0, 1, {}, 1, 3, 1, 1, 3, 1, 1, 1.3f, 1, 1.3f, {1, 1}},
       {7, 8, 0.99999994f, 1, 1, 9, 4, 1, 4.712389f, 1, {}, 3, 6, 1, 1, 0, 1, 0, 1, 0, 1}},
@@ -414,7 +433,8 @@ const std::vector<Sheet> kPitchShift = {
       {"Delay Time ms.", 1, 100, 40, {{51, 1}, {171, 1}}},
       {"Output Volume", 0, 300, 130, {{93, 1}, {94, 1}, {213, 1}, {214, 1}}}}},
     {216, "Fear",
-     "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.",
+     "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
+     "pitch.",
      131072,
      {{0, 11, 5, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.29999998f, 1, 3, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {11025}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -428,8 +448,8 @@ const std::vector<Sheet> kPitchShift = {
       {"DelayMod Depth", 0, 35, 30, {{26, 1}, {146, 1}}},
       {"Output Volume", 0, 300, 140, {{93, 1}, {94, 1}, {213, 1}, {214, 1}}}}},
     {217, "Tarnival",
-     "This uses a triangle-wave LFO to modulate a delay (with feedback), making the delay alternately "
-     "run at higher and lower than the original pitch.",
+     "This uses a triangle-wave LFO to modulate a delay (with feedback), making the delay "
+     "alternately run at higher and lower than the original pitch.",
      524288,
      {{0, 9, 1, 1, 1, 9, 4, 0, 0, 1, {}, 9, 2, 0.19999999f, 1, 1, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 1, {}, 5, 2, 1, 1, 2, 1, 1, 2.25f, 1, 2.25f},
@@ -443,8 +463,8 @@ const std::vector<Sheet> kPitchShift = {
       {"Wet Mix", 0, 450, 225, {{63, 1}, {64, 1}, {93, 1}, {94, 1}}},
       {"Dry Mix", 0, 450, 0, {{243, 1}, {244, 1}}}}},
     {218, "Tarnival 2",
-     "Another Tarnival effect. The triangle-wave-modulated pitch shifts get trapped in the feedback "
-     "loop until the shift changes direction.",
+     "Another Tarnival effect. The triangle-wave-modulated pitch shifts get trapped in the "
+     "feedback loop until the shift changes direction.",
      524288,
      {{0, 9, 0.5f, 1, 1, 9, 4, 0, 0, 1, {}, 9, 2, 0.304f, 1, 1, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 1, {}, 5, 2, 1.446f, 1, 2, 1, 1, 2.1f, 1, 2.1f},
@@ -472,7 +492,8 @@ const std::vector<Sheet> kPitchShift = {
     {220, "Tarnival 4", "Tarnival effect using triangle wave and feedback.", 524288,
      {{0, 11, 0.7f, 1, 1, 9, 4, 0, 0, 1, {}, 9, 2, 1, 1, 1, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 1, {}, 5, 2, 0.532f, 1, 2, 1, 1, 2.25f, 1, 2.25f},
-      {2, 1, 440, 1, 1, 9, 4, 0, 0, 11, {5710.95f}, 5, 1, 1.023f, 1, 2, 1, 1, 2.892031f, 1, 2.892031f},
+      {2, 1, 440, 1, 1, 9, 4, 0, 0, 11, {5710.95f}, 5, 1, 1.023f, 1, 2, 1, 1, 2.892031f, 1,
+       2.892031f},
       {7, 6, 0, 0, 0, 0, 0, 0, 0, 0, {}, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0}},
      {{"LFO Freq hz", 0.3f, 2, 0.7f, {{16, 1}}},
       {"DelayMod Depth", 0, 200, 100, {{26, 1}}},
@@ -496,8 +517,8 @@ const std::vector<Sheet> kPitchShift = {
       {"Wet Mix", 0, 200, 80, {{63, 1}, {64, 1}, {93, 1}, {94, 1}}},
       {"Dry Mix", 0, 200, 80, {{153, 1}, {154, 1}}}}},
     {222, "Phattener",
-     "Stereo detuning, with the pitch shift deglitched by using a sine wave to cross-pan the outputs. "
-     "Pitch Shift controls depth.",
+     "Stereo detuning, with the pitch shift deglitched by using a sine wave to cross-pan the "
+     "outputs. Pitch Shift controls depth.",
      65536,
      {{0, 11, 2, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.01f, 1, 5, 1, 0, 1, 0, 1},
       {1, 4, 440, 1, 1, 9, 4, 0, 0, 11, {11025}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -559,7 +580,8 @@ const std::vector<Sheet> kPitchShift = {
       {"Shift 120=oct", 0, 120, 120, {{51, 1}, {171, 1}}},
       {"Output Volume", 0, 280, 140, {{93, 1}, {94, 1}, {213, 1}, {214, 1}}}}},
     {226, "PitchShift Down",
-     "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch.",
+     "Pitch shift down, with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust "
+     "pitch.",
      262144,
      {{0, 11, 5, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.6f, 1, 3, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {3674.8533f}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -579,14 +601,16 @@ const std::vector<Sheet> kPitchShift = {
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {5512.5f}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
       {2, 1, 1, 1, 1, 9, 4, 0, 1.5707964f, 1, {}, 1, 1, 1, 1, 5, 1, 1, 1.4f, 1, 1.4f, {1, 1}},
       {3, 8, 1.9999998f, 1, 1, 9, 4, 0, 1.5707964f, 1, {}, 3, 2, 1, 1, 4, 1, 0, 1, 0, 1},
-      {4, 11, 1.9999998f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 9, 5, -0.39999995f, 1, 5, 1, 0, 1, 0, 1},
+      {4, 11, 1.9999998f, 1, 1, 9, 4, 0, 3.1415927f, 1, {}, 9, 5, -0.39999995f, 1, 5, 1, 0, 1, 0,
+       1},
       {5, 6, 440, 1, 1, 9, 4, 0, 0, 11, {5512.5f}, 5, 6, 1, 1, 0, 1, 0, 1, 0, 1},
       {6, 1, 1, 1, 1, 9, 4, 0, 4.712389f, 1, {}, 1, 5, 1, 1, 3, 1, 1, 1.4f, 1, 1.4f, {1, 1}},
       {7, 8, 1.9999998f, 1, 1, 9, 4, 0, 4.712389f, 1, {}, 3, 6, 1, 1, 0, 1, 0, 1, 0, 1}},
      {{"LFO Mod Rate hz", 0.2f, 10, 1.9999998f, {{16, 1}, {136, 1}, {106, 1}, {226, 1}}},
       {"DelayMod Depth", -100, 0, -39.999996f, {{26, 1}, {146, 1}}},
       {"Output Volume", 0, 280, 140, {{93, 1}, {94, 1}, {213, 1}, {214, 1}}}}},
-    {228, "PitchShift +/- 1 octave", "Pitch shift up or down 1 octave, with cross-fade de-glitching.",
+    {228, "PitchShift +/- 1 octave",
+     "Pitch shift up or down 1 octave, with cross-fade de-glitching.",
      262144,
      {{0, 11, 4.0000005f, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.5f, 1, 3, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {5512.5f}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
@@ -644,8 +668,8 @@ const std::vector<Sheet> kPitchShift = {
       {"SubOct (R) Mix", 0, 400, 215.00002f, {{94, 1}, {214, 1}}},
       {"Dry (L) Mix", 0, 400, 70, {{243, 1}}}}},
     {232, "Thick Detune",
-     "Detune for thickening instrumentals. The pos and neg mod depth controls adjust pitch by making "
-     "the sawtooth delay chase ahead/behind real time.",
+     "Detune for thickening instrumentals. The pos and neg mod depth controls adjust pitch by "
+     "making the sawtooth delay chase ahead/behind real time.",
      131072,
      {{0, 11, 0.5f, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.79999995f, 9, 2, -0.79999995f, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {661.5f}, 1, 2, 1, 1, 2, 1, 1, 0.84999996f, 1, 0.84999996f},
@@ -662,8 +686,10 @@ const std::vector<Sheet> kPitchShift = {
      "and Delay parameters affect pitch.",
      65536,
      {{0, 11, 8, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, -0.25f, 9, 2, -0.25f, 0, 1, 0, 1},
-      {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {10980.9f}, 1, 2, 1, 1, 2, 1, 1, 0.79999995f, 1, 0.79999995f},
-      {2, 6, 440, 1, 1, 9, 4, 0, 0, 11, {11069.101f}, 1, 1, 1, 1, 2, 1, 1, 0.79999995f, 1, 0.79999995f},
+      {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {10980.9f}, 1, 2, 1, 1, 2, 1, 1, 0.79999995f, 1,
+       0.79999995f},
+      {2, 6, 440, 1, 1, 9, 4, 0, 0, 11, {11069.101f}, 1, 1, 1, 1, 2, 1, 1, 0.79999995f, 1,
+       0.79999995f},
       {4, 6, 440, 1, 1, 9, 4, 0, 0, 11, {11025}, 1, 5, 1, 1, 5, 1, 1, 0.79999995f, 1, 0.79999995f}},
      {{"LFO Freq hz", 1, 20, 8, {{16, 1}}},
       {"LFO Mod Depth", -100, 0, -25, {{26, 1}, {29, 1}}},
@@ -686,7 +712,8 @@ const std::vector<Sheet> kPitchShift = {
      {{"Xfade Rate hz", 0.1f, 4, 3, {{16, 1}, {136, 1}, {106, 1}}},
       {"Pitch Shift", -100, 0, -83.299995f, {{26, 1}, {146, 1}}},
       {"Output Volume", 0, 200, 70, {{243, 1}, {94, 2}, {214, 2}}}}},
-    {235, "Voice Disguiser", "Shift voice up or down in pitch. Raising slider 2 lowers pitch.", 262144,
+    {235, "Voice Disguiser", "Shift voice up or down in pitch. Raising slider 2 lowers pitch.",
+     262144,
      {{0, 11, 6.0000005f, 1, 1, 9, 4, 0, 0, 1, {}, 9, 1, 0.96f, 1, 3, 1, 0, 1, 0, 1},
       {1, 6, 440, 1, 1, 9, 4, 0, 0, 11, {2205}, 5, 2, 1, 1, 2, 1, 0, 1, 0, 1},
       {2, 1, 1, 1, 1, 9, 4, 0, 1.5707964f, 1, {}, 1, 1, 1, 1, 5, 1, 1, 1.4f, 1, 1.4f, {1, 1}},
@@ -822,7 +849,8 @@ ZrnPreset expectedRecord(const Sheet& sheet, const char* category, const ZrnPres
         for (const ForeignField& f : processFloatFields()) {
             if (reads(f, s.process)) continue;
             if (!driven) {
-                EXPECT_EQ((actual.*f.field)[r], 0.0f) << sheet.index << " row " << r << " " << f.name;
+                EXPECT_EQ((actual.*f.field)[r], 0.0f)
+                    << sheet.index << " row " << r << " " << f.name;
             }
             (e.*f.field)[r] = (actual.*f.field)[r];
         }
