@@ -1,4 +1,10 @@
-// The plug-in module's own part: the effect a host's VSTPluginMain creates.
+// The plug-in module's own part: the effect a host's VSTPluginMain creates,
+// with its editor attached before the host sees it.
+#include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
 
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) { return new AZrn(audioMaster); }
+AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
+    auto* effect = new AZrn(audioMaster);
+    new ZrnEditor(effect);  // the effect owns it from here on
+    return effect;
+}

@@ -5,8 +5,10 @@
 #include "effect/AZrn.h"
 
 // The base attaches the editor to the effect, which then owns it and
-// declares that it has an editor.
-ZrnEditor::ZrnEditor(AZrn* effect) : AEffEditor(effect), zarnet(effect) {}
+// declares that it has an editor; the effect reports to it from then on.
+ZrnEditor::ZrnEditor(AZrn* effect) : AEffEditor(effect), zarnet(effect) {
+    if (zarnet) zarnet->attachEditor(this);
+}
 
 ZrnEditor::~ZrnEditor() = default;
 

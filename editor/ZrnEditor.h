@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <mutex>
 
+#include "effect/EditorLink.h"
 #include "effect/ZrnPreset.h"
 #include "platform/vst/aeffeditor.h"
 
 class AZrn;
 
-class ZrnEditor : public AEffEditor {
+class ZrnEditor : public AEffEditor, public ZrnEditorLink {
 public:
     explicit ZrnEditor(AZrn* effect);
     ~ZrnEditor() override;
@@ -28,27 +29,25 @@ public:
     void close() override;
     void idle() override;
 
-    // ---- calls from the effect ---------------------------------------------
-    // Clip light: 1 lit, 0 dark. Any thread, the audio thread included.
-    void setClipLight(int32_t value);
-    // The main page's clip light as shown; 0 while the window is closed.
-    int32_t getClipLight();
-    // A program got a new name. Host or editor thread.
-    void updatePresetName(int32_t program, const char* name);
-    // Bring every view in line with the current record. Any thread.
-    void refreshAll();
-    // Redraw a part of the window (null: all of it).
-    void redrawRect(const ERect* rect);
-    // Mouse click at (x, y) in window coordinates; always answers 1.
-    int32_t mouse(int32_t x, int32_t y);
     // Mouse wheel turned by `distance`; true when a view used it.
     bool onWheel(float distance) override;
-    // A slider's normalised value changed. Any thread.
-    void setParameter(int32_t index, float value);
+
+    // ---- calls from the effect (ZrnEditorLink) -----------------------------
+    void setClipLight(int32_t value) override;
+    int32_t getClipLight() override;
+    void updatePresetName(int32_t program, const char* name) override;
+    void refreshAll() override;
+    void setParameter(int32_t index, float value) override;
+    void redrawRect(const ERect* rect) override;
+    // Answers 1: the click is taken, open window or not.
+    int32_t mouse(int32_t x, int32_t y) override;
+    bool wheelTurned(float distance) override { return onWheel(distance); }
+    int32_t getLastClickedSlider() const override {
+        return lastClickedSlider.load(std::memory_order_relaxed);
+    }
 
     // ---- slider clicks -----------------------------------------------------
     void setLastClickedSlider(int32_t index);
-    int32_t getLastClickedSlider() const { return lastClickedSlider.load(std::memory_order_relaxed); }
 
     // ---- posted state, as the idle call will find it ---------------------
     int32_t postedClipLight() const { return clipLight.load(std::memory_order_relaxed); }

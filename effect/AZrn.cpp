@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "platform/mac/UrlOpener.h"
 #include "presets/FactoryPresets.h"
 
@@ -90,8 +90,8 @@ AZrn::AZrn(audioMasterCallback audioMaster)
     programsAreChunks(true);
 
     createEngine();
-
-    new ZrnEditor(this);  // attaches itself to the effect
+    // The editor, when the product has one, is attached by whoever builds
+    // the effect (see attachEditor).
 }
 
 AZrn::~AZrn() {
@@ -165,17 +165,14 @@ int32_t AZrn::getCurrentCategory() const {
     return -1;
 }
 
-ZrnEditor* AZrn::getZrnEditor() const { return static_cast<ZrnEditor*>(editor); }
+void AZrn::attachEditor(ZrnEditorLink* link) { editorLink_ = link; }
 
 void AZrn::setClipIndicator() {
-    if (engine) engine->clipIndicatorOn = 1;
-    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(1);
+    if (engine) engine->setClipIndicator();
+    if (ZrnEditorLink* e = editorLink()) e->setClipLight(1);
 }
 
 void AZrn::resetClipIndicator() {
-    if (engine) {
-        engine->clipIndicatorOn = 0;
-        engine->clipped = 0;
-    }
-    if (ZrnEditor* e = getZrnEditor()) e->setClipLight(0);
+    if (engine) engine->clearClip();
+    if (ZrnEditorLink* e = editorLink()) e->setClipLight(0);
 }

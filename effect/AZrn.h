@@ -27,7 +27,7 @@
 #include "engine/ZrnEngine.h"
 #include "platform/vst/audioeffectx.h"
 
-class ZrnEditor;
+class ZrnEditorLink;
 
 struct ZrnCategory {
     char name[32];
@@ -105,7 +105,12 @@ public:
     int32_t getProgramIndex() const { return programIndex; }
     ZrnEngine* getEngine() { return engine; }
     ZrnEngineState* getEngineState() { return engineState; }
-    ZrnEditor* getZrnEditor() const;
+    // The editor the effect reports to (null when none is attached). The
+    // editor attaches itself once, right after the effect is built and
+    // before a host sees it; the host's editor calls go to the same object
+    // through the base's editor pointer.
+    void attachEditor(ZrnEditorLink* link);
+    ZrnEditorLink* editorLink() const { return editorLink_; }
 
     // ---- host queries ----------------------------------------------------
     float effectiveSampleRate();
@@ -250,6 +255,7 @@ private:
     VstInt32 textLimit(VstInt32 opcode) const override;
     VstIntPtr privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     std::atomic<bool> hostWorkPosted{false};
+    ZrnEditorLink* editorLink_ = nullptr;
 
 protected:
     ZrnPreset* currentPreset = nullptr;

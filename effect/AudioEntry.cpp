@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
 
@@ -74,10 +74,7 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     }
     pthread_mutex_unlock(&lock->mutex);
 
-    if (engine->clipped == 1 && engine->clipIndicatorOn == 0) {
-        engine->clipIndicatorOn = 1;
-        setClipIndicator();
-    }
+    if (engine->takeNewClip()) setClipIndicator();
 }
 
 VstInt32 AZrn::processEvents(VstEvents* events) {
@@ -128,7 +125,7 @@ int32_t AZrn::switchProgramTo(int32_t index, bool post) {
     }
     curProgram = index;
     if (post) {
-        if (ZrnEditor* e = getZrnEditor()) e->refreshAll();
+        if (ZrnEditorLink* e = editorLink()) e->refreshAll();
         hostWorkPosted.store(true, std::memory_order_release);
     } else {
         programChanged();
@@ -148,11 +145,11 @@ void AZrn::runPostedHostWork() {
 void AZrn::programChanged() {
     updateTailLength();
     refreshHostDisplay();
-    if (ZrnEditor* e = getZrnEditor()) e->refreshAll();
+    if (ZrnEditorLink* e = editorLink()) e->refreshAll();
 }
 
 void AZrn::presetRenamed() {
-    if (ZrnEditor* e = getZrnEditor()) {
+    if (ZrnEditorLink* e = editorLink()) {
         if (currentPreset) e->updatePresetName(programIndex, currentPreset->nameSav);
     }
     programChanged();

@@ -8,7 +8,7 @@
 #include "effect/AZrn.h"
 #include "effect/ChunkFormat.h"
 #include "effect/RecordLock.h"
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         switchProgram(header.currentProgram);
 
     updateTailLength();
-    if (ZrnEditor* editor = getZrnEditor()) editor->refreshAll();
+    if (ZrnEditorLink* editor = editorLink()) editor->refreshAll();
     updateDisplay();
     return 1;
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 #include "effect/ModuleControls.h"
 
@@ -71,11 +71,11 @@ void AZrn::setParameter(VstInt32 index, float value) {
         const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
         if (std::isfinite(x)) {
             storeShared(preset->modAmp[1][0], x);
-            if (x > 0.0f) storeShared(engine->limiterThreshold, x);
+            if (x > 0.0f) engine->setLimiterThreshold(x);
         }
     }
 
-    if (ZrnEditor* editorView = getZrnEditor()) editorView->setParameter(index, p);
+    if (ZrnEditorLink* editorView = editorLink()) editorView->setParameter(index, p);
 }
 
 float AZrn::getParameter(VstInt32 index) {

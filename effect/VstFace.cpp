@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/ZrnEditor.h"
+#include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 #include "effect/TextFormat.h"
 
@@ -137,7 +137,7 @@ void AZrn::setProgramName(char* name) {
     const size_t n = strnlen(name, kPresetNameSize - 1);
     std::memset(field, 0, kPresetNameSize);
     std::memcpy(field, name, n);
-    if (ZrnEditor* e = getZrnEditor()) e->updatePresetName(program, field);
+    if (ZrnEditorLink* e = editorLink()) e->updatePresetName(program, field);
 }
 
 void AZrn::getProgramName(char* name) {
@@ -240,7 +240,7 @@ VstIntPtr AZrn::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, voi
 
 VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                               float opt) {
-    ZrnEditor* e = getZrnEditor();
+    ZrnEditorLink* e = editorLink();
     switch (opcode) {
         case -1:  // redraw
             if (e) e->redrawRect(static_cast<const ERect*>(ptr));
@@ -248,7 +248,7 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
         case -2:  // mouse
             return e ? e->mouse(index, static_cast<int32_t>(value)) : 0;
         case -3:  // wheel
-            return (e && e->onWheel(opt)) ? 1 : 0;
+            return (e && e->wheelTurned(opt)) ? 1 : 0;
         case -5:  // clip light as shown
             return e ? e->getClipLight() : 0;
         case -6:  // clip light off in the editor only

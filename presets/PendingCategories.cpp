@@ -6,21 +6,8 @@
 
 #include "presets/FactoryPresets.h"
 
-int32_t fillDelayPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 24; }
-int32_t fillEnvelopeFollowerPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 13; }
-int32_t fillFeedbackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
-int32_t fillFilterEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 27; }
-int32_t fillFilterUtilitiesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 16; }
-int32_t fillFlangerPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }
-int32_t fillFMPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 6; }
 int32_t fillGranularPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 18; }
-int32_t fillLimiterPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 1; }
-int32_t fillModularSynthPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 9; }
 int32_t fillMultitapPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 15; }
-int32_t fillPitchSweepPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
-int32_t fillPitchTrackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
-int32_t fillRandomPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
-int32_t fillTestTonesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
 int32_t fillThirdPartyPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }
 int32_t fillTremoloPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
 int32_t fillUserPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }

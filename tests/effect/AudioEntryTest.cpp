@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/ZrnEditor.h"
+#include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(AudioEntry, SwitchingOutsideTheBankChangesNothing) {
     EXPECT_EQ(effect->getProgramIndex(), 7);
     EXPECT_EQ(effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f), 7);
     EXPECT_EQ(testHost().updateDisplayCalls, 0);
-    EXPECT_FALSE(effect->getZrnEditor()->isRefreshPending());
+    EXPECT_FALSE(editorOf(*effect).isRefreshPending());
 }
 
 TEST_F(AudioEntry, SwitchMovesRecordEngineAndHostTogether) {
@@ -181,7 +181,7 @@ TEST_F(AudioEntry, SwitchMovesRecordEngineAndHostTogether) {
     EXPECT_EQ(effect->getEngine()->preset, effect->getCurrentPreset());
     EXPECT_EQ(effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f), 42);
     EXPECT_EQ(testHost().updateDisplayCalls, 1);
-    EXPECT_TRUE(effect->getZrnEditor()->isRefreshPending());
+    EXPECT_TRUE(editorOf(*effect).isRefreshPending());
 }
 
 TEST_F(AudioEntry, ReselectingTheCurrentProgramOnlyResets) {
@@ -216,12 +216,12 @@ TEST_F(AudioEntry, MidiProgramChangeSwitchesAndPostsTheHostWork) {
     EXPECT_EQ(effect->getProgramIndex(), 17);
     // The editor finds the refresh at its idle call; the host is told on its
     // next call from its own thread, not from the audio thread.
-    EXPECT_TRUE(effect->getZrnEditor()->isRefreshPending());
+    EXPECT_TRUE(editorOf(*effect).isRefreshPending());
     EXPECT_EQ(testHost().updateDisplayCalls, 0);
     EXPECT_EQ(effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f), 17);
     EXPECT_EQ(testHost().updateDisplayCalls, 1);
     effect->dispatcher(effEditIdle, 0, 0, nullptr, 0.0f);
-    EXPECT_FALSE(effect->getZrnEditor()->isRefreshPending());
+    EXPECT_FALSE(editorOf(*effect).isRefreshPending());
     EXPECT_EQ(testHost().updateDisplayCalls, 1);
 }
 
@@ -373,7 +373,7 @@ TEST(AudioEntryTail, SamplesFollowTheHostRate) {
 TEST_F(AudioEntry, ClipLightIsPostedOnceUntilTheEffectResets) {
     const int n = 256;
     std::vector<float> loud(n, 8.0f), outL(n), outR(n);
-    ZrnEditor* editor = effect->getZrnEditor();
+    RecordingEditor* editor = &editorOf(*effect);
     useDefaultProgram(*effect);
     renderBlock(*effect, loud.data(), loud.data(), outL.data(), outR.data(), n);
     ASSERT_EQ(effect->getEngine()->clipped, 1) << "a full-scale input of 8 is clipped";

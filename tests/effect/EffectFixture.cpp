@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tests/effect/RecordingEditor.h"
+
 TestHostState& testHost() {
     static TestHostState state;
     return state;
@@ -50,6 +52,7 @@ VstIntPtr testHostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, Vst
 std::unique_ptr<AZrn> makeTestEffect(float sampleRate, VstInt32 blockSize) {
     testHost().sampleRate = sampleRate;
     auto effect = std::make_unique<AZrn>(testHostCallback);
+    new RecordingEditor(effect.get());  // owned by the effect
     effect->dispatcher(effOpen, 0, 0, nullptr, 0.0f);
     effect->dispatcher(effSetSampleRate, 0, 0, nullptr, sampleRate);
     effect->dispatcher(effSetBlockSize, 0, blockSize, nullptr, 0.0f);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ZrnEditor.h"
+#include "tests/effect/RecordingEditor.h"
 #include "platform/mac/UrlOpener.h"
 #include "tests/effect/EffectFixture.h"
 
@@ -20,9 +20,21 @@ TEST_F(EffectObject, FreshEffectPresentsItselfToTheHost) {
     EXPECT_EQ(e->numInputs, 2);
     EXPECT_EQ(e->numOutputs, 2);
     EXPECT_EQ(e->initialDelay, 0);
+    // The fixture attaches an editor as the plug-in module does.
     EXPECT_EQ(e->flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsHasEditor);
-    EXPECT_NE(effect->getZrnEditor(), nullptr);
-    EXPECT_EQ(effect->getZrnEditor()->getClipLight(), 0);  // never opened
+    EXPECT_EQ(effect->editorLink(), static_cast<ZrnEditorLink*>(&editorOf(*effect)));
+}
+
+TEST(EffectWithoutEditor, RunsAndSaysItHasNoEditor) {
+    AZrn bare(testHostCallback);
+    EXPECT_EQ(bare.getAeffect()->flags, effFlagsCanReplacing | effFlagsProgramChunks);
+    EXPECT_EQ(bare.editorLink(), nullptr);
+    bare.setClipIndicator();
+    EXPECT_EQ(bare.switchProgram(5), 1);
+    std::vector<float> in(64, 0.25f), outL(64), outR(64);
+    renderBlock(bare, in.data(), in.data(), outL.data(), outR.data(), 64);
+    EXPECT_EQ(bare.dispatcher(-13, 0, 0, nullptr, 0.0f), 0);
+    EXPECT_EQ(bare.dispatcher(-2, 1, 1, nullptr, 0.0f), 0);
 }
 
 TEST_F(EffectObject, FreshEffectHasProgramZeroLoaded) {
@@ -98,7 +110,7 @@ TEST_F(EffectObject, DefaultRecordPassesTheLeftInput) {
 }
 
 TEST_F(EffectObject, ClipIndicatorReachesTheEditor) {
-    ZrnEditor* editor = effect->getZrnEditor();
+    RecordingEditor* editor = &editorOf(*effect);
     effect->setClipIndicator();
     EXPECT_EQ(effect->getEngine()->clipIndicatorOn, 1);
     EXPECT_EQ(editor->postedClipLight(), 1);

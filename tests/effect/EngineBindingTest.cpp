@@ -1,6 +1,6 @@
 // The effect's hold on its engine: the delay-memory split, the block size and
 // the reset of the run-time state.
-#include "editor/ZrnEditor.h"
+#include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {
@@ -150,11 +150,11 @@ TEST_F(EngineBinding, LimiterTimingFollowsTheRecordRate) {
 TEST_F(EngineBinding, ResetTurnsTheClipLightOff) {
     effect->setClipIndicator();
     engine().clipped = 1;
-    ASSERT_EQ(effect->getZrnEditor()->postedClipLight(), 1);
+    ASSERT_EQ(editorOf(*effect).postedClipLight(), 1);
     effect->resetEngineState();
     EXPECT_EQ(engine().clipped, 0);
     EXPECT_EQ(engine().clipIndicatorOn, 0);
-    EXPECT_EQ(effect->getZrnEditor()->postedClipLight(), 0);
+    EXPECT_EQ(editorOf(*effect).postedClipLight(), 0);
 }
 
 TEST_F(EngineBinding, FreshEffectHasItsEngineReady) {

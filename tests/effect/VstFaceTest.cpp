@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ZrnEditor.h"
+#include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {
@@ -132,10 +132,10 @@ TEST_F(VstFace, ProgramNamesKeepSixtyThreeCharacters) {
     effect->setProgramName(name.data());
     EXPECT_EQ(std::string(effect->getCurrentPreset()->nameSav), std::string(63, 'n'));
     char posted[kPresetNameSize];
-    EXPECT_EQ(effect->getZrnEditor()->postedPresetName(posted), 0);
+    EXPECT_EQ(editorOf(*effect).postedPresetName(posted), 0);
     EXPECT_EQ(std::string(posted), std::string(63, 'n'));
     effect->dispatcher(effEditIdle, 0, 0, nullptr, 0.0f);
-    EXPECT_EQ(effect->getZrnEditor()->postedPresetName(posted), -1);
+    EXPECT_EQ(editorOf(*effect).postedPresetName(posted), -1);
     char text[256];
     effect->getProgramName(text);
     EXPECT_EQ(std::string(text), std::string(63, 'n'));
@@ -169,11 +169,9 @@ TEST_F(VstFace, HostRatesAndBlockSizesAreChecked) {
 }
 
 TEST_F(VstFace, PrivateOpcodes) {
-    ZrnEditor* editor = effect->getZrnEditor();
+    RecordingEditor* editor = &editorOf(*effect);
     EXPECT_EQ(effect->dispatcher(-13, 0, 0, nullptr, 0.0f), 0);
-    editor->setLastClickedSlider(3);
-    EXPECT_EQ(effect->dispatcher(-13, 0, 0, nullptr, 0.0f), 3);
-    editor->setLastClickedSlider(9);  // not a slider: kept as it was
+    editor->lastClicked.store(3);
     EXPECT_EQ(effect->dispatcher(-13, 0, 0, nullptr, 0.0f), 3);
 
     EXPECT_EQ(effect->dispatcher(-2, 10, 20, nullptr, 0.0f), 1);  // a click is always handled

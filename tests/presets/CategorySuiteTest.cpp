@@ -148,9 +148,10 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 ||
-                        (p.fBtn[r] == 2 && contains(c.unitsCodeTwo, index)))
-                << p.fBtn[r];
+            // Code 2 is no item of the units menu; a few factory rows hold it, read as Hz.
+            const bool code2 = contains(c.unitsCode2, index) && p.fBtn[r] == 2;
+            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 || code2);
+            EXPECT_TRUE((p.panel.kHzRptsS[r] >= 0 && p.panel.kHzRptsS[r] <= 4) || code2);
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -172,8 +173,9 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
         for (int r = 0; r < kNumRows; ++r) {
             ZrnPreset p = record(k);
             if (!p.oscOn[r] || p.process[r] != 0) continue;
-            if (std::find(c.codeZeroNotDry.begin(), c.codeZeroNotDry.end(),
-                          std::pair<int, int>(index, r)) != c.codeZeroNotDry.end())
+            const std::pair<int, int> where{index, r};
+            if (std::find(c.codeZeroRowsNotDry.begin(), c.codeZeroRowsNotDry.end(), where) !=
+                c.codeZeroRowsNotDry.end())
                 continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
@@ -243,9 +245,11 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
                 EXPECT_TRUE(contains(c.sixteenLinkLists, index));
             }
             const float past = contains(c.onesPastListEnd, index) ? 1.0f : 0.0f;
+            const bool oneAtEnd = std::find(c.onesInEndEntry.begin(), c.onesInEndEntry.end(),
+                                            std::pair<int, int>(index, s)) != c.onesInEndEntry.end();
             for (int j = n; j < kLinksPerSlider; ++j) {
                 EXPECT_EQ(panel.marked[s][j], 0) << "entry " << j;
-                EXPECT_EQ(panel.linkScaling[s][j], past) << "entry " << j;
+                EXPECT_EQ(panel.linkScaling[s][j], oneAtEnd && j == n ? 1.0f : past) << "entry " << j;
             }
         }
     }
@@ -260,6 +264,20 @@ TEST_P(CategorySuite, LinksIntoOffRowsOnlyWhereListed) {
             for (int n = 0; n < kLinksPerSlider && p.panel.marked[s][n]; ++n)
                 found |= p.oscOn[(p.panel.marked[s][n] - 8) / 30] == 0;
         EXPECT_TRUE(found) << index;
+    }
+}
+
+TEST_P(CategorySuite, UnitsCode2AndCodeZeroRowsOnlyWhereListed) {
+    const CategoryCase& c = GetParam();
+    for (int index : c.unitsCode2) {
+        const ZrnPreset& p = record(index - c.first);
+        bool found = false;
+        for (int r = 0; r < kNumRows; ++r) found |= p.oscOn[r] && p.fBtn[r] == 2;
+        EXPECT_TRUE(found) << index;
+    }
+    for (const auto& [index, row] : c.codeZeroRowsNotDry) {
+        const ZrnPreset& p = record(index - c.first);
+        EXPECT_TRUE(p.oscOn[row] == 1 && p.process[row] == 0) << index << " row " << row;
     }
 }
 

@@ -183,6 +183,38 @@ TEST(FactoryPrograms, SlowDeepChorusSyncsItsRatesButNoDelayTime) {
     }
 }
 
+// Loading divides the delay memory by the rows that need lines, whatever the
+// record stored, and reports the tail: none while an oscillator is heard or
+// Mix runs in a loop (the gliss loops), 1.5 s for the plain swept delays.
+TEST(FactoryPrograms, SweepTrackRandomDelayLengthsAndTails) {
+    auto fx = makeEffect(44100.0f, 512);
+    const struct {
+        int index;
+        int32_t maxDelaySamples;
+    } lengths[] = {{248, 524288}, {252, 524288}, {257, 65536}, {258, 262144}, {265, 524288},
+                   {236, 262144}, {263, 1}, {266, 1}};
+    for (const auto& l : lengths) {
+        loadProgram(*fx, l.index);
+        EXPECT_EQ(fx->getCurrentPreset()->maxDelaySamples, l.maxDelaySamples) << l.index;
+    }
+    for (int index = 236; index <= 246; ++index) {
+        loadProgram(*fx, index);
+        EXPECT_EQ(fx->tailSamples(), index <= 240 ? 0 : 66150) << index;
+    }
+}
+
+// "Theremin": the four tracking intervals come from one slider at 31.04 ms.
+TEST(FactoryPrograms, ThereminTrackingIntervalsFollowOneSlider) {
+    auto fx = makeEffect(44100.0f, 512);
+    loadProgram(*fx, 256);
+    const ZrnPreset& p = *fx->getCurrentPreset();
+    EXPECT_EQ(p.panel.sliderCurrent[2], 31.04f);
+    EXPECT_EQ(p.pitchTrackInt[0], 1368.864f);
+    EXPECT_EQ(p.pitchTrackInt[1], 1633.8057f);
+    EXPECT_EQ(p.pitchTrackInt[4], 1898.747f);
+    EXPECT_EQ(p.pitchTrackInt[5], 2340.3162f);
+}
+
 // The vocal remover plays twice the difference of the channels on both
 // outputs: equal channels give silence, a left-only signal does not.
 TEST(FactoryPrograms, VocalRemoverCancelsWhatBothChannelsShare) {
