@@ -4,7 +4,5 @@
 // entry here.
 #include "presets/FactoryPresets.h"
 
-int32_t fillPanEffectsPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }
-int32_t fillPitchShiftPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 22; }
 int32_t fillThirdPartyPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }
 int32_t fillTremoloPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
