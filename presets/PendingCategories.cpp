@@ -23,8 +23,6 @@ int32_t fillPitchSweepPresets(ZrnPreset*, int32_t firstIndex) { return firstInde
 int32_t fillPitchTrackPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 11; }
 int32_t fillRandomPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
 int32_t fillTestTonesPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
-int32_t fillThirdPartyPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 19; }
-int32_t fillTremoloPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 8; }
 int32_t fillUserPresets(ZrnPreset*, int32_t firstIndex) { return firstIndex + 25; }
 // Its first slot is written already: the empty default program for two
 // channels, made at 44100 Hz with the effect's flags. The 19 after it are

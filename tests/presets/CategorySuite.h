@@ -31,6 +31,7 @@ struct CategoryCase {
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
+    std::vector<int> unitsCodeTwo = {};         // records with a row whose units code is 2 (Hz)
 };
 
 // Test names and messages show the category by its name.

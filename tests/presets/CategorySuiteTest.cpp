@@ -147,7 +147,11 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 }
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4);
+            // Code 2 is no item of the units menu; a few factory rows hold it, read as Hz.
+            const bool unitsTwo = contains(c.unitsCodeTwo, index) && p.fBtn[r] == 2;
+            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 ||
+                        unitsTwo)
+                << p.fBtn[r];
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -252,6 +256,16 @@ TEST_P(CategorySuite, LinksIntoOffRowsOnlyWhereListed) {
         for (int s = 0; s < kNumSliders; ++s)
             for (int n = 0; n < kLinksPerSlider && p.panel.marked[s][n]; ++n)
                 found |= p.oscOn[(p.panel.marked[s][n] - 8) / 30] == 0;
+        EXPECT_TRUE(found) << index;
+    }
+}
+
+TEST_P(CategorySuite, UnitsCodeTwoOnlyWhereListed) {
+    const CategoryCase& c = GetParam();
+    for (int index : c.unitsCodeTwo) {
+        const ZrnPreset& p = record(index - c.first);
+        bool found = false;
+        for (int r = 0; r < kNumRows; ++r) found |= p.oscOn[r] == 1 && p.fBtn[r] == 2;
         EXPECT_TRUE(found) << index;
     }
 }

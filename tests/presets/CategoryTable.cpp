@@ -31,6 +31,9 @@ std::vector<CategoryCase> builtCategories() {
                               e.modAmp[5][0] = 1000.0f * 0.01f;
                           }}}},
         {.name = "Chorus", .fill = fillChorusPresets, .first = 22, .count = 8},
+        {.name = "Third Party", .fill = fillThirdPartyPresets, .first = 274, .count = 19,
+         .unitsCodeTwo = {278}},
+        {.name = "Tremolo", .fill = fillTremoloPresets, .first = 293, .count = 8},
     };
 }
 
