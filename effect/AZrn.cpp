@@ -168,14 +168,11 @@ int32_t AZrn::getCurrentCategory() const {
 void AZrn::attachEditor(ZrnEditorLink* link) { editorLink_ = link; }
 
 void AZrn::setClipIndicator() {
-    if (engine) engine->clipIndicatorOn = 1;
+    if (engine) engine->setClipIndicator();
     if (ZrnEditorLink* e = editorLink()) e->setClipLight(1);
 }
 
 void AZrn::resetClipIndicator() {
-    if (engine) {
-        engine->clipIndicatorOn = 0;
-        engine->clipped = 0;
-    }
+    if (engine) engine->clearClip();
     if (ZrnEditorLink* e = editorLink()) e->setClipLight(0);
 }

@@ -74,10 +74,7 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     }
     pthread_mutex_unlock(&lock->mutex);
 
-    if (engine->clipped == 1 && engine->clipIndicatorOn == 0) {
-        engine->clipIndicatorOn = 1;
-        setClipIndicator();
-    }
+    if (engine->takeNewClip()) setClipIndicator();
 }
 
 VstInt32 AZrn::processEvents(VstEvents* events) {

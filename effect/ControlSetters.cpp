@@ -199,7 +199,7 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
             } else {
                 p->TC[row] = x * kMilli * rate;
             }
-            if (process == kProcDelay && engine != nullptr) engine->delayChanged[row] = 1;
+            if (process == kProcDelay && engine != nullptr) engine->markDelayChanged(row);
             if ((timed || process == kProcEnvFollow) && p->TC[row] < 0.0f) p->TC[row] = 0.0f;
             switch (process) {
                 case kProcEnvFollow:
@@ -267,13 +267,13 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
             p->modAmp[row][k] = x * kPercent;
             const int16_t dest = p->dest[row][k];
             if (p->mod[row][k] == kModDelay && engine != nullptr && dest >= 0 && dest < kNumRows) {
-                engine->delayChanged[dest] = 1;
+                engine->markDelayChanged(dest);
             } else if (k == 0 && p->mod[row][0] == kModModA) {
                 // The factory "Limiter Setup" program keeps the limiter
                 // threshold in row 1's modulation A amount.
                 if (engine != nullptr && isLimiterSetupPreset()) {
                     const float t = p->modAmp[1][0];
-                    engine->limiterThreshold = t >= 0.5f ? (t <= 1.0f ? t : 1.0f) : 0.5f;
+                    engine->setLimiterThreshold(t >= 0.5f ? (t <= 1.0f ? t : 1.0f) : 0.5f);
                 }
             }
             return;

@@ -37,7 +37,7 @@ void AZrn::splitDelayMemory() {
         mask = length - 1;
     }
     p.maxDelaySamples = length;
-    if (engine) engine->delayMask = mask;
+    if (engine) engine->setDelayMask(mask);
 
     const float limit = static_cast<float>(p.maxDelaySamples - getBlockSize());
     for (int r = 0; r < kNumRows; ++r) {
@@ -98,13 +98,12 @@ void AZrn::resetEngineState() {
 
     if (!engine || !currentPreset) return;
     const ZrnPreset& p = *currentPreset;
-    for (int r = 0; r < kNumRows; ++r) engine->delayInUse[r] = p.TC[r];
+    engine->startDelayTimes(p.TC);
 
     // Limiter timing follows the record's rate; a stored rate that is not
     // above 0 gives way to the host's.
     engine->resetLimiter(static_cast<double>(p.rate), static_cast<double>(effectiveSampleRate()));
 
-    engine->clipIndicatorOn = 0;
-    engine->clipped = 0;
+    engine->clearClip();
     if (ZrnEditorLink* e = editorLink()) e->setClipLight(0);
 }

@@ -71,7 +71,7 @@ void AZrn::setParameter(VstInt32 index, float value) {
         const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
         if (std::isfinite(x)) {
             storeShared(preset->modAmp[1][0], x);
-            if (x > 0.0f) storeShared(engine->limiterThreshold, x);
+            if (x > 0.0f) engine->setLimiterThreshold(x);
         }
     }
 

@@ -118,7 +118,7 @@ void AZrn::tempoSyncOn() {
                 float time = q == 0.0f ? rate : rate / q;
                 if (!std::isfinite(time)) time = rate;
                 p->TC[r] = time;
-                if (p->process[r] == kProcDelay && engine) engine->delayChanged[r] = 1;
+                if (p->process[r] == kProcDelay && engine) engine->markDelayChanged(r);
                 changeUnits(p->timeBtnSav[r], kTimeHostTempo, r, kColumnParam1);
             }
         }
@@ -138,7 +138,7 @@ void AZrn::tempoSyncOff() {
         }
         if (p->TCSav[r] != -1.0f) {
             p->TC[r] = p->TCSav[r];
-            if (p->process[r] == kProcDelay && engine) engine->delayChanged[r] = 1;
+            if (p->process[r] == kProcDelay && engine) engine->markDelayChanged(r);
         }
         if (p->timeBtnSav[r] != -1) p->timeBtn[r] = p->timeBtnSav[r];
     }

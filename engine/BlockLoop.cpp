@@ -94,7 +94,7 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     // 4. Take over the delay-change flags: they drive this block's crossfades.
     for (int r = 0; r < kNumRows; ++r) {
         delayChangedPrev[r] =
-            std::atomic_ref<uint8_t>(delayChanged[r]).exchange(0, std::memory_order_relaxed);
+            delayChanged[r].exchange(0, std::memory_order_relaxed);
     }
 
     // 5. Pitch-tracker window, bounded by the scratch the engine holds.

@@ -48,7 +48,7 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
     if (!std::isfinite(limiterEnvelope)) limiterEnvelope = peak;
 
     // 5. Gain. A threshold that is not a positive finite number is ignored.
-    const float threshold = std::atomic_ref<float>(limiterThreshold).load(std::memory_order_relaxed);
+    const float threshold = limiterThreshold.load(std::memory_order_relaxed);
     if (threshold > 0.0f && std::isfinite(threshold)) activeThreshold = threshold;
     if (limiterEnvelope > activeThreshold) {
         limiterGain = activeThreshold / limiterEnvelope;

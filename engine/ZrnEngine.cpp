@@ -5,9 +5,9 @@
 
 ZrnEngine::ZrnEngine(ZrnEngineState* s)
     : delayMemory(new float[kDelayMemoryAlloc]),
-      amdfSums(new float[kMaxAmdfLag + 1]),
-      state(s) {
-    limiterThreshold = 0.7f;
+      state(s),
+      amdfSums(new float[kMaxAmdfLag + 1]) {
+    limiterThreshold.store(0.7f, std::memory_order_relaxed);
     attackTime = 0.001f;
     releaseTime = 0.5f;
     // The exponentials are taken in double precision and stored as float.
@@ -41,7 +41,7 @@ bool ZrnEngine::setBlockSize(int n) {
     for (auto& row : rowBuffers) {
         for (float*& buffer : row) buffer = new float[static_cast<size_t>(n)];
     }
-    std::memset(delayChanged, 0, sizeof(delayChanged));
+    for (auto& changed : delayChanged) changed.store(0, std::memory_order_relaxed);
     std::memset(delayChangedPrev, 0, sizeof(delayChangedPrev));
     return true;
 }

@@ -83,9 +83,6 @@ public:
     // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
                  uint32_t sampleCount, float sampleRate, bool replacing);
-    // Per-block routing counts, normalisers and delay-line slices
-    // (engine/Routing.cpp).
-    void prepareRouting(int channelCount);
     // Input samples into the row buffers and the whole-block process path of
     // unmodulated input rows (engine/InputRows.cpp).
     void processInputRows(uint32_t sampleCount, int channelCount, const float* const* inputs,
@@ -137,7 +134,6 @@ public:
 
     // Owned memory.
     std::unique_ptr<float[]> delayMemory;  // kDelayMemoryAlloc floats
-    std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
     float* rowBuffers[kNumRows][kNumChannels] = {};
 
     int32_t inputRowMode[kNumRows] = {};
@@ -166,10 +162,9 @@ public:
     ZrnEngineState* state = nullptr;
     int32_t blockDone = 0;
 
-    // Limiter.
-    float limiterThreshold;
-    float attackTime;
-    float releaseTime;
+    // Limiter. The threshold is set from other threads (a slider, a field
+    // edit); the block reads it once.
+    std::atomic<float> limiterThreshold{0.7f};
     float attackCoef;
     float attackComplement;
     float releaseCoef;
@@ -178,14 +173,15 @@ public:
     float limiterEnvelope;
     float peak;
     float limiterGain;
-    float chanOut[kNumChannels] = {};
     int32_t holdLength;
     int32_t holdCounter;
 
     // Delay crossfades.
     float delayInUse[kNumRows] = {};
     float delayOffset[kNumRows] = {};
-    uint8_t delayChanged[kNumRows] = {};
+    // Set between blocks when a row's delay time jumped; taken by the next
+    // block, which crossfades to the new time.
+    std::atomic<uint8_t> delayChanged[kNumRows] = {};
     uint8_t delayChangedPrev[kNumRows] = {};
     float invBlockLen = 0.0f;
     uint32_t samplesLeft = 0;
@@ -199,6 +195,37 @@ public:
     // host rate of the latest block (44100 before the first block).
     void resetLimiter(double rate, double fallbackRate = 0.0);
 
+    // ---- What the effect changes between blocks ---------------------------
+    // Row `row`'s delay time jumped: the next block crossfades to it.
+    void markDelayChanged(int row) {
+        if (row >= 0 && row < kNumRows) delayChanged[row].store(1, std::memory_order_relaxed);
+    }
+    bool isDelayChangePending(int row) const {
+        return row >= 0 && row < kNumRows && delayChanged[row].load(std::memory_order_relaxed) != 0;
+    }
+    // The limiter threshold; one that is not a positive finite number is
+    // kept but never used (the last usable one stays in force).
+    void setLimiterThreshold(float t) { limiterThreshold.store(t, std::memory_order_relaxed); }
+    float limiterThresholdSetting() const { return limiterThreshold.load(std::memory_order_relaxed); }
+    // The delay memory's layout: every line index is taken AND `mask`.
+    void setDelayMask(int32_t mask) { delayMask = mask; }
+    // The delay times the lines start from after a reset (no crossfade).
+    void startDelayTimes(const float (&times)[kNumRows]) {
+        for (int r = 0; r < kNumRows; ++r) delayInUse[r] = times[r];
+    }
+    // Clip state. The block raises `clipped`; the effect lights its
+    // indicator once per clip and clears both on a reset.
+    bool takeNewClip() {
+        if (clipped.load(std::memory_order_relaxed) != 1) return false;
+        int32_t off = 0;
+        return clipIndicatorOn.compare_exchange_strong(off, 1, std::memory_order_relaxed);
+    }
+    void setClipIndicator() { clipIndicatorOn.store(1, std::memory_order_relaxed); }
+    void clearClip() {
+        clipIndicatorOn.store(0, std::memory_order_relaxed);
+        clipped.store(0, std::memory_order_relaxed);
+    }
+
     // The waveform of an oscillator source at phase p (radians, [0, 2pi]).
     // freqField is the row's own `freq` field, which picks hard or rounded
     // edges for square and saw. "Noise" and "Sine LFO" are not waveforms of
@@ -211,6 +238,16 @@ public:
     float nextNoise();
     uint64_t noiseState = 0x853c49e6748fea9bULL;
 
+
+private:
+    void freeRowBuffers();
+    // Per-block routing counts, normalisers and delay-line slices
+    // (engine/Routing.cpp).
+    void prepareRouting(int channelCount);
+    std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
+    float attackTime;
+    float releaseTime;
+    float chanOut[kNumChannels] = {};
     // The host's input sample s of the current block as the rows see it: the
     // host value plus the alternating offset +1e-15 (even sample) / -1e-15
     // (odd sample) that keeps silent input away from denormals. The host's
@@ -231,9 +268,6 @@ public:
     // The limiter threshold actually in use: `limiterThreshold` whenever that
     // holds a positive finite value, else the last such value.
     float activeThreshold = 0.7f;
-
-private:
-    void freeRowBuffers();
 
     // The decisions the sample loop takes for a row, taken from the record
     // and the block's routing once per block (none of them changes within a

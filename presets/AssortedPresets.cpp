@@ -1867,7 +1867,7 @@ void write16mmProjector(ZrnPreset& p) {
         .mod = {kModMix, kModNone}, .dest = {6, 3},
         .modAmp = {F(0x3D072B01, 0.032999996), F(0x3F800000, 1)},
         .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
-        .kFreqBtnS = 1, .kHzRptsS = 1,
+        .kOnnS = 1, .kFreqBtnS = 1, .kHzRptsS = 1,
         .pitch = {F(0x43DBFFFC, 439.99988), F(0x43DBFFFC, 439.99988)},
     });
     // Row 5: saw at 120 Hz, no process; mod A: mix into row 6; silent.

@@ -168,15 +168,15 @@ TEST_F(ControlSetters, DelayTimeMarksTheDelayChangedAndSplitsTheMemoryAgain) {
     p->timeBtn[kRow] = kTimeHostTempo;
     ZrnEngine* engine = effect->getEngine();
     ASSERT_NE(engine, nullptr);
-    engine->delayChanged[kRow] = 0;
+    engine->delayChanged[kRow].store(0);
     effect->controlValueChanged(kRow, 13, 0.0f);
-    EXPECT_EQ(engine->delayChanged[kRow], 1);
+    EXPECT_TRUE(engine->isDelayChangePending(kRow));
     EXPECT_EQ(p->maxDelaySamples, 524288);  // one stereo delay row
     EXPECT_EQ(p->TC[kRow], 524288.0f - 512.0f);
-    engine->delayChanged[kRow] = 0;
+    engine->delayChanged[kRow].store(0);
     effect->controlValueChanged(kRow, 13, 1.0f);
     EXPECT_EQ(p->TC[kRow], 22050.0f);
-    EXPECT_EQ(engine->delayChanged[kRow], 1);
+    EXPECT_TRUE(engine->isDelayChangePending(kRow));
 }
 
 TEST_F(ControlSetters, SwitchingADelayRowOnSplitsTheDelayMemoryAgain) {
@@ -231,7 +231,7 @@ TEST_F(ControlSetters, AmountsLevelsAndButtons) {
     p->dest[kRow][0] = 5;
     p->mod[kRow][1] = kModDelay;
     p->dest[kRow][1] = kNoDest;
-    std::memset(engine->delayChanged, 0, sizeof engine->delayChanged);
+    for (auto& changed : engine->delayChanged) changed.store(0);
     effect->controlValueChanged(kRow, 18, 50.0f);
     effect->controlValueChanged(kRow, 21, 25.0f);
     effect->controlValueChanged(kRow, 25, 70.0f);
@@ -246,8 +246,8 @@ TEST_F(ControlSetters, AmountsLevelsAndButtons) {
     EXPECT_EQ(p->chanOutBtn[kRow][0], 0);
     EXPECT_EQ(p->chanOutBtn[kRow][1], 1);
     EXPECT_EQ(p->oscOn[kRow], 0);
-    const uint8_t flags[kNumRows] = {0, 0, 0, 0, 0, 1, 0, 0};  // no flag for "no destination"
-    EXPECT_EQ(std::memcmp(engine->delayChanged, flags, sizeof flags), 0);
+    const bool flags[kNumRows] = {false, false, false, false, false, true, false, false};  // no flag for "no destination"
+    for (int r = 0; r < kNumRows; ++r) EXPECT_EQ(engine->isDelayChangePending(r), flags[r]) << r;
 }
 
 TEST_F(ControlSetters, LimiterSetupKeepsItsThresholdInRowOneModulationA) {
@@ -274,19 +274,19 @@ TEST_F(ControlSetters, LimiterSetupKeepsItsThresholdInRowOneModulationA) {
         p->mod[1][0] = kModModA;
         p->mod[4][0] = kModModA;
         p->modAmp[1][0] = 0.8f;
-        engine->limiterThreshold = 0.9f;
+        engine->setLimiterThreshold(0.9f);
         effect->controlValueChanged(c.row, 18, c.amount);
-        EXPECT_FLOAT_EQ(engine->limiterThreshold, c.threshold) << c.name << " " << c.amount;
+        EXPECT_FLOAT_EQ(engine->limiterThresholdSetting(), c.threshold) << c.name << " " << c.amount;
     }
     // Modulation B amounts and other modulation types leave it alone.
     record(1);
     std::strcpy(p->nameSav, "Limiter Setup");
     p->mod[1][0] = kModAmpl;
     p->mod[1][1] = kModModA;
-    engine->limiterThreshold = 0.9f;
+    engine->setLimiterThreshold(0.9f);
     effect->controlValueChanged(1, 18, 60.0f);
     effect->controlValueChanged(1, 21, 60.0f);
-    EXPECT_EQ(engine->limiterThreshold, 0.9f);
+    EXPECT_EQ(engine->limiterThresholdSetting(), 0.9f);
 }
 
 TEST_F(ControlSetters, ProcessChoiceBringsItsDefaults) {

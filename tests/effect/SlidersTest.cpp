@@ -116,9 +116,9 @@ TEST_F(SlidersTest, LimiterSetupRuleKeepsAPositiveThreshold) {
         rec().mod[1][0] = c.mod;
         putSlider(rec(), 0, AZrn::controlNumber(1, 18), -100.0f, 100.0f, c.slider0);
         rec().panel.marked[0][0] = 0;  // slider 0 free: its value is not moved
-        engine->limiterThreshold = 0.77f;
+        engine->setLimiterThreshold(0.77f);
         effect->setParameter(5, 0.5f);  // any slider, in use or not
-        EXPECT_FLOAT_EQ(engine->limiterThreshold, c.threshold);
+        EXPECT_FLOAT_EQ(engine->limiterThresholdSetting(), c.threshold);
         EXPECT_FLOAT_EQ(rec().modAmp[1][0], c.modAmp);
     }
 }

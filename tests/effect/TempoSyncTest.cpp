@@ -112,14 +112,14 @@ TEST_F(TempoSyncTest, LongTimesAreConverted) {
         SCOPED_TRACE(testing::Message() << c.process << " " << c.samples);
         resetRecord(rec());
         timeRow(2, c.process, c.samples);
-        effect->getEngine()->delayChanged[2] = 0;
+        effect->getEngine()->delayChanged[2].store(0);
         effect->tempoSyncOn();
         const bool converted = c.samples >= 2205.0f && c.process != kProcEnvFollow;
         EXPECT_EQ(rec().TC[2], c.synced);
         EXPECT_EQ(rec().timeBtn[2], converted ? kTimeHostTempo : kTimeMs);
         EXPECT_EQ(rec().TCSav[2], converted ? c.samples : -1.0f);
         EXPECT_EQ(rec().timeBtnSav[2], converted ? kTimeMs : -1);
-        EXPECT_EQ(effect->getEngine()->delayChanged[2], converted && c.process == kProcDelay);
+        EXPECT_EQ(effect->getEngine()->isDelayChangePending(2), converted && c.process == kProcDelay);
 
         effect->tempoSyncOff();
         EXPECT_EQ(rec().TC[2], c.samples);

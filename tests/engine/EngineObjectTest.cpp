@@ -20,7 +20,7 @@ TEST_F(EngineFixture, ConstructorSetsTheLimiterFor44100) {
     EXPECT_EQ(engine.attackComplement, 1.0f - engine.attackCoef);
     EXPECT_EQ(engine.holdLength, 22050);
     EXPECT_EQ(engine.holdCounter, 22050);
-    EXPECT_EQ(engine.limiterThreshold, 0.7f);
+    EXPECT_EQ(engine.limiterThresholdSetting(), 0.7f);
     EXPECT_EQ(engine.limiterGain, 1.0f);
     EXPECT_EQ(engine.limiterEnvelope, 0.0f);
     EXPECT_EQ(engine.clipMax, 1.1f);

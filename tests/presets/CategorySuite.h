@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effect/ZrnPreset.h"
@@ -30,8 +31,13 @@ struct CategoryCase {
     std::vector<int> sixteenLinkLists = {};     // records with a slider of 16 links (no end mark)
     std::vector<int> linksIntoOffRows = {};     // records whose links reach rows that are off
     std::vector<int> dryRowsWithFrequency = {}; // dry rows that also hold fBtn 1 and a frequency
+    std::vector<int> unitsCode2 = {};           // records with rows whose units hold code 2 (Hz)
+    std::vector<std::pair<int, int>> codeZeroRowsNotDry = {};  // {record, row}: code 0, not a dry row
+    // (record, slider) whose end entry alone holds 1.0; the entries after it hold 0
+    std::vector<std::pair<int, int>> onesInEndEntry = {};
+    std::vector<int> defaultRecords = {};       // slots holding the empty default program
+    std::vector<int> dryRowsWithProcessValue = {}; // dry rows holding a linked process parameter
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
-    std::vector<int> unitsCodeTwo = {};         // records with a row whose units code is 2 (Hz)
 };
 
 // Test names and messages show the category by its name.

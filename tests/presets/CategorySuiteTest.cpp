@@ -2,6 +2,7 @@
 // factory records share. Parameterised over builtCategories().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <cstring>
@@ -75,6 +76,7 @@ TEST_P(CategorySuite, HeaderValuesAndUnwrittenFields) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         SCOPED_TRACE("record " + std::to_string(index));
         EXPECT_EQ(p.version, 10);
         EXPECT_EQ(p.ZrnID, 314159265);
@@ -98,6 +100,7 @@ TEST_P(CategorySuite, TextsEndWithZerosAndNameTheCategory) {
     std::set<std::string> names;
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
+        if (contains(c.defaultRecords, c.first + k)) continue;
         SCOPED_TRACE("record " + std::to_string(c.first + k));
         ASSERT_EQ(textLength(p.categorySav, sizeof p.categorySav), static_cast<int>(c.name.size()));
         EXPECT_EQ(std::string(p.categorySav), c.name);
@@ -118,6 +121,7 @@ TEST_P(CategorySuite, RowsThatAreOffHoldZeros) {
     for (int k = 0; k < c.count; ++k) {
         const ZrnPreset& p = record(k);
         const int index = c.first + k;
+        if (contains(c.defaultRecords, index)) continue;
         int on = 0;
         for (int r = 0; r < kNumRows; ++r) {
             ASSERT_TRUE(p.oscOn[r] == 0 || p.oscOn[r] == 1) << index << " row " << r;
@@ -148,10 +152,9 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
                 EXPECT_TRUE(p.chanOutBtn[r][m] == 0 || p.chanOutBtn[r][m] == 1);
             }
             // Code 2 is no item of the units menu; a few factory rows hold it, read as Hz.
-            const bool unitsTwo = contains(c.unitsCodeTwo, index) && p.fBtn[r] == 2;
-            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 ||
-                        unitsTwo)
-                << p.fBtn[r];
+            const bool code2 = contains(c.unitsCode2, index) && p.fBtn[r] == 2;
+            EXPECT_TRUE(p.fBtn[r] == 0 || p.fBtn[r] == 1 || p.fBtn[r] == 3 || p.fBtn[r] == 4 || code2);
+            EXPECT_TRUE((p.panel.kHzRptsS[r] >= 0 && p.panel.kHzRptsS[r] <= 4) || code2);
             EXPECT_TRUE(p.note[r] >= 0 && p.note[r] <= 11);
             const float* floats[] = {&p.freq[r], &p.initPhase[r], &p.TC[r], &p.filterFreq[r],
                                      &p.filterQ[r], &p.DCoffset[r], &p.phaseDist[r], &p.quant[r],
@@ -172,8 +175,23 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
         for (int r = 0; r < kNumRows; ++r) {
             ZrnPreset p = record(k);
             if (!p.oscOn[r] || p.process[r] != 0) continue;
+            const std::pair<int, int> where{index, r};
+            if (std::find(c.codeZeroRowsNotDry.begin(), c.codeZeroRowsNotDry.end(), where) !=
+                c.codeZeroRowsNotDry.end())
+                continue;
             SCOPED_TRACE("record " + std::to_string(index) + " row " + std::to_string(r));
             EXPECT_EQ(p.wave[r], kWaveStereoIn);
+            if (contains(c.dryRowsWithProcessValue, index)) {
+                // A slider also drives the row's process parameter; code 0
+                // reads none of its forms, which all come from one value.
+                const float v = p.filterFreq[r];
+                EXPECT_EQ(p.TC[r], v * 0.001f * 44100.0f);
+                EXPECT_EQ(p.DCoffset[r], v * 0.01f);
+                EXPECT_EQ(p.phaseDist[r], v * 0.01f);
+                EXPECT_EQ(p.quant[r], v);
+                p.TC[r] = p.filterFreq[r] = p.DCoffset[r] = p.phaseDist[r] = 0;
+                p.quant[r] = 0.05f;
+            }
             EXPECT_EQ(p.quant[r], 0.05f);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(p.mod[r][m], kModNone);
@@ -240,12 +258,26 @@ TEST_P(CategorySuite, SlidersAreContiguousWithinRangeAndLinkAllowedColumns) {
                 EXPECT_TRUE(contains(c.sixteenLinkLists, index));
             }
             const float past = contains(c.onesPastListEnd, index) ? 1.0f : 0.0f;
+            const bool oneAtEnd = std::find(c.onesInEndEntry.begin(), c.onesInEndEntry.end(),
+                                            std::pair<int, int>(index, s)) != c.onesInEndEntry.end();
             for (int j = n; j < kLinksPerSlider; ++j) {
                 EXPECT_EQ(panel.marked[s][j], 0) << "entry " << j;
-                EXPECT_EQ(panel.linkScaling[s][j], past) << "entry " << j;
+                EXPECT_EQ(panel.linkScaling[s][j], oneAtEnd && j == n ? 1.0f : past) << "entry " << j;
             }
         }
     }
+}
+
+// A slot that holds the empty default program is that program for two
+// channels at 44100 Hz with the effect's flags, byte for byte: no name, no
+// category, no comment.
+TEST_P(CategorySuite, DefaultSlotsHoldTheEmptyProgram) {
+    const CategoryCase& c = GetParam();
+    ZrnPreset expected{};
+    writeDefaultPreset(&expected, 2, 44100);
+    expected.flags = 0x300;
+    for (int index : c.defaultRecords)
+        EXPECT_EQ(std::memcmp(&record(index - c.first), &expected, sizeof(ZrnPreset)), 0) << index;
 }
 
 TEST_P(CategorySuite, LinksIntoOffRowsOnlyWhereListed) {
@@ -260,13 +292,17 @@ TEST_P(CategorySuite, LinksIntoOffRowsOnlyWhereListed) {
     }
 }
 
-TEST_P(CategorySuite, UnitsCodeTwoOnlyWhereListed) {
+TEST_P(CategorySuite, UnitsCode2AndCodeZeroRowsOnlyWhereListed) {
     const CategoryCase& c = GetParam();
-    for (int index : c.unitsCodeTwo) {
+    for (int index : c.unitsCode2) {
         const ZrnPreset& p = record(index - c.first);
         bool found = false;
-        for (int r = 0; r < kNumRows; ++r) found |= p.oscOn[r] == 1 && p.fBtn[r] == 2;
+        for (int r = 0; r < kNumRows; ++r) found |= p.oscOn[r] && p.fBtn[r] == 2;
         EXPECT_TRUE(found) << index;
+    }
+    for (const auto& [index, row] : c.codeZeroRowsNotDry) {
+        const ZrnPreset& p = record(index - c.first);
+        EXPECT_TRUE(p.oscOn[row] == 1 && p.process[row] == 0) << index << " row " << row;
     }
 }
 

@@ -309,6 +309,9 @@ TEST_F(FactoryRecords, ValuesTheCatalogueSinglesOut) {
     // The sine of the vibrato boings keeps its panel flag off.
     EXPECT_EQ(bank[15].panel.kOnnS[4], 0);
     EXPECT_EQ(bank[15].oscOn[4], 1);
+    // The noise row of the projector holds its flag on, like every other row.
+    EXPECT_EQ(bank[19].panel.kOnnS[4], 1);
+    EXPECT_EQ(bank[19].wave[4], kWaveNoise);
     // The dry rows of the first two gates carry a frequency.
     EXPECT_EQ(bank[10].process[2], 0);
     EXPECT_EQ(bank[10].freq[2], 119.99999f);

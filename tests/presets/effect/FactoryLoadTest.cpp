@@ -15,27 +15,9 @@
 #include "effect/AZrn.h"
 #include "presets/FactoryPresets.h"
 #include "tests/presets/CategorySuite.h"
+#include "tests/presets/effect/EffectHarness.h"
 
 namespace {
-
-// A host that knows nothing: no time information, no sample rate of its own.
-VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-    return opcode == audioMasterVersion ? 2400 : 0;
-}
-
-std::unique_ptr<AZrn> makeEffect(float rate, VstInt32 block) {
-    auto fx = std::make_unique<AZrn>(quietHost);
-    fx->setSampleRate(rate);
-    fx->setBlockSize(block);
-    fx->resume();
-    return fx;
-}
-
-// Makes `index` the current program, loading it in full.
-void loadProgram(AZrn& fx, int index) {
-    fx.setProgram(index == 0 ? 1 : 0);
-    fx.setProgram(index);
-}
 
 std::vector<ZrnPreset> factoryRecords(const CategoryCase& c) {
     std::vector<ZrnPreset> bank = zeroBank();
@@ -181,6 +163,38 @@ TEST(FactoryPrograms, SlowDeepChorusSyncsItsRatesButNoDelayTime) {
         EXPECT_EQ(p.fBtn[r], 1) << r;
         EXPECT_EQ(p.freq[r], factory.freq[r]) << r;
     }
+}
+
+// Loading divides the delay memory by the rows that need lines, whatever the
+// record stored, and reports the tail: none while an oscillator is heard or
+// Mix runs in a loop (the gliss loops), 1.5 s for the plain swept delays.
+TEST(FactoryPrograms, SweepTrackRandomDelayLengthsAndTails) {
+    auto fx = makeEffect(44100.0f, 512);
+    const struct {
+        int index;
+        int32_t maxDelaySamples;
+    } lengths[] = {{248, 524288}, {252, 524288}, {257, 65536}, {258, 262144}, {265, 524288},
+                   {236, 262144}, {263, 1}, {266, 1}};
+    for (const auto& l : lengths) {
+        loadProgram(*fx, l.index);
+        EXPECT_EQ(fx->getCurrentPreset()->maxDelaySamples, l.maxDelaySamples) << l.index;
+    }
+    for (int index = 236; index <= 246; ++index) {
+        loadProgram(*fx, index);
+        EXPECT_EQ(fx->tailSamples(), index <= 240 ? 0 : 66150) << index;
+    }
+}
+
+// "Theremin": the four tracking intervals come from one slider at 31.04 ms.
+TEST(FactoryPrograms, ThereminTrackingIntervalsFollowOneSlider) {
+    auto fx = makeEffect(44100.0f, 512);
+    loadProgram(*fx, 256);
+    const ZrnPreset& p = *fx->getCurrentPreset();
+    EXPECT_EQ(p.panel.sliderCurrent[2], 31.04f);
+    EXPECT_EQ(p.pitchTrackInt[0], 1368.864f);
+    EXPECT_EQ(p.pitchTrackInt[1], 1633.8057f);
+    EXPECT_EQ(p.pitchTrackInt[4], 1898.747f);
+    EXPECT_EQ(p.pitchTrackInt[5], 2340.3162f);
 }
 
 // The vocal remover plays twice the difference of the channels on both
