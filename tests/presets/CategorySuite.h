@@ -38,6 +38,7 @@ struct CategoryCase {
     std::vector<int> defaultRecords = {};       // slots holding the empty default program
     std::vector<int> dryRowsWithProcessValue = {}; // dry rows holding a linked process parameter
     std::vector<LoadChange> loadChanges = {};   // records that loading changes further
+    float dryRowQuant = 0.05f;                  // `quant` of the dry rows as stored
 };
 
 // Test names and messages show the category by its name.

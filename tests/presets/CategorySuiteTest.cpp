@@ -167,7 +167,8 @@ TEST_P(CategorySuite, RowsThatAreOnHoldMenuCodesAndFiniteValues) {
 }
 
 // The dry row: stereo input, process code 0, no modulation, both outputs on,
-// quant 0.05 and zeros in every field but the output levels.
+// the category's quant (0.05 unless listed) and zeros in every field but the
+// output levels. A row with code 0 that the category lists is no dry row.
 TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
     const CategoryCase& c = GetParam();
     for (int k = 0; k < c.count; ++k) {
@@ -190,9 +191,9 @@ TEST_P(CategorySuite, DryRowsFollowTheirPattern) {
                 EXPECT_EQ(p.phaseDist[r], v * 0.01f);
                 EXPECT_EQ(p.quant[r], v);
                 p.TC[r] = p.filterFreq[r] = p.DCoffset[r] = p.phaseDist[r] = 0;
-                p.quant[r] = 0.05f;
+                p.quant[r] = c.dryRowQuant;
             }
-            EXPECT_EQ(p.quant[r], 0.05f);
+            EXPECT_EQ(p.quant[r], c.dryRowQuant);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_EQ(p.mod[r][m], kModNone);
                 EXPECT_EQ(p.dest[r][m], 0);

@@ -72,6 +72,14 @@ std::vector<CategoryCase> builtCategories() {
          .rowsInFull = {109},
          .onesPastListEnd = {109},
          .unitsCode2 = {108, 112}},
+        // Rows with code 0 that are no dry rows: a slow sine (193) and two
+        // No Osc mixing rows (201). Dry rows store quant 0 (loading raises it).
+        {.name = "Pan Effects", .fill = fillPanEffectsPresets, .first = 189, .count = 25,
+         .unitsCode2 = {208},
+         .codeZeroRowsNotDry = {{193, 5}, {201, 4}, {201, 5}},
+         .dryRowQuant = 0.0f},
+        {.name = "Pitch Shift", .fill = fillPitchShiftPresets, .first = 214, .count = 22,
+         .dryRowQuant = 0.0f},
         {.name = "Pitch Sweep", .fill = fillPitchSweepPresets, .first = 236, .count = 11},
         // 248 keeps the factor 1 in the entry that ends slider 4's list only.
         {.name = "Pitch Track", .fill = fillPitchTrackPresets, .first = 247, .count = 11,
