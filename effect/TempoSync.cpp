@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 
 const char kNothingSavedCaption[8] = "he3fhxy";
@@ -56,6 +57,7 @@ void AZrn::saveSliderForSync(int32_t s) {
 }
 
 void AZrn::tempoSyncOn() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     tempoSync = true;
     for (int32_t s = 0; s < kNumSliders; ++s) {
@@ -121,6 +123,7 @@ void AZrn::tempoSyncOn() {
 }
 
 void AZrn::tempoSyncOff() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     tempoSync = false;
 
