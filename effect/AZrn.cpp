@@ -40,13 +40,8 @@ AZrn::AZrn(audioMasterCallback audioMaster)
         sliderDirty[s].store(false, std::memory_order_relaxed);
         randomUndoValid[s] = false;
         sliderCurve[s] = 0;
-        // Nothing is saved by tempo sync until a program load says otherwise.
-        syncSavedMin[s] = kNothingSaved;
-        syncSavedMax[s] = kNothingSaved;
-        syncSavedCurrent[s] = kNothingSaved;
-        std::memset(syncSavedCaption[s], 0, kCaptionSize);
-        std::memcpy(syncSavedCaption[s], "he3fhxy", 8);
     }
+    clearSyncSaves();
 
     categories = new ZrnCategory[kNumCategories]();
     programs = static_cast<ZrnPreset*>(std::calloc(kNumPrograms, sizeof(ZrnPreset)));

@@ -209,6 +209,10 @@ public:
     void makeSlider(int32_t index, int32_t control, float fieldValue);
     int32_t findSliderOfControl(int32_t control);
     int32_t findFreeLinkSlot(int32_t index);
+    // Links `control` to slider `index` with `scaling` in the slider's first
+    // free slot (ending the list behind it when room is left). False when the
+    // slider, control or scaling is unusable or the list is full.
+    bool addLink(int32_t index, int32_t control, float scaling);
     int32_t countUsedSliders();
     int32_t lastUsedSlider();
     void clearAllLinks();
@@ -237,6 +241,8 @@ private:
     static bool isSyncSaved(float saved);
     // Copies slider s's range, value and caption into its tempo-sync saves.
     void saveSliderForSync(int32_t s);
+    // Marks every slider's tempo-sync saves as holding nothing.
+    void clearSyncSaves();
 
 public:
 

@@ -91,13 +91,8 @@ void AZrn::loadPreset() {
     for (int j = 0; j < kNumSliders; ++j) randomUndoValid[j] = false;
 
     ZrnPresetPanel& panel = p->panel;
+    clearSyncSaves();
     for (int j = 0; j < kNumSliders; ++j) {
-        syncSavedMin[j] = kNothingSaved;
-        syncSavedMax[j] = kNothingSaved;
-        syncSavedCurrent[j] = kNothingSaved;
-        std::memset(syncSavedCaption[j], 0, sizeof syncSavedCaption[j]);
-        std::memcpy(syncSavedCaption[j], kNothingSavedCaption, sizeof kNothingSavedCaption);
-
         const float current = loadShared(panel.sliderCurrent[j]);
         SliderRepair repair = SliderRepair::None;
         if (current > panel.sliderMax[j]) {

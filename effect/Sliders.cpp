@@ -242,6 +242,18 @@ int32_t AZrn::findFreeLinkSlot(int32_t index) {
     return -1;
 }
 
+bool AZrn::addLink(int32_t index, int32_t control, float scaling) {
+    RecordLock hold(*this);
+    if (!isValidControl(control) || !std::isfinite(scaling)) return false;
+    const int32_t k = findFreeLinkSlot(index);
+    if (k < 0) return false;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    panel.linkScaling[index][k] = scaling;
+    if (k + 1 < kLinksPerSlider) panel.marked[index][k + 1] = 0;
+    panel.marked[index][k] = static_cast<int16_t>(control);
+    return true;
+}
+
 int32_t AZrn::countUsedSliders() {
     RecordLock hold(*this);
     for (int32_t s = 0; s < kNumSliders; ++s) {

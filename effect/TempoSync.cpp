@@ -24,6 +24,16 @@ bool isCaptionSaved(const char* caption) {
 
 }  // namespace
 
+void AZrn::clearSyncSaves() {
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        syncSavedMin[s] = kNothingSaved;
+        syncSavedMax[s] = kNothingSaved;
+        syncSavedCurrent[s] = kNothingSaved;
+        std::memset(syncSavedCaption[s], 0, kCaptionSize);
+        std::memcpy(syncSavedCaption[s], kNothingSavedCaption, sizeof kNothingSavedCaption);
+    }
+}
+
 bool AZrn::isSyncSaved(float saved) { return std::trunc(saved) != kNothingSaved; }
 
 void AZrn::readHostTempo() {
@@ -60,13 +70,7 @@ void AZrn::tempoSyncOn() {
     RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     tempoSync = true;
-    for (int32_t s = 0; s < kNumSliders; ++s) {
-        syncSavedMin[s] = kNothingSaved;
-        syncSavedMax[s] = kNothingSaved;
-        syncSavedCurrent[s] = kNothingSaved;
-        std::memset(syncSavedCaption[s], 0, kCaptionSize);
-        std::memcpy(syncSavedCaption[s], kNothingSavedCaption, sizeof kNothingSavedCaption);
-    }
+    clearSyncSaves();
 
     const float rate = static_cast<float>(p->rate);
     const float longTime = kShortestSyncedTime * rate;
