@@ -76,13 +76,7 @@ struct AudioEntry : EffectFixture {
         return effect->dispatcher(effProcessEvents, 0, 0, list, 0.0f);
     }
     static VstMidiEvent midi(unsigned char status, unsigned char d1, unsigned char d2 = 0) {
-        VstMidiEvent e{};
-        e.type = kVstMidiType;
-        e.byteSize = sizeof(VstMidiEvent);
-        e.midiData[0] = static_cast<char>(status);
-        e.midiData[1] = static_cast<char>(d1);
-        e.midiData[2] = static_cast<char>(d2);
-        return e;
+        return midiEvent(status, d1, d2);
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include "effect/AZrn.h"
 #include "effect/ModuleControls.h"
+#include "tests/effect/EffectFixture.h"
 
 namespace {
 
@@ -61,12 +62,7 @@ struct MidiList {
 };
 
 void sendMidi(AZrn& effect, unsigned char status, unsigned char d1, unsigned char d2) {
-    VstMidiEvent event{};
-    event.type = kVstMidiType;
-    event.byteSize = sizeof(VstMidiEvent);
-    event.midiData[0] = static_cast<char>(status);
-    event.midiData[1] = static_cast<char>(d1);
-    event.midiData[2] = static_cast<char>(d2);
+    VstMidiEvent event = midiEvent(status, d1, d2);
     MidiList list{};
     list.header.numEvents = 1;
     eventPointers(&list.header)[0] = reinterpret_cast<VstEvent*>(&event);
