@@ -79,6 +79,11 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     twoOverRate = inverseRate * 2.0f;
     phaseFactor = inverseRate * 6.2831855f;
     if (sampleCount != 0) invBlockLen = 1.0f / static_cast<float>(sampleCount);
+    // The pitch analyses' share of this block (a rate below 1 Hz counts as
+    // 1 Hz, which keeps the product far inside int64).
+    analysisBudget = static_cast<int64_t>(static_cast<double>(sampleCount) *
+                                          static_cast<double>(kAnalysisWorkPerSecond) /
+                                          std::max(static_cast<double>(rate), 1.0));
 
     // 2. The denormal offsets are added by the input rows while they copy
     //    the host's samples (inputSample); the host's buffers stay untouched.
@@ -87,7 +92,13 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     if (s.resetRequest == 1) {
         s.resetRequest = 0;
         blockDone = 0;
-        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+        if (s.writePos == 0) {
+            freshLap = true;
+        } else {
+            // A restart that does not begin at the start of the lines: only
+            // clearing the memory makes them silent.
+            std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+        }
         for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
     }
 
@@ -270,6 +281,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
         if (s.writePos > lineLength - 1) {
             s.writePos -= lineLength;
             writePosF = static_cast<float>(s.writePos);
+            freshLap = false;
         }
     }
     for (int c = 0; c < kNumChannels; ++c) s.outBus[c] = bus[c];

@@ -15,6 +15,18 @@ constexpr float kFallbackPitch = 15.0f;  // Hz, when no period is known
 constexpr int32_t kSmallestLag = 5;
 constexpr float kNoSum = 2147483648.0f;
 
+// An upper bound on the work of one analysis over lags lo .. hi-1 with
+// window N, in difference terms: the coarse pass (every fourth lag and
+// sample), the fine pass (at most five lags around each of three
+// candidates, every sample) and the copy of the stretch it reads.
+int64_t analysisCost(int32_t N, int32_t lo, int32_t hi) {
+    const int64_t coarseLags = (static_cast<int64_t>(hi) - lo + 3) / 4;
+    const int64_t coarse = coarseLags * (N / 4 + 1);
+    const int64_t fine = 15 * (static_cast<int64_t>(N) + 1);
+    const int64_t copy = static_cast<int64_t>(hi) + N;
+    return coarse + fine + copy;
+}
+
 // A tracked frequency other rows may divide by: finite and above 0.
 inline float usablePitch(float hz) { return (std::isfinite(hz) && hz > 0.0f) ? hz : kFallbackPitch; }
 
@@ -184,6 +196,18 @@ __attribute__((noinline)) float ZrnEngine::pitchTrackStep(int r, int c, uint32_t
         if (hi > kMaxAmdfLag + 1) hi = kMaxAmdfLag + 1;
         if (hi > lineLength - N + 1) hi = lineLength - N + 1;
 
+        const int64_t cost = hi > lo ? analysisCost(N, lo, hi) : 0;
+        if (cost > analysisBudget) {
+            // The block's analysis work is spent (a record asking for more
+            // analyses than any sensible interval gives): this one waits
+            // for a later sample, the row keeps its last pitch meanwhile.
+            W = usablePitch(p.pitch[r][c]);
+            if (blockDone == 0 && j <= 4095) W = kFallbackPitch;
+            state->delayModSum[r][c] = 0.0f;
+            state->pitchDelaySum[r][c] = 0.0f;
+            return W * twoOverRate;
+        }
+        analysisBudget -= cost;
         if (hi <= lo) {
             // Nothing to search this block: keep the last pitch.
             W = usablePitch(p.pitch[r][c]);

@@ -24,10 +24,13 @@ constexpr float kOneTwelfth = 0.083333336f;
 constexpr float kOneOverLn2 = 1.4426950f;
 constexpr float kNoiseScale = 9.3132257e-10f;      // 2^-30
 
-// Beyond this many turns the wrap loops would take too long (and for huge
-// values would never end): such a phase is reduced by a remainder instead.
-// Below it the loops run exactly as always, so ordinary phases are unchanged.
-constexpr float kFarPhase = 4096.0f * kTwoPi;
+// A phase this many turns away from [0, 2pi) is reduced by a remainder
+// instead of the wrap loops, which would otherwise run once per turn (and
+// for huge values never end). 64 turns in one sample is a frequency of 64
+// times the sample rate, far above anything audible or any stored patch, so
+// every ordinary phase still goes through the loops and keeps its bits,
+// while the loops never run more than 64 times.
+constexpr float kFarPhase = 64.0f * kTwoPi;
 
 // The rarely taken steps of the phase advance stay out of line, so that the
 // sample loop that takes the common ones inline stays small.

@@ -4,7 +4,7 @@
 #include <cstring>
 
 ZrnEngine::ZrnEngine(ZrnEngineState* s)
-    : delayMemory(new float[kDelayMemoryAlloc]),
+    : delayMemory(new float[kDelayMemoryAlloc]()),
       amdfSums(new float[kMaxAmdfLag + 1]),
       state(s) {
     limiterThreshold = 0.7f;
@@ -55,4 +55,10 @@ void ZrnEngine::clear() {
         }
     }
     std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+}
+
+void ZrnEngine::restart() {
+    if (!state) return;
+    state->writePos = 0;
+    state->resetRequest = 1;
 }

@@ -20,6 +20,12 @@ constexpr int kDelayMemoryAlloc = kDelayMemorySize + kNumRows * kNumChannels * k
 // holds one sum per lag of a 25 ms window at this rate.
 constexpr int kMaxEngineSampleRate = 192000;
 constexpr int kMaxAmdfLag = kMaxEngineSampleRate / 40;  // 0.025 s
+// The pitch analyses of all rows together may take this many difference
+// terms per second of audio (see analysisBudget): about 16500 per sample at
+// 44.1 kHz, 3800 at 192 kHz. The tracker rows of the factory bank need at
+// most about a hundred per sample at any rate; one stereo row analysing at
+// every sample of 512-sample blocks at 44.1 kHz, about 15700.
+constexpr int64_t kAnalysisWorkPerSecond = 730000000;
 
 // Run-time state block: modulation accumulators, per-block routing counts,
 // histories, the shared delay write position and the reset request. Owned by
@@ -64,6 +70,12 @@ struct ZrnEngineState {
 class ZrnEngine {
 public:
     explicit ZrnEngine(ZrnEngineState* state);
+    // Host thread, between blocks: starts the run over from the state reset
+    // the caller has made. The next block begins at write position 0 and
+    // treats every delay line as silent until the write position has gone
+    // once round (no line is cleared: the next block stays as cheap as any
+    // other, whatever the lines' length).
+    void restart();
     ~ZrnEngine();
     ZrnEngine(const ZrnEngine&) = delete;
     ZrnEngine& operator=(const ZrnEngine&) = delete;
@@ -72,7 +84,7 @@ public:
     // (the buffers then hold undefined samples until clear()); false when n
     // equals the current size or n <= 0 (refused, nothing changes).
     bool setBlockSize(int n);
-    // Zeroes the row buffers and the whole delay memory.
+    // Zeroes the row buffers and the whole delay memory (host thread).
     void clear();
 
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
@@ -162,6 +174,15 @@ public:
     double filterGain[kNumRows][kNumChannels] = {};
     int32_t filterCountdown[kNumRows][kNumChannels] = {};
     int32_t amdfWindow = 0;
+    // What is left of this block's pitch-analysis work, in difference terms:
+    // kAnalysisWorkPerSecond for the block's duration at its start. An analysis
+    // that would overdraw it waits for a later sample, so that no record's
+    // intervals, window or lag range can stall the audio thread.
+    int64_t analysisBudget = 0;
+    // True from a restart until the shared write position first wraps:
+    // positions of a line ahead of the write position have not been written
+    // since the restart and read as silence.
+    bool freshLap = false;
     ZrnPreset* preset = nullptr;
     ZrnEngineState* state = nullptr;
     int32_t blockDone = 0;
