@@ -3,6 +3,7 @@
 // magnitude difference search (a coarse pass over every fourth lag and
 // sample, then a fine pass around the three best coarse lags), followed by a
 // median of five, a median of three and a three-point smoothing.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -46,36 +47,37 @@ int32_t medianOf(const int32_t* v) {
 }
 
 
-// Difference sums of K lags at once. `now` points at x(w - N); each lag's
-// sum runs over i = 0, step, 2 step, ... <= N in that order, exactly as one
-// lag at a time would add it; the K independent sums only let the additions
-// of different lags overlap.
-template <int K>
-void sumLagsK(const float* now, int32_t N, const int32_t* lags, int32_t step, float* out) {
-    const float* then[K];
-    float sum[K];
-#pragma GCC unroll 8
-    for (int k = 0; k < K; ++k) {
-        then[k] = now - lags[k];
-        sum[k] = 0.0f;
-    }
-    for (int32_t i = 0; i <= N; i += step) {
-        const float x = now[i];
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k) sum[k] += std::fabs(x - then[k][i]);
-    }
-#pragma GCC unroll 8
-    for (int k = 0; k < K; ++k) out[k] = sum[k];
+// Four lanes of floats; every operation on them is the IEEE operation of
+// each lane, so a lane's sum has the bits the same additions one by one give.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = int32_t __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const float* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
 }
 
-void sumLags(const float* now, int32_t N, const int32_t* lags, int count, int32_t step, float* out) {
-    int k = 0;
-    for (; count - k >= 8; k += 8) sumLagsK<8>(now, N, lags + k, step, out + k);
-    if (count - k >= 4) {
-        sumLagsK<4>(now, N, lags + k, step, out + k);
-        k += 4;
+// Difference sums of 4 * V lags at once. Lane l of vector v sums, for
+// m = 0, 1, ..., count - 1 in that order, |x[m * step] - base[v][l - m]|:
+// the arrays are laid out so that base[v][l - m] is the sample one lag
+// behind x[m * step]. Each lag's sum is added in the same order as a plain
+// loop over its samples would add it; the lanes and the V vectors only let
+// the additions of different lags run side by side.
+template <int V>
+void sumLanes(const float* x, int32_t step, int32_t count, const float* const* base, float* out) {
+    Lanes acc[V];
+    for (int v = 0; v < V; ++v) acc[v] = Lanes{0.0f, 0.0f, 0.0f, 0.0f};
+    const LaneBits magnitude = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+    for (int32_t m = 0; m < count; ++m) {
+        const float xm = x[m * step];
+        const Lanes xv = {xm, xm, xm, xm};
+#pragma GCC unroll 16
+        for (int v = 0; v < V; ++v) {
+            acc[v] += (Lanes)((LaneBits)(xv - loadLanes(base[v] - m)) & magnitude);
+        }
     }
-    for (; k < count; ++k) sumLagsK<1>(now, N, lags + k, step, out + k);
+    for (int v = 0; v < V; ++v) std::memcpy(out + 4 * v, &acc[v], sizeof(Lanes));
 }
 }  // namespace
 
@@ -104,59 +106,84 @@ __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r,
     const float* now = amdfHistory + lead;  // x(w - N)
     float* sums = amdfSums.get();
 
-    // Coarse search: every fourth lag with every fourth sample; the three
-    // smallest sums, equal sums keeping the earlier lag.
+    // Coarse search: every fourth lag with every fourth sample. Lag
+    // lo + 4k at sample 4m reads x(w - N + 4m - lo - 4k), laid out in
+    // amdfCoarse so that it sits at index P + k - m (P = N / 4): ascending
+    // lags are adjacent floats.
+    const int32_t P = N / 4;
+    const int32_t coarseCount = (hi - lo + 3) / 4;
+    const int32_t coarseSpan = P + ((coarseCount + 63) / 64) * 64;
+    for (int32_t u = 0; u < coarseSpan; ++u) {
+        const int32_t at = lead - lo + 4 * (P - u);
+        amdfCoarse[u] = at >= 0 ? amdfHistory[at] : 0.0f;
+    }
+    for (int32_t k = 0; k < coarseCount;) {
+        const float* base[16];
+        const int32_t left = coarseCount - k;
+        const int vectors = left > 32 ? 16 : (left > 16 ? 8 : (left > 4 ? 4 : 1));
+        for (int v = 0; v < vectors; ++v) base[v] = amdfCoarse + P + k + 4 * v;
+        float out[64];
+        switch (vectors) {
+            case 16: sumLanes<16>(now, 4, P + 1, base, out); break;
+            case 8: sumLanes<8>(now, 4, P + 1, base, out); break;
+            case 4: sumLanes<4>(now, 4, P + 1, base, out); break;
+            default: sumLanes<1>(now, 4, P + 1, base, out); break;
+        }
+        const int32_t done = std::min(left, 4 * vectors);
+        for (int32_t l = 0; l < done; ++l) sums[lo + 4 * (k + l)] = out[l];
+        k += done;
+    }
+    // The three smallest sums, in order of lag, equal sums keeping the
+    // earlier lag.
     float bestSum[3] = {kNoSum, kNoSum, kNoSum};
     int32_t bestLag[3] = {-1, -1, -1};
-    int32_t lags[8];
-    float batch[8];
-    for (int32_t next = lo; next < hi;) {
-        int count = 0;
-        for (int32_t lag = next; lag < hi && count < 8; lag += 4) lags[count++] = lag;
-        sumLags(now, N, lags, count, 4, batch);
-        for (int k = 0; k < count; ++k) {
-            const float s = batch[k];
-            const int32_t lag = lags[k];
-            sums[lag] = s;
-            if (s < bestSum[0]) {
-                bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
-                bestSum[1] = bestSum[0], bestLag[1] = bestLag[0];
-                bestSum[0] = s, bestLag[0] = lag;
-            } else if (s < bestSum[1]) {
-                bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
-                bestSum[1] = s, bestLag[1] = lag;
-            } else if (s < bestSum[2]) {
-                bestSum[2] = s, bestLag[2] = lag;
-            }
+    for (int32_t lag = lo; lag < hi; lag += 4) {
+        const float s = sums[lag];
+        if (s < bestSum[0]) {
+            bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
+            bestSum[1] = bestSum[0], bestLag[1] = bestLag[0];
+            bestSum[0] = s, bestLag[0] = lag;
+        } else if (s < bestSum[1]) {
+            bestSum[2] = bestSum[1], bestLag[2] = bestLag[1];
+            bestSum[1] = s, bestLag[1] = lag;
+        } else if (s < bestSum[2]) {
+            bestSum[2] = s, bestLag[2] = lag;
         }
-        next = lags[count - 1] + 4;
     }
     // No coarse candidate at all (every sum not a number, or enormous): the
     // shortest lag stands in for the best one.
     if (bestLag[0] < 0) bestLag[0] = lo;
 
-    // Fine search: every lag and sample around each existing candidate.
+    // Fine search: every lag and sample within two lags of each existing
+    // candidate. The history is laid out backwards in amdfReversed, so that
+    // lag f + l at sample m reads index (span - 1 - lead + f) + l - m.
+    for (int32_t t = 0; t < span; ++t) amdfReversed[t] = amdfHistory[span - 1 - t];
+    for (int32_t t = span; t < span + 8; ++t) amdfReversed[t] = 0.0f;
+    int32_t from[3], to[3];
+    const float* base[6];
+    for (int k = 0; k < 3; ++k) {
+        const int32_t centre = bestLag[k];
+        from[k] = centre - 2 > lo ? centre - 2 : lo;
+        to[k] = centre + 3 < hi ? centre + 3 : hi;
+        if (centre < 0 || from[k] >= to[k]) from[k] = to[k] = lo;  // fewer than three lags were tried
+        base[2 * k] = amdfReversed + (span - 1 - lead + from[k]);
+        base[2 * k + 1] = base[2 * k] + 4;
+    }
+    float fine[24];
+    sumLanes<6>(now, 1, N + 1, base, fine);
     float fineBest = kNoSum;
     int32_t fineLag = bestLag[0];
     for (int k = 0; k < 3; ++k) {
-        const int32_t centre = bestLag[k];
-        if (centre < 0) continue;  // fewer than three lags were tried
-        const int32_t from = centre - 2 > lo ? centre - 2 : lo;
-        const int32_t to = centre + 3 < hi ? centre + 3 : hi;
-        if (from >= to) continue;
-        int count = 0;
-        for (int32_t lag = from; lag < to; ++lag) lags[count++] = lag;
-        sumLags(now, N, lags, count, 1, batch);
-        for (int m = 0; m < count; ++m) {
-            sums[lags[m]] = batch[m];
-            if (batch[m] < fineBest) {
-                fineBest = batch[m];
-                fineLag = lags[m];
+        for (int32_t lag = from[k]; lag < to[k]; ++lag) {
+            const float s = fine[8 * k + (lag - from[k])];
+            sums[lag] = s;
+            if (s < fineBest) {
+                fineBest = s;
+                fineLag = lag;
             }
         }
-        bestLag[0] = fineLag;
     }
-    return bestLag[0];
+    return fineLag;
 }
 
 // Out of line: the sample loop that takes the common steps inline stays small.

@@ -138,6 +138,10 @@ private:
     // The stretch of a line the pitch analysis reads, unwrapped: the newest
     // N + 1 samples preceded by as many older ones as the longest lag needs.
     float amdfHistory[2 * kMaxAmdfLag + 2] = {};
+    // The same stretch backwards (with room for the widest fine batch), and
+    // every fourth sample of it arranged for the coarse pass.
+    float amdfReversed[2 * kMaxAmdfLag + 2 + 8] = {};
+    float amdfCoarse[2 * (kMaxAmdfLag / 4 + 1) + 64] = {};
 public:
     // ---- end of process-step block ----------------------------------------
 
