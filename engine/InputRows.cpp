@@ -1,7 +1,7 @@
-// Input rows: the host's input samples, with their denormal offsets, go
-// into the row buffers of every active row fed by an input, and the rows
-// among them that receive no modulation have their process applied to the
-// whole block at once.
+// Rows whose source is a host input: each gets its own copy of the block's
+// input (with the anti-denormal offsets) in its row buffer. Such a row that
+// nothing modulates can run its process over the buffer in one pass instead
+// of sample by sample, which is much cheaper for delays and filters.
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,9 @@
-// The pitch tracker of a "PitchTrack" row: writes the row's signal into its
-// delay line and, at its interval, estimates the period with an average
-// magnitude difference search (a coarse pass over every fourth lag and
-// sample, then a fine pass around the three best coarse lags), followed by a
-// median of five, a median of three and a three-point smoothing.
+// Pitch tracking: the row records its signal in its delay line and, each
+// time its interval runs out, looks for the lag at which the signal best
+// matches itself (smallest sum of absolute differences; first a rough scan,
+// then a close look around the three best rough lags). The raw lags are
+// steadied by two running medians and a short weighted average before they
+// become a frequency.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,8 +32,8 @@ int64_t analysisCost(int32_t N, int32_t lo, int32_t hi) {
 // A tracked frequency other rows may divide by: finite and above 0.
 inline float usablePitch(float hz) { return (std::isfinite(hz) && hz > 0.0f) ? hz : kFallbackPitch; }
 
-// The first of n values for which at most n/2 others are strictly greater and
-// at most n/2 strictly smaller; 0 when none qualifies.
+// Median of n values: the earliest value with no more than n/2 values above
+// it and no more than n/2 below it (0 if, impossibly, none fits).
 template <int n>
 int32_t medianOf(const int32_t* v) {
     for (int i = 0; i < n; ++i) {
@@ -106,7 +107,7 @@ __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r,
     const float* now = amdfHistory + lead;  // x(w - N)
     float* sums = amdfSums.get();
 
-    // Coarse search: every fourth lag with every fourth sample. Lag
+    // Rough scan over lags and samples in steps of four. Lag
     // lo + 4k at sample 4m reads x(w - N + 4m - lo - 4k), laid out in
     // amdfCoarse so that it sits at index P + k - m (P = N / 4): ascending
     // lags are adjacent floats.
@@ -204,7 +205,8 @@ __attribute__((noinline)) float ZrnEngine::pitchTrackStep(int r, int c, uint32_t
     if (countdown > 0.0f) {
         countdown -= 1.0f;
         W = usablePitch(p.pitch[r][c]);
-        // Modulation arriving between analyses is dropped.
+        // Time modulation only shapes the next interval when one starts;
+        // what arrives while waiting is thrown away.
         state->delayModSum[r][c] = 0.0f;
         state->pitchDelaySum[r][c] = 0.0f;
         return W * twoOverRate;

@@ -1,6 +1,6 @@
-// The per-sample process step of a row: envelope follower, DC offset, raise
-// to power, delay, sample-and-hold and the two-pole filters. The pitch
-// tracker lives in PitchTracker.cpp.
+// What a row does to its signal, one sample at a time: follow its envelope,
+// shift it, bend it by a power, delay it, hold it, or filter it with one of
+// the two-pole filters. Pitch tracking has a file of its own.
 #include <cmath>
 
 #include "engine/ProcessKernels.h"
@@ -178,7 +178,8 @@ float ZrnEngine::sampleHoldStep(int r, int c, float M) {
     float& countdown = state->holdCountdown[r][c];
     if (countdown >= 0.5f) {
         countdown -= 1.0f;
-        // Modulation that arrives during a hold is dropped.
+        // Time modulation only counts when a new hold starts; what comes in
+        // meanwhile is thrown away.
         state->delayModSum[r][c] = 0.0f;
         state->pitchDelaySum[r][c] = 0.0f;
         return state->heldValue[r][c];

@@ -185,7 +185,8 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
 
-    // 1. Current frequency (kept in currentFreq for the pitch tracker).
+    // This sample's frequency: the row's own, or what tracker rows sent,
+    // plus frequency modulation (kept in currentFreq for the pitch tracker).
     float freq;
     if (p.numPitchIns[r][c] != 0) {
         freq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
@@ -197,16 +198,16 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
         s.freqModSum[r][c] = 0.0f;
     }
 
-    // 2. "Quantize Frq": the nearest frequency a whole number of q-semitone
-    //    steps away from the row's base frequency.
+    // A Quantize Frq row snaps it to its grid of q-semitone steps.
     if (process == kProcQuantizeFrq) freq = quantizeFrequency(freq, p.freq[r], p.quant[r]);
     currentFreq = freq;
 
-    // 3. Phase advance; the stored phase stays in [0, 2pi).
+    // Advance the stored phase, kept within [0, 2pi).
     float phase = wrapStoredPhase(p.accPhase[r][c] + factor * freq);
     p.accPhase[r][c] = phase;
 
-    // 4. "PhaseShape" bends a copy of the phase.
+    // A PhaseShape row reads a bent copy of the phase; the stored phase is
+    // left straight.
     if (process == kProcPhaseShape) {
         const float b = p.phaseDist[r] + p.phaseDist[r] * s.phaseModSum[r][c];
         s.phaseModSum[r][c] = 0.0f;

@@ -10,7 +10,7 @@ ZrnEngine::ZrnEngine(ZrnEngineState* s)
     limiterThreshold = 0.7f;
     attackTime = 0.001f;
     releaseTime = 0.5f;
-    // The exponentials are taken in double precision and stored as float.
+    // Coefficients computed in double, kept as float.
     attackCoef = static_cast<float>(std::exp(-1.0 / (44100.0 * static_cast<double>(attackTime))));
     attackComplement = 1.0f - attackCoef;
     releaseCoef = static_cast<float>(std::exp(-1.0 / (44100.0 * static_cast<double>(releaseTime))));

@@ -1,6 +1,6 @@
-// The signal engine: renders one block of stereo audio from the current
-// preset record, sample by sample over the eight rows, then normalises,
-// limits and clips the output.
+// The signal engine. Each block it walks the eight rows of the current
+// record sample by sample, sums what the rows send to the two outputs, and
+// passes the sum through normalising, a peak limiter and a hard clip.
 #pragma once
 
 #include <atomic>
@@ -27,10 +27,11 @@ constexpr int kMaxAmdfLag = kMaxEngineSampleRate / 40;  // 0.025 s
 // every sample of 512-sample blocks at 44.1 kHz, about 15700.
 constexpr int64_t kAnalysisWorkPerSecond = 730000000;
 
-// Run-time state block: modulation accumulators, per-block routing counts,
-// histories, the shared delay write position and the reset request. Owned by
-// the effect, handed to the engine at construction. Plain data: the effect
-// clears it with memset.
+// Everything the engine carries from sample to sample and block to block
+// that a restart must clear: what rows have sent each other, the counts of
+// the current block's routing, filter and tracker histories, the common
+// write position of the delay lines and the restart flag. The effect owns it
+// and hands it to the engine; plain data, cleared with memset.
 struct ZrnEngineState {
     int16_t resetRequest;
     float delayModSum[kNumRows][kNumChannels];
@@ -80,7 +81,7 @@ public:
     ZrnEngine(const ZrnEngine&) = delete;
     ZrnEngine& operator=(const ZrnEngine&) = delete;
 
-    // Gives the row buffers room for n samples. True when the size changed
+    // Resizes the row buffers to n samples. True when the size changed
     // (the buffers then hold undefined samples until clear()); false when n
     // equals the current size or n <= 0 (refused, nothing changes).
     bool setBlockSize(int n);
@@ -95,8 +96,8 @@ public:
     // by the last valid one.
     void process(const float* const* inputs, float* const* outputs, int channelCount,
                  uint32_t sampleCount, float sampleRate, bool replacing);
-    // Per-block routing counts, normalisers and delay-line slices
-    // (engine/Routing.cpp).
+    // Works out the block's routing: who sends what to whom, output
+    // normalisers and each row's delay line (engine/Routing.cpp).
     void prepareRouting(int channelCount);
     // Input samples into the row buffers and the whole-block process path of
     // unmodulated input rows (engine/InputRows.cpp).
@@ -113,8 +114,8 @@ public:
     // (engine/Processes.cpp, engine/PitchTracker.cpp, engine/InputRows.cpp)
     // Which column of the shared time-base table a step reads.
     enum class TimeBase { Delay, SampHold, PitchTrack };
-    // The next delay, hold or analysis interval of (r, c) from base B and the
-    // row's Delay and S/H modulation; clears the terms it uses. For Delay,
+    // The next delay, hold or analysis interval of (r, c): base B combined
+    // with the time modulation that reached the row; clears what it uses. For Delay,
     // *offset receives the modulation part (the result minus B).
     float timeBase(int r, int c, float B, TimeBase column, float* offset = nullptr);
     // Start of the delay line of (r, c), or nullptr when the row has none or
@@ -265,8 +266,8 @@ private:
     // block). Levels and amounts are still read sample by sample.
     struct RowPlan;
     // One sample of a row, all channels: source, mix, amp, process,
-    // modulation and output steps. Process is the row's process code, or
-    // kAnyProcess for one taken from the plan at run time.
+    // modulation and output steps. Process fixes the row's process at
+    // compile time, or is kAnyProcess to read it from the plan.
     static constexpr int kAnyProcess = 0;
     template <int Process>
     void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
