@@ -189,6 +189,33 @@ TEST(BlockLoop, ARestartHearsNothingOfWhatTheLinesHeld) {
     EXPECT_EQ(got2.right, want2.right);
 }
 
+// However short the intervals and wide the lag ranges, the pitch analyses of
+// one block stay within its budget: a tracker that would overdraw it waits,
+// keeping its last pitch, and the next block brings a fresh budget.
+TEST(BlockLoop, PitchAnalysesStayWithinTheBlockBudget) {
+    EngineHarness h(44100.0f, 512);
+    for (int r = 0; r < kNumRows; ++r) {
+        h.setRow(r, kWaveStereoIn, kProcPitchTrack);
+        h.preset.pitchTrackInt[r] = 0.0f;
+        h.preset.pitchTrackHigh[r] = 5;
+        h.preset.pitchTrackLow[r] = std::numeric_limits<int32_t>::max();
+        h.setOutputs(r, false, false);
+    }
+    h.setOutputs(0, true, true);
+    const int64_t budget = static_cast<int64_t>(512.0 * static_cast<double>(kAnalysisWorkPerSecond) / 44100.0);
+    std::vector<float> in(512);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = std::sin(0.05f * static_cast<float>(i));
+    for (int block = 0; block < 3; ++block) {
+        h.preset.pitch[7][0] = -1.0f;
+        h.render(in, in);
+        // Spent, but never overdrawn: one more analysis would not have fitted.
+        EXPECT_GE(h.engine->analysisBudget, 0);
+        EXPECT_LT(h.engine->analysisBudget, budget / 100);
+        // Even the last tracker got analyses in each block.
+        EXPECT_GT(h.preset.pitch[7][0], 0.0f);
+    }
+}
+
 TEST(BlockLoop, ARateThatIsNoNumberKeepsTheLastValidOne) {
     auto build = [](EngineHarness& h) {
         h.setRow(0, kWaveSine);
