@@ -92,17 +92,17 @@ __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r,
     const int32_t lead = hi - 1;
     const int32_t span = lead + N + 1;
     const int32_t oldest = w - N - lead;  // >= -len, guaranteed by the caller
-    for (int32_t k = 0; k < span; ++k) {
-        int32_t i = oldest + k;
-        float v;
-        if (i < 0) {
-            v = filled ? line[i + len] : 0.0f;
+    // The stretch ends at w, so only its start can lie behind index 0.
+    int32_t k = 0;
+    if (oldest < 0) {
+        k = std::min(-oldest, span);
+        if (filled) {
+            std::memcpy(amdfHistory, line + oldest + len, sizeof(float) * static_cast<size_t>(k));
         } else {
-            if (i > len - 1) i -= len;
-            v = line[i];
+            std::fill(amdfHistory, amdfHistory + k, 0.0f);
         }
-        amdfHistory[k] = v;
     }
+    std::memcpy(amdfHistory + k, line + oldest + k, sizeof(float) * static_cast<size_t>(span - k));
 
     const float* now = amdfHistory + lead;  // x(w - N)
     float* sums = amdfSums.get();
