@@ -80,7 +80,43 @@ void sumLanes(const float* x, int32_t step, int32_t count, const float* const* b
     }
     for (int v = 0; v < V; ++v) std::memcpy(out + 4 * v, &acc[v], sizeof(Lanes));
 }
+
+// sumLanes with eight lanes to a vector, for processors with AVX (the same
+// IEEE additions, subtractions and sign masks lane by lane: the same bits).
+template <int V>
+__attribute__((target("avx"))) void sumLanes8(const float* x, int32_t step, int32_t count, const float* const* base,
+                                              float* out) {
+    using Wide = float __attribute__((vector_size(32)));
+    using WideBits = int32_t __attribute__((vector_size(32)));
+    Wide acc[V];
+    for (int v = 0; v < V; ++v) acc[v] = Wide{};
+    const WideBits magnitude = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff,
+                                0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+    for (int32_t m = 0; m < count; ++m) {
+        const float xm = x[m * step];
+        const Wide xv = {xm, xm, xm, xm, xm, xm, xm, xm};
+#pragma GCC unroll 16
+        for (int v = 0; v < V; ++v) {
+            Wide y;
+            std::memcpy(&y, base[v] - m, sizeof(y));
+            acc[v] += (Wide)((WideBits)(xv - y) & magnitude);
+        }
+    }
+    for (int v = 0; v < V; ++v) std::memcpy(out + 8 * v, &acc[v], sizeof(Wide));
+}
+
+// Whether sumLanes8 may run: the processor has AVX, and no test has turned
+// it off (see zrnUseWideLanes).
+bool wideLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
 }  // namespace
+
+void zrnUseWideLanes(bool on) {
+    __builtin_cpu_init();
+    wideLanes = on && __builtin_cpu_supports("avx") != 0;
+}
 
 __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r, int c, int32_t N, int32_t lo, int32_t hi) {
     // Unwrap the stretch x(w - N - (hi - 1)) .. x(w) of the line: positions
@@ -118,19 +154,30 @@ __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r,
         const int32_t at = lead - lo + 4 * (P - u);
         amdfCoarse[u] = at >= 0 ? amdfHistory[at] : 0.0f;
     }
+    const int lanes = wideLanes ? 8 : 4;
     for (int32_t k = 0; k < coarseCount;) {
+        // At most 64 lags a batch: the padding of amdfCoarse covers that.
         const float* base[16];
         const int32_t left = coarseCount - k;
-        const int vectors = left > 32 ? 16 : (left > 16 ? 8 : (left > 4 ? 4 : 1));
-        for (int v = 0; v < vectors; ++v) base[v] = amdfCoarse + P + k + 4 * v;
+        const int vectors = left > 32 ? 64 / lanes : (left > 16 ? 32 / lanes : (left > 4 ? 16 / lanes : 1));
+        for (int v = 0; v < vectors; ++v) base[v] = amdfCoarse + P + k + lanes * v;
         float out[64];
-        switch (vectors) {
-            case 16: sumLanes<16>(now, 4, P + 1, base, out); break;
-            case 8: sumLanes<8>(now, 4, P + 1, base, out); break;
-            case 4: sumLanes<4>(now, 4, P + 1, base, out); break;
-            default: sumLanes<1>(now, 4, P + 1, base, out); break;
+        if (wideLanes) {
+            switch (vectors) {
+                case 8: sumLanes8<8>(now, 4, P + 1, base, out); break;
+                case 4: sumLanes8<4>(now, 4, P + 1, base, out); break;
+                case 2: sumLanes8<2>(now, 4, P + 1, base, out); break;
+                default: sumLanes8<1>(now, 4, P + 1, base, out); break;
+            }
+        } else {
+            switch (vectors) {
+                case 16: sumLanes<16>(now, 4, P + 1, base, out); break;
+                case 8: sumLanes<8>(now, 4, P + 1, base, out); break;
+                case 4: sumLanes<4>(now, 4, P + 1, base, out); break;
+                default: sumLanes<1>(now, 4, P + 1, base, out); break;
+            }
         }
-        const int32_t done = std::min(left, 4 * vectors);
+        const int32_t done = std::min(left, lanes * vectors);
         for (int32_t l = 0; l < done; ++l) sums[lo + 4 * (k + l)] = out[l];
         k += done;
     }
@@ -171,7 +218,12 @@ __attribute__((noinline)) int32_t ZrnEngine::searchLag(const float* line, int r,
         base[2 * k + 1] = base[2 * k] + 4;
     }
     float fine[24];
-    sumLanes<6>(now, 1, N + 1, base, fine);
+    if (wideLanes) {
+        const float* wideBase[3] = {base[0], base[2], base[4]};
+        sumLanes8<3>(now, 1, N + 1, wideBase, fine);
+    } else {
+        sumLanes<6>(now, 1, N + 1, base, fine);
+    }
     float fineBest = kNoSum;
     int32_t fineLag = bestLag[0];
     for (int k = 0; k < 3; ++k) {

@@ -27,6 +27,11 @@ constexpr int kMaxAmdfLag = kMaxEngineSampleRate / 40;  // 0.025 s
 // every sample of 512-sample blocks at 44.1 kHz, about 15700.
 constexpr int64_t kAnalysisWorkPerSecond = 730000000;
 
+// The pitch search sums eight lags to a vector where the processor has AVX,
+// four otherwise; both give the same bits. Tests turn the wide path off to
+// check the narrow one (any thread, but not while a block renders).
+void zrnUseWideLanes(bool on);
+
 // Everything the engine carries from sample to sample and block to block
 // that a restart must clear: what rows have sent each other, the counts of
 // the current block's routing, filter and tracker histories, the common
