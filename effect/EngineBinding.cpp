@@ -50,8 +50,12 @@ void AZrn::resetEngineState() {
     RecordLock hold(*this);
     if (!engineState) return;
     ZrnEngineState& s = *engineState;
-    s.resetRequest = 1;
-    s.writePos = 0;
+    if (engine) {
+        engine->restart();
+    } else {
+        s.resetRequest = 1;
+        s.writePos = 0;
+    }
 
     for (int r = 0; r < kNumRows; ++r) {
         for (int c = 0; c < kNumChannels; ++c) {

@@ -48,7 +48,8 @@ float AZrn::curveValue(int32_t index, float p) {
                                             std::pow(static_cast<double>(p), 3.0));
         case kCurveSquare:
             return min + p * p * span;
-        default:
+        case kCurveLinear:
+        default:  // an unknown curve counts as linear
             return min + span * p;
     }
 }
@@ -152,6 +153,7 @@ float AZrn::normalizeSliderValue(int32_t index, float v) {
         case kCurveSquare:
             p = std::sqrt(std::fabs(ratio));
             break;
+        case kCurveLinear:
         default:
             p = ratio;
             break;
