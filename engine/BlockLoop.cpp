@@ -121,8 +121,10 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     // stays within the scratch (0 .. kMaxAmdfLag).
     for (int r = 0; r < kNumRows; ++r) {
         if (p.process[r] != kProcPitchTrack) continue;
+        // A period from a damaged record (negative) is taken as 0 before the
+        // minimum is derived from it.
         int32_t hi = p.pitchTrackLow[r] != 0 ? p.pitchTrackLow[r] : amdfWindow;
-        if (hi > amdfWindow) hi = amdfWindow;
+        hi = std::clamp(hi, 0, amdfWindow);
         int32_t lo;
         if (p.pitchTrackHigh[r] != 0) {
             lo = p.pitchTrackHigh[r];
