@@ -58,8 +58,10 @@ TEST(MacToolbox, NoEventsArriveButPollsAreCounted) {
     std::memset(&event, 0x5a, sizeof event);
     EXPECT_FALSE(EventAvail(0, &event));
     EXPECT_FALSE(EventAvail(0xffff, nullptr));
-    EXPECT_EQ(event.what, nullEvent);
-    EXPECT_EQ(event.message, 0u);
+    const uint16_t what = event.what;
+    EXPECT_EQ(what, nullEvent);
+    const uint32_t message = event.message;   // a packed field: read by value
+    EXPECT_EQ(message, 0u);
     EXPECT_EQ(eventAvailPolls(), polls + 2);
 }
 
