@@ -68,19 +68,21 @@ Handle attach(OpenMap& map, uint32_t index) {
     return handle;
 }
 
-// The map and entry a handle is attached to.
-bool locate(Handle resource, OpenMap** mapOut, uint32_t* indexOut) {
-    if (!resource) return false;
+// The map a handle is attached to and its entry there; nullptr (resNotFound)
+// for any other handle.
+OpenMap* attachedMap(Handle resource, uint32_t* index) {
+    lastError = resNotFound;
+    if (!resource) return nullptr;
     for (OpenMap& map : maps()) {
         for (uint32_t i = 0; i < map.count; ++i) {
             if (map.handles[i] == resource) {
-                *mapOut = &map;
-                *indexOut = i;
-                return true;
+                *index = i;
+                lastError = 0;
+                return &map;
             }
         }
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -179,12 +181,9 @@ Handle Get1IndResource(ResType type, int16_t index) {
 }
 
 void GetResInfo(Handle resource, ResID* id, ResType* type, unsigned char* name) {
-    OpenMap* map = nullptr;
     uint32_t index = 0;
-    if (!locate(resource, &map, &index)) {
-        lastError = resNotFound;
-        return;
-    }
+    OpenMap* map = attachedMap(resource, &index);
+    if (!map) return;
     const ResourceEntry& entry = map->entries[index];
     if (id) *id = entry.id;
     if (type) *type = entry.type;
@@ -193,30 +192,21 @@ void GetResInfo(Handle resource, ResID* id, ResType* type, unsigned char* name) 
         name[0] = length;
         if (length > 0) std::memcpy(name + 1, entry.name + 1, length);
     }
-    lastError = 0;
 }
 
 void ReleaseResource(Handle resource) {
-    OpenMap* map = nullptr;
     uint32_t index = 0;
-    if (!locate(resource, &map, &index)) {
-        lastError = resNotFound;
-        return;
-    }
+    OpenMap* map = attachedMap(resource, &index);
+    if (!map) return;
     DisposeHandle(resource);
     map->handles[index] = nullptr;
-    lastError = 0;
 }
 
 void DetachResource(Handle resource) {
-    OpenMap* map = nullptr;
     uint32_t index = 0;
-    if (!locate(resource, &map, &index)) {
-        lastError = resNotFound;
-        return;
-    }
+    OpenMap* map = attachedMap(resource, &index);
+    if (!map) return;
     map->handles[index] = nullptr;
-    lastError = 0;
 }
 
 }  // namespace mac
