@@ -423,3 +423,29 @@ TEST(DrawContext, TextIsMacRomanInTheFontOfItsIdAndSize) {
     // Right-aligned: the left third stays untouched.
     EXPECT_EQ(guitest::pixels(frame.getSurface(), 0, 0, 20, 20), leftBefore);
 }
+
+TEST(DrawContext, BitmapsDrawPlainOrBlendedFromAnOffsetAndOffscreensCopyBack) {
+    BitmapRef tube(129);
+    CBitmap* clear = new CBitmap(10, 10);  // fully transparent
+    CFrame frame(CRect(0, 0, 40, 200), nullptr, nullptr);
+    CDrawContext context(&frame, frame.getSurface());
+    context.setFillColor(kWhiteCColor);
+    context.fillRect(CRect(0, 0, 40, 200));
+    const std::vector<uint32_t> white = guitest::pixels(frame.getSurface(), 0, 0, 10, 10);
+    clear->drawTransparent(&context, CRect(0, 0, 10, 10));
+    EXPECT_EQ(guitest::pixels(frame.getSurface(), 0, 0, 10, 10), white);
+    clear->draw(&context, CRect(0, 0, 10, 10));
+    EXPECT_EQ(guitest::pixels(frame.getSurface(), 0, 0, 10, 10), std::vector<uint32_t>(100, 0u));
+    clear->forget();
+
+    // The last image of the strip, drawn through an offscreen, lands as it is.
+    COffscreenContext offscreen(&frame, 22, 180);
+    tube->draw(&offscreen, CRect(0, 0, 22, 180), CPoint(41 * 22, 0));
+    offscreen.copyFrom(&context, CRect(10, 10, 32, 190));
+    EXPECT_EQ(guitest::pixels(frame.getSurface(), 10, 10, 22, 180),
+              guitest::pixels(tube->getSurface(), 41 * 22, 0, 22, 180));
+    // Nothing is drawn from outside the picture.
+    const std::vector<uint32_t> before = guitest::pixels(frame.getSurface(), 0, 0, 40, 200);
+    tube->draw(&context, CRect(0, 0, 40, 200), CPoint(924, 0));
+    EXPECT_EQ(guitest::pixels(frame.getSurface(), 0, 0, 40, 200), before);
+}
