@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libx11-dev libsndfile1-dev
+  libcairo2-dev libx11-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
 )
 for flag in "$@"; do
   case "$flag" in
