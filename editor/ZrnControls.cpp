@@ -30,21 +30,13 @@ int32_t readButtons(CDrawContext* context, int32_t buttons) {
     return context ? context->getMouseButtons() : 0;
 }
 
-// Draws image `index` of a bitmap whose images, `imageHeight` tall, lie one
-// below the other from `from`; an index past the bitmap's last image shows
-// the last one, so nothing is ever taken from outside the picture.
-void drawImage(CDrawContext* context, CBitmap* bitmap, const CRect& dest, int32_t index, int32_t imageHeight,
-               bool blend, CPoint from = CPoint()) {
-    if (!bitmap) return;
-    if (imageHeight > 0) {
-        const int32_t images = (bitmap->getHeight() - from.v) / imageHeight;
-        index = std::clamp(index, 0, std::max(images - 1, 0));
-    } else {
-        index = 0;
-    }
-    from.v += index * imageHeight;
-    if (blend) bitmap->drawTransparent(context, dest, from);
-    else bitmap->draw(context, dest, from);
+// round(count × value) kept to images 0 .. count - 1, whatever the value
+// (NaN and infinities included).
+int32_t imageOfValue(float value, int32_t count) {
+    const float scaled = static_cast<float>(count) * value;
+    if (!(scaled > 0.0f)) return 0;
+    if (scaled >= static_cast<float>(count - 1)) return count - 1;
+    return static_cast<int32_t>(std::lround(scaled));
 }
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -333,7 +325,7 @@ void ZrnVerticalSliderLearnable::draw(CDrawContext* context) {
     if (backdrop) backdrop->draw(&offscreen, local, CPoint(size.left, size.top));
     if (background) {
         const int32_t images = std::max(imageCount, 1);
-        const int32_t k = std::clamp(static_cast<int32_t>(std::lround(images * value)), 0, images - 1);
+        const int32_t k = imageOfValue(value, images);
         if (transparent) background->drawTransparent(&offscreen, local, CPoint(k * w, 0));
         else background->draw(&offscreen, local, CPoint(k * w, 0));
     }
@@ -410,7 +402,7 @@ ZrnOnOffButtonSemiHidden::ZrnOnOffButtonSemiHidden(const CRect& rect, CControlLi
 
 void ZrnOnOffButtonSemiHidden::draw(CDrawContext* context) {
     const int32_t image = value < 0.5f ? 0 : (pressed ? 2 : 1);
-    drawImage(context, background, size, image, size.height(), transparent);
+    drawStackedImage(context, background, size, image, size.height(), transparent);
     setDirty(false);
 }
 
@@ -418,18 +410,12 @@ void ZrnOnOffButtonSemiHidden::mouse(CDrawContext* context, CPoint& where, int32
     clicked(this);
     if (!mouseEnabled || !(readButtons(context, buttons) & kLButton)) return;
     CPoint at = where;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            if (!(context->getMouseButtons() & kLButton)) break;
-            context->getMouseLocation(at);
-        }
-        const bool inside = size.pointInsideOrOnEdge(at);
-        if (inside != pressed) {
-            pressed = inside;
-            setDirty();
-        }
-        doIdleStuff();
-    }
+    trackLeftButton(this, context, at, [&](const CPoint& p) {
+        const bool inside = size.pointInsideOrOnEdge(p);
+        if (inside == pressed) return;
+        pressed = inside;
+        setDirty();
+    });
     if (size.pointInsideOrOnEdge(at)) {
         if (ZrnControlHost* host = controlHostOf(listener)) host->midiButtonClicked();
     }
@@ -511,7 +497,7 @@ void ZrnRandomizeKickButton::mouse(CDrawContext* context, CPoint& where, int32_t
 void ZrnRandomizeKickButton::draw(CDrawContext* context) {
     bounceValue();
     const int32_t image = value != 0.0f ? (secondMode ? 2 : 1) : 0;
-    drawImage(context, background, size, image, heightOfOneImage, transparent, offset);
+    drawStackedImage(context, background, size, image, heightOfOneImage, transparent, offset);
     setDirty(false);
 }
 
@@ -526,8 +512,8 @@ void ZrnLabel::draw(CDrawContext* context) {
     setDirty(false);
     if (!background) return;
     int32_t k = 0;
-    if (count >= 2) k = std::clamp(static_cast<int32_t>(std::lround(count * value)), 0, count - 1);
-    drawImage(context, background, size, k, size.width(), transparent);
+    if (count >= 2) k = imageOfValue(value, count);
+    drawStackedImage(context, background, size, k, size.width(), transparent);
 }
 
 void ZrnLabel::setValue(float v) {
@@ -541,11 +527,8 @@ ZrnOffButton::ZrnOffButton(const CRect& rect, CControlListener* l, int32_t t, CB
     : CControl(rect, l, t, bitmap) {}
 
 void ZrnOffButton::draw(CDrawContext* context) {
-    if (background) {
-        const CPoint from(0, value != 0.0f ? background->getHeight() / 2 : 0);
-        if (transparent) background->drawTransparent(context, size, from);
-        else background->draw(context, size, from);
-    }
+    if (background)
+        drawStackedImage(context, background, size, value != 0.0f ? 1 : 0, background->getHeight() / 2, transparent);
     setDirty(false);
 }
 

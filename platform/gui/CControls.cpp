@@ -21,17 +21,28 @@ void notify(CControlListener* listener, CDrawContext* context, CControl* control
 
 }  // namespace
 
+void drawStackedImage(CDrawContext* context, CBitmap* bitmap, const CRect& dest, int32_t index,
+                      int32_t imageHeight, bool blend, CPoint from) {
+    if (!bitmap) return;
+    if (imageHeight > 0) {
+        const int32_t images = (bitmap->getHeight() - from.v) / imageHeight;
+        index = std::clamp(index, 0, std::max(images - 1, 0));
+    } else {
+        index = 0;
+    }
+    from.v += index * imageHeight;
+    if (blend) bitmap->drawTransparent(context, dest, from);
+    else bitmap->draw(context, dest, from);
+}
+
 // ---- COnOffButton ----------------------------------------------------------------
 
 COnOffButton::COnOffButton(const CRect& rect, CControlListener* l, int32_t t, CBitmap* bitmap, int32_t s)
     : CControl(rect, l, t, bitmap), style(s) {}
 
 void COnOffButton::draw(CDrawContext* context) {
-    if (background) {
-        const CPoint from(0, value != 0.0f ? background->getHeight() / 2 : 0);
-        if (transparent) background->drawTransparent(context, size, from);
-        else background->draw(context, size, from);
-    }
+    if (background)
+        drawStackedImage(context, background, size, value != 0.0f ? 1 : 0, background->getHeight() / 2, transparent);
     setDirty(false);
 }
 
@@ -51,11 +62,7 @@ CKickButton::CKickButton(const CRect& rect, CControlListener* l, int32_t t, int3
     : CControl(rect, l, t, bitmap), heightOfOneImage(imageHeight), offset(from) {}
 
 void CKickButton::draw(CDrawContext* context) {
-    if (background) {
-        const CPoint from(offset.h, offset.v + (value != 0.0f ? heightOfOneImage : 0));
-        if (transparent) background->drawTransparent(context, size, from);
-        else background->draw(context, size, from);
-    }
+    drawStackedImage(context, background, size, value != 0.0f ? 1 : 0, heightOfOneImage, transparent, offset);
     setDirty(false);
 }
 
@@ -63,18 +70,12 @@ void CKickButton::mouse(CDrawContext* context, CPoint& where, int32_t buttons) {
     if (!(readButtons(context, buttons) & kLButton)) return;
     if (frame) frame->beginEdit(tag);
     CPoint at = where;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            if (!(context->getMouseButtons() & kLButton)) break;
-            context->getMouseLocation(at);
-        }
-        const float held = size.pointInsideOrOnEdge(at) ? 1.0f : 0.0f;
-        if (held != value) {
-            setValue(held);
-            notify(listener, context, this);
-        }
-        doIdleStuff();
-    }
+    trackLeftButton(this, context, at, [&](const CPoint& p) {
+        const float held = size.pointInsideOrOnEdge(p) ? 1.0f : 0.0f;
+        if (held == value) return;
+        setValue(held);
+        notify(listener, context, this);
+    });
     if (value != 0.0f) {
         setValue(0.0f);
         notify(listener, context, this);
@@ -108,11 +109,11 @@ float CVerticalSlider::valueAt(int32_t y) const {
 }
 
 CRect CVerticalSlider::handleRect(float v) const {
-    const float fromTop = (style & kTop) ? v : 1.0f - v;
+    float fromTop = (style & kTop) ? v : 1.0f - v;
+    if (!(fromTop > 0.0f)) fromTop = 0.0f;  // NaN included
+    if (fromTop > 1.0f) fromTop = 1.0f;
     const int32_t range = std::max(handleRange, 0);
-    int32_t top = static_cast<int32_t>(fromTop * static_cast<float>(range));
-    top = std::clamp(top, 0, range);
-    top += size.top + handleOffset;
+    const int32_t top = size.top + handleOffset + static_cast<int32_t>(fromTop * static_cast<float>(range));
     const int32_t width = handle ? handle->getWidth() : 0;
     return CRect(size.left, top, size.left + width, top + handleHeight);
 }
@@ -130,15 +131,10 @@ void CVerticalSlider::mouse(CDrawContext* context, CPoint& where, int32_t button
     if (!(readButtons(context, buttons) & kLButton) || handleRange <= 0) return;
     if (frame) frame->beginEdit(tag);
     CPoint at = where;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            if (!(context->getMouseButtons() & kLButton)) break;
-            context->getMouseLocation(at);
-        }
-        setValue(std::clamp(valueAt(at.v), 0.0f, 1.0f));
+    trackLeftButton(this, context, at, [&](const CPoint& p) {
+        setValue(std::clamp(valueAt(p.v), 0.0f, 1.0f));
         if (isDirty()) notify(listener, context, this);
-        doIdleStuff();
-    }
+    });
     if (frame) frame->endEdit(tag);
 }
 

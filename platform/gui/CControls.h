@@ -6,9 +6,31 @@
 
 #include <cstdint>
 
+#include "platform/gui/CDrawContext.h"
 #include "platform/gui/CView.h"
 
 namespace gui {
+
+// Draws image `index` of a bitmap whose images, `imageHeight` tall, lie one
+// below the other from `from`; an index past the last image shows the last
+// one, so nothing is ever taken from outside the picture.
+void drawStackedImage(CDrawContext* context, CBitmap* bitmap, const CRect& dest, int32_t index,
+                      int32_t imageHeight, bool blend, CPoint from = CPoint());
+
+// Follows a left press: `pass` runs for the press position, then once per
+// mouse sample read while the left button stays down, the frame's idle work
+// running after each pass. `at` ends at the last position seen held.
+template <class Pass>
+void trackLeftButton(CControl* control, CDrawContext* context, CPoint& at, Pass pass) {
+    for (bool first = true;; first = false) {
+        if (!first) {
+            if (!(context->getMouseButtons() & kLButton)) break;
+            context->getMouseLocation(at);
+        }
+        pass(at);
+        control->doIdleStuff();
+    }
+}
 
 // Two images stacked: image 0 for value 0, image 1 otherwise. A left press
 // toggles the value between 0 and 1 and tells the listener.

@@ -2,6 +2,7 @@
 // scripted press tells the editor (a recording listener and control host).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -324,15 +325,18 @@ TEST_F(ControlsFixture, LabelsAndClipLights) {
     const struct {
         float value;
         int32_t offset;
-    } values[] = {{0.0f, 0}, {0.2f, 0}, {0.5f, 8}, {1.0f, 8}};  // never below the last image
+    } values[] = {{0.0f, 0}, {0.2f, 0}, {0.5f, 8}, {1.0f, 8},  // never below the last image
+                  {std::nanf(""), 0}, {-1e30f, 0}, {1e30f, 8}};
     for (const auto& v : values) {
         label->setValue(v.value);
         const auto images = drawn(label, DrawRecord::Bitmap);
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0].offset, CPoint(0, v.offset)) << v.value;
     }
-    label->setValue(1.0f);
+    label->setValue(1e30f);  // the same value again: not dirty
     EXPECT_FALSE(label->isDirty());
+    label->setValue(0.0f);
+    EXPECT_TRUE(label->isDirty());
 
     auto* light = add(new ZrnOffButton(CRect(705, 61, 721, 77), &rec, 33349, clip.get()));
     frame.mouse(CPoint(710, 70), kLButton);  // dark: nothing

@@ -3,6 +3,7 @@
 // the text display's styles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,8 @@ TEST(Slider, HandleGeometryFollowsThePositionsAndTheStyle) {
         // The handle stays within its range whatever the value.
         EXPECT_EQ(slider.handleRect(-3.0f).top, c.style == kTop ? 94 : 94 + c.range);
         EXPECT_EQ(slider.handleRect(7.0f).top, c.style == kTop ? 94 + c.range : 94);
+        EXPECT_EQ(slider.handleRect(1e30f).top, c.style == kTop ? 94 + c.range : 94);
+        EXPECT_EQ(slider.handleRect(std::nanf("")).top, 94);
     }
 }
 
