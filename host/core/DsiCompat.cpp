@@ -45,8 +45,6 @@ int32_t anyDSP(Test test) {
     return 0;
 }
 
-bool isTDM2CardType(int32_t type) { return type == 25 || type == 26 || type == 28 || type == 30 || type == 31; }
-
 }  // namespace
 
 int32_t DsiCompatSelectMode() {
@@ -159,15 +157,7 @@ int32_t DsiCompatGetCardTypeFromDSP(DSIDSP dsp, int32_t* cardType) {
 
 int32_t DsiCompatDSPToDriverType(DSIDSP dsp, int32_t* driverType) {
     if (gUsesAccessors) return cut(DsiDSPToDriverType(dsp, driverType));
-    if (!driverType) return 0;
-    switch (directCardType(dsp)) {
-        case 10: *driverType = 1072; break;
-        case 18: *driverType = 60960; break;
-        case 20: *driverType = 61056; break;
-        case 21: *driverType = 61072; break;
-        case 25: case 26: case 28: case 29: case 31: *driverType = 61120; break;
-        default: *driverType = -1; break;
-    }
+    if (driverType) *driverType = protools::driverTypeForCardType(directCardType(dsp));
     return 0;
 }
 
@@ -186,9 +176,7 @@ int32_t DsiCompatIsDSP321(DSIDSP dsp) {
 
 int32_t DsiCompatIsPresto(DSIDSP dsp) {
     if (gUsesAccessors) return dsiSays(DsiIsPresto(dsp));
-    if (!dsp) return 0;
-    const int32_t type = directCardType(dsp);
-    return type == 26 || (type == 28 && dsp->indexOnCard < 3) || (type == 31 && dsp->indexOnCard <= 3) ? 1 : 0;
+    return dsp && protools::isPrestoDSP(directCardType(dsp), dsp->indexOnCard) ? 1 : 0;
 }
 
 int32_t DsiCompatAnyDSP321() {
@@ -197,7 +185,7 @@ int32_t DsiCompatAnyDSP321() {
 
 int32_t DsiCompatAnyTDM2DSP() {
     return anyDSP([](DSIDSP dsp) {
-        return gUsesAccessors ? dsiSays(DsiIsTDM2(dsp)) != 0 : isTDM2CardType(directCardType(dsp));
+        return gUsesAccessors ? dsiSays(DsiIsTDM2(dsp)) != 0 : protools::isTDM2CardType(directCardType(dsp));
     });
 }
 

@@ -126,6 +126,24 @@ using DsiDoHostCommandWithDataListProc = int16_t (*)(DSIDSP dsp, int32_t command
                                                      int32_t receiveCount, int32_t* received,
                                                      int32_t sendCount, const uint32_t* sent);
 
+// What card types mean, for the DSI and for a client reading its records.
+constexpr int32_t driverTypeForCardType(int32_t cardType) {
+    switch (cardType) {
+        case 10: return 1072;
+        case 18: return 60960;
+        case 20: return 61056;
+        case 21: return 61072;
+        case 25: case 26: case 28: case 29: case 31: return 61120;
+        default: return -1;
+    }
+}
+constexpr bool isTDM2CardType(int32_t cardType) {
+    return cardType == 25 || cardType == 26 || cardType == 28 || cardType == 30 || cardType == 31;
+}
+constexpr bool isPrestoDSP(int32_t cardType, int32_t indexOnCard) {
+    return cardType == 26 || (cardType == 28 && indexOnCard < 3) || (cardType == 31 && indexOnCard <= 3);
+}
+
 constexpr int32_t kDSPInfoRecordSize = 78;
 constexpr uint32_t kDSP321CoreBit = 1u << 9;
 // Time-out the host-port helpers pass to the DSI: long enough never to expire.

@@ -208,13 +208,11 @@ ZRN_SIM_EXPORT int16_t DsiIsDSP321(DSIDSP dsp) {
 }
 ZRN_SIM_EXPORT int16_t DsiIsPresto(DSIDSP dsp) {
     ZRN_SIM_ACCESS("DsiIsPresto", dsp, dsp);
-    const int32_t type = cardTypeOf(dsp);
-    return type == 26 || (type == 28 && dsp->indexOnCard < 3) || (type == 31 && dsp->indexOnCard <= 3) ? 1 : 0;
+    return isPrestoDSP(cardTypeOf(dsp), dsp->indexOnCard) ? 1 : 0;
 }
 ZRN_SIM_EXPORT int16_t DsiIsTDM2(DSIDSP dsp) {
     ZRN_SIM_ACCESS("DsiIsTDM2", dsp, dsp);
-    const int32_t type = cardTypeOf(dsp);
-    return type == 25 || type == 26 || type == 28 || type == 30 || type == 31 ? 1 : 0;
+    return isTDM2CardType(cardTypeOf(dsp)) ? 1 : 0;
 }
 ZRN_SIM_EXPORT int16_t DsiGetCardTypeFromDSP(DSIDSP dsp, int32_t* cardType) {
     ZRN_SIM_ACCESS("DsiGetCardTypeFromDSP", dsp, cardType);
@@ -223,14 +221,7 @@ ZRN_SIM_EXPORT int16_t DsiGetCardTypeFromDSP(DSIDSP dsp, int32_t* cardType) {
 }
 ZRN_SIM_EXPORT int16_t DsiDSPToDriverType(DSIDSP dsp, int32_t* driverType) {
     ZRN_SIM_ACCESS("DsiDSPToDriverType", dsp, driverType);
-    switch (cardTypeOf(dsp)) {
-        case 10: *driverType = 1072; break;
-        case 18: *driverType = 60960; break;
-        case 20: *driverType = 61056; break;
-        case 21: *driverType = 61072; break;
-        case 25: case 26: case 28: case 29: case 31: *driverType = 61120; break;
-        default: *driverType = -1; break;
-    }
+    *driverType = driverTypeForCardType(cardTypeOf(dsp));
     return 0;
 }
 ZRN_SIM_EXPORT int16_t DsiGetNextDSP(DSIDSP dsp, DSIDSP* next) {
