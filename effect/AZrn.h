@@ -159,7 +159,6 @@ public:
     static constexpr int32_t kControlTextSize = 44;
 
 private:
-    static bool isValidRow(int32_t row) { return row >= 0 && row < kNumRows; }
     // Env. Follow smoothing per sample for a half-life of `timeConstant`
     // samples; 0.95 for a time of 0.
     static float envFollowFraction(float timeConstant);

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isSoundingSource(int16_t wave) {
-    return wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare ||
-           wave == kWaveSaw || wave == kWaveNoise;
-}
-
 // Row that modulation k of row r mixes into, or -1 when it forms no Mix link.
 int mixTarget(const ZrnPreset& p, int r, int k) {
     if (p.oscOn[r] == 0 || p.mod[r][k] != kModMix || !(p.modAmp[r][k] > 0.0f)) return -1;

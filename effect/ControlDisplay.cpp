@@ -63,7 +63,7 @@ float secondParameterValue(const ZrnPreset& p, int32_t row) {
 
 float AZrn::getProcessValue(int32_t row) {
     const ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return 0.0f;
+    if (p == nullptr || !isRowIndex(row)) return 0.0f;
     switch (p->process[row]) {
         case kProcPitchTrack:
             return perPeriod(p->rate, p->pitchTrackLow[row]);
@@ -97,7 +97,7 @@ void AZrn::getControlText(int32_t row, int32_t column, char* text) {
     if (text == nullptr) return;
     text[0] = 0;
     const ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return;
+    if (p == nullptr || !isRowIndex(row)) return;
     const size_t size = kControlTextSize;
     switch (column) {
         case kColumnFrequency:
@@ -135,7 +135,7 @@ void AZrn::getControlText(int32_t row, int32_t column, char* text) {
 
 float AZrn::getControlValue(int32_t row, int32_t column) {
     const ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return 0.0f;
+    if (p == nullptr || !isRowIndex(row)) return 0.0f;
     switch (column) {
         case kColumnOn: {
             const float on = p->oscOn[row];
@@ -187,14 +187,14 @@ float AZrn::getControlValue(int32_t row, int32_t column) {
 
 float AZrn::noteFrequency(int32_t row) {
     const ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return 0.0f;
+    if (p == nullptr || !isRowIndex(row)) return 0.0f;
     const float e = static_cast<float>(p->note[row]) / 12.0f + static_cast<float>(p->oct[row]) - 4.0f;
     return static_cast<float>(std::pow(2.0, static_cast<double>(e)) * 261.62548828125);
 }
 
 const char* AZrn::defaultSliderCaption(int32_t row, int32_t column) {
     const ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return nullptr;
+    if (p == nullptr || !isRowIndex(row)) return nullptr;
     const int16_t process = p->process[row];
     switch (column) {
         case 8:

@@ -23,10 +23,6 @@ constexpr int32_t kChangeProcess = 1;
 constexpr int32_t kChangeModA = 2;
 constexpr int32_t kChangeModB = 3;
 
-bool isFilter(int32_t process) {
-    return process == kProcLowPass || process == kProcHighPass || process == kProcBandPass;
-}
-
 // A period in samples is at least one sample, so that the rate can always be
 // divided by it.
 int32_t atLeastOneSample(int32_t period) { return period < 1 ? 1 : period; }
@@ -59,7 +55,7 @@ bool AZrn::isLimiterSetupPreset() const {
 
 void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
     ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return;
+    if (p == nullptr || !isRowIndex(row)) return;
     const int32_t i = saturateToInt32(value);
     switch (column) {
         case kColumnOn: {
@@ -68,8 +64,7 @@ void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
             // A Delay or PitchTrack row switched on needs lines of its own:
             // without a new split the engine would give it none.
             const int16_t process = p->process[row];
-            if (!wasOn && p->oscOn[row] != 0 &&
-                (process == kProcDelay || process == kProcPitchTrack)) {
+            if (!wasOn && p->oscOn[row] != 0 && usesDelayLine(process)) {
                 splitDelayMemory();
             }
             return;
@@ -159,7 +154,7 @@ void AZrn::followSliderSyncSaves(int32_t s, int32_t row, int32_t column) {
 
 void AZrn::setControlValue(int32_t row, int32_t column, float x) {
     ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return;
+    if (p == nullptr || !isRowIndex(row)) return;
     const float rate = static_cast<float>(p->rate);
     switch (column) {
         case kColumnFrequency: {
@@ -291,7 +286,7 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
 
 void AZrn::menuControlChanged(int32_t row, int32_t column, int32_t item) {
     ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return;
+    if (p == nullptr || !isRowIndex(row)) return;
     const float rate = static_cast<float>(p->rate);
     const int16_t code = saturateToInt16(item);
     switch (column) {
@@ -402,7 +397,7 @@ void AZrn::menuControlChanged(int32_t row, int32_t column, int32_t item) {
 
 void AZrn::dropInvalidLinks(int32_t row, int32_t change, int32_t previous) {
     ZrnPreset* p = currentPreset;
-    if (p == nullptr || !isValidRow(row)) return;
+    if (p == nullptr || !isRowIndex(row)) return;
     const int16_t wave = p->wave[row];
     const int16_t process = p->process[row];
     auto meaningless = [&](int32_t column) {

@@ -3,14 +3,6 @@
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 
-namespace {
-
-bool needsDelayLine(const ZrnPreset& p, int r) {
-    return p.oscOn[r] != 0 && (p.process[r] == kProcDelay || p.process[r] == kProcPitchTrack);
-}
-
-}  // namespace
-
 void AZrn::createEngine() {
     if (!engine) engine = new ZrnEngine(engineState);
     engine->preset = currentPreset;

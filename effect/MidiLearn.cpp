@@ -12,12 +12,11 @@ std::atomic_ref<uint8_t> learnByte(const uint8_t& byte) {
     return std::atomic_ref<uint8_t>(const_cast<uint8_t&>(byte));
 }
 
-bool isSlider(int32_t index) { return index >= 0 && index < kNumSliders; }
 
 }  // namespace
 
 uint8_t AZrn::learnController(int32_t slider) const {
-    if (chunkHeader == nullptr || !isSlider(slider)) return kNoLearnedCC;
+    if (chunkHeader == nullptr || !isSliderIndex(slider)) return kNoLearnedCC;
     return learnByte(chunkHeader->learnCC[slider]).load(std::memory_order_acquire);
 }
 
@@ -31,14 +30,14 @@ void AZrn::loadLearnTable(uint8_t* controllers, uint8_t* channels) const {
 }
 
 void AZrn::storeLearnEntry(int32_t slider, uint8_t controller, uint8_t channel) {
-    if (chunkHeader == nullptr || !isSlider(slider)) return;
+    if (chunkHeader == nullptr || !isSliderIndex(slider)) return;
     // The channel first: a reader that sees the new controller sees its channel.
     learnByte(chunkHeader->learnChannel[slider]).store(channel, std::memory_order_relaxed);
     learnByte(chunkHeader->learnCC[slider]).store(controller, std::memory_order_release);
 }
 
 void AZrn::armLearn(int32_t slider) {
-    if (!isSlider(slider)) return;
+    if (!isSliderIndex(slider)) return;
     if (!learnMode.load()) {
         learnSlot.store(slider);
         learnMode.store(true);
@@ -53,7 +52,7 @@ void AZrn::armLearn(int32_t slider) {
 void AZrn::clearLearnedSlider() {
     if (!learnMode.load()) return;
     const int32_t armed = learnSlot.exchange(-1);
-    if (isSlider(armed)) storeLearnEntry(armed, kNoLearnedCC, 0);
+    if (isSliderIndex(armed)) storeLearnEntry(armed, kNoLearnedCC, 0);
     learnMode.store(false);
 }
 
@@ -72,7 +71,7 @@ void AZrn::handleMidiCC(int32_t channel, int32_t controller, int32_t value) {
     if (learnMode.load()) {
         const int32_t armed = learnSlot.exchange(-1);
         learnMode.store(false);
-        if (isSlider(armed))
+        if (isSliderIndex(armed))
             storeLearnEntry(armed, static_cast<uint8_t>(controller), static_cast<uint8_t>(channel));
     }
 

@@ -17,9 +17,6 @@ constexpr int32_t kCurveLinear = 0;
 constexpr int32_t kCurveCube = 1;
 constexpr int32_t kCurveSquare = 2;
 
-
-bool isSliderIndex(int32_t index) { return index >= 0 && index < kNumSliders; }
-
 }  // namespace
 
 float AZrn::repairedMaximum(float min) {

@@ -17,11 +17,6 @@ constexpr float kShortestSyncedTime = 0.05f;
 // Musical position, tempo and bars wanted.
 constexpr VstInt32 kTimeInfoRequest = 0xE00;
 
-bool isOscillator(int16_t wave) {
-    return wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare ||
-           wave == kWaveSaw || wave == kWaveSineLFO;
-}
-
 bool isCaptionSaved(const char* caption) {
     return std::memcmp(caption, kNothingSavedCaption, sizeof kNothingSavedCaption) != 0;
 }

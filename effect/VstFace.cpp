@@ -64,8 +64,6 @@ void splitCaption(const char* caption, char* name, char* label) {
     }
 }
 
-bool isSlider(VstInt32 index) { return index >= 0 && index < kNumSliders; }
-bool isProgram(VstInt32 index) { return index >= 0 && index < kNumPrograms; }
 
 }  // namespace
 
@@ -132,7 +130,7 @@ void AZrn::setProgram(VstInt32 program) { switchProgram(program); }
 
 void AZrn::setProgramName(char* name) {
     const VstInt32 program = getProgram();
-    if (!name || !isProgram(program) || !programs) return;
+    if (!name || !isProgramIndex(program) || !programs) return;
     char* field = programs[program].nameSav;
     const size_t n = strnlen(name, kPresetNameSize - 1);
     std::memset(field, 0, kPresetNameSize);
@@ -143,7 +141,7 @@ void AZrn::setProgramName(char* name) {
 void AZrn::getProgramName(char* name) {
     if (!name) return;
     const VstInt32 program = getProgram();
-    if (!isProgram(program) || !programs) {
+    if (!isProgramIndex(program) || !programs) {
         name[0] = 0;
         return;
     }
@@ -152,7 +150,7 @@ void AZrn::getProgramName(char* name) {
 
 bool AZrn::getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) {
     (void)category;
-    if (!text || !isProgram(index) || !programs) return false;
+    if (!text || !isProgramIndex(index) || !programs) return false;
     copyBounded(text, programs[index].nameSav, kProgramNameText);
     return true;
 }
@@ -161,7 +159,7 @@ bool AZrn::getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) 
 
 void AZrn::getParameterName(VstInt32 index, char* text) {
     if (!text) return;
-    if (!isSlider(index) || !currentPreset) {
+    if (!isSliderIndex(index) || !currentPreset) {
         text[0] = 0;
         return;
     }
@@ -175,13 +173,13 @@ void AZrn::getParameterName(VstInt32 index, char* text) {
 void AZrn::getParameterLabel(VstInt32 index, char* label) {
     if (!label) return;
     label[0] = 0;
-    if (!isSlider(index) || !currentPreset || !isSliderUsed(index)) return;
+    if (!isSliderIndex(index) || !currentPreset || !isSliderUsed(index)) return;
     splitCaption(currentPreset->panel.kDescS[index], nullptr, label);
 }
 
 void AZrn::getParameterDisplay(VstInt32 index, char* text) {
     if (!text) return;
-    if (!isSlider(index) || !currentPreset) {
+    if (!isSliderIndex(index) || !currentPreset) {
         text[0] = 0;
         return;
     }
@@ -256,14 +254,14 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
             return 0;
         case -11:  // value text of a slider for a normalised value
             replyText[0] = 0;
-            if (isSlider(index)) {
+            if (isSliderIndex(index)) {
                 formatFixed(denormalizeSliderValue(index, opt), 2, replyText, sizeof replyText);
             }
             if (ptr) *static_cast<char**>(ptr) = replyText;
             return 0;
         case -12:  // a slider's label
             replyText[0] = 0;
-            if (isSlider(index)) getParameterLabel(index, replyText);
+            if (isSliderIndex(index)) getParameterLabel(index, replyText);
             if (ptr) *static_cast<char**>(ptr) = replyText;
             return 0;
         case -13:  // the slider clicked last

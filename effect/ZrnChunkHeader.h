@@ -12,7 +12,6 @@
 constexpr uint32_t kZarnetUniqueID = fourCC("Zrnp");
 constexpr int32_t kChunkVersion = 0x00010103;
 constexpr int32_t kChunkHeaderSize = 44;
-constexpr int32_t kNumPrograms = 354;
 constexpr int32_t kProgramChunkSize = kChunkHeaderSize + static_cast<int32_t>(sizeof(ZrnPreset));
 constexpr int32_t kBankChunkSize =
     kChunkHeaderSize + kNumPrograms * static_cast<int32_t>(sizeof(ZrnPreset));

@@ -9,6 +9,7 @@
 constexpr int kNumRows = 8;
 constexpr int kNumChannels = 2;
 constexpr int kNumSliders = 7;
+constexpr int32_t kNumPrograms = 354;  // programs in the bank
 constexpr int kLinksPerSlider = 16;
 constexpr int kCaptionSize = 32;
 constexpr int kCommentSize = 160;
@@ -258,3 +259,34 @@ static_assert(offsetof(ZrnPreset, fBtnSav) == 2372);
 static_assert(offsetof(ZrnPreset, timeBtnSav) == 2388);
 static_assert(offsetof(ZrnPreset, categorySav) == 2404);
 static_assert(offsetof(ZrnPreset, nameSav) == 2436);
+
+// ---- Index ranges and kinds of source and process ------------------------
+
+constexpr bool isRowIndex(int64_t row) { return row >= 0 && row < kNumRows; }
+constexpr bool isSliderIndex(int64_t index) { return index >= 0 && index < kNumSliders; }
+constexpr bool isProgramIndex(int64_t index) { return index >= 0 && index < kNumPrograms; }
+
+// A live input channel (left, right, left+right or stereo).
+constexpr bool isInputWave(int wave) {
+    return wave == kWaveLeftIn || wave == kWaveRightIn || wave == kWaveLRIn || wave == kWaveStereoIn;
+}
+// A periodic oscillator whose rate can follow the host tempo.
+constexpr bool isOscillator(int wave) {
+    return wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare || wave == kWaveSaw ||
+           wave == kWaveSineLFO;
+}
+// A source that sounds by itself, with no input: an audible oscillator or
+// noise (the sine LFO only modulates).
+constexpr bool isSoundingSource(int wave) {
+    return wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare || wave == kWaveSaw ||
+           wave == kWaveNoise;
+}
+constexpr bool isFilter(int process) {
+    return process == kProcLowPass || process == kProcHighPass || process == kProcBandPass;
+}
+// A process that reads a delay line of its own.
+constexpr bool usesDelayLine(int process) { return process == kProcDelay || process == kProcPitchTrack; }
+// Row r is on and its process reads a delay line, so the split gives it one.
+inline bool needsDelayLine(const ZrnPreset& p, int r) {
+    return p.oscOn[r] != 0 && usesDelayLine(p.process[r]);
+}

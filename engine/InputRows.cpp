@@ -41,7 +41,7 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
         if (isModulated(p, r) || (p.process[r] == kProcDelay && delayChangedPrev[r])) inputRowMode[r] = 1;
 
         const int wave = p.wave[r];
-        if (!zrn::isInputWave(wave)) continue;
+        if (!isInputWave(wave)) continue;
         // The rows read the host's samples with their denormal offsets.
         float* const* buffers = rowBuffers[r];
         switch (wave) {

@@ -172,7 +172,7 @@ __attribute__((noinline)) float ZrnEngine::pitchTrackStep(int r, int c, uint32_t
     }
 
     const int wave = p.wave[r];
-    if (zrn::isInputWave(wave) || wave == kWaveNoise) {
+    if (isInputWave(wave) || wave == kWaveNoise) {
         // Window and lag range, kept inside the lag scratch and the line, and
         // never below the shortest sensible period.
         int32_t N = amdfWindow;

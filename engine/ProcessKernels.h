@@ -127,8 +127,4 @@ inline float filterTick(int process, const FilterCoefficients& k, double& y1, do
     return out;
 }
 
-inline bool isInputWave(int wave) {
-    return wave == kWaveLeftIn || wave == kWaveRightIn || wave == kWaveLRIn || wave == kWaveStereoIn;
-}
-
 }  // namespace zrn

@@ -82,7 +82,7 @@ void ZrnEngine::prepareRouting(int channelCount) {
                 }
             }
             // Delay line, also for a channel whose counting was left out.
-            if (process == kProcDelay || process == kProcPitchTrack) {
+            if (usesDelayLine(process)) {
                 ++lineCounter;
                 // Whether the line fits is decided on the unpadded split;
                 // the padding comes out of the allocation's slack.

@@ -166,6 +166,9 @@ std::vector<CategoryCase> builtCategories() {
                                   e.modAmp[r][0] = 80.0f * feedback[r - 1] * 0.01f;
                               }
                           }}}},
+        {.name = "Third Party", .fill = fillThirdPartyPresets, .first = 274, .count = 19,
+         .unitsCode2 = {278}},
+        {.name = "Tremolo", .fill = fillTremoloPresets, .first = 293, .count = 8},
     };
 }
 
