@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBank = 354;
-
 struct RenderCase {
     float rate;
     VstInt32 block;
@@ -44,7 +42,7 @@ class BankRender : public ::testing::TestWithParam<RenderCase> {};
 TEST_P(BankRender, NoiseGivesFiniteOutputWithinTheClip) {
     const RenderCase rc = GetParam();
     auto fx = makeEffect(rc.rate, rc.block);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         loadProgram(*fx, i);
         if (rc.parameters >= 0.0f)
             for (VstInt32 s = 0; s < kNumSliders; ++s) fx->setParameter(s, rc.parameters);

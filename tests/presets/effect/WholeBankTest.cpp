@@ -18,12 +18,10 @@
 
 namespace {
 
-constexpr int kBank = 354;
-
 // The bank as the fillers write it, before the effect touches it.
 const std::vector<ZrnPreset>& factoryBank() {
     static const std::vector<ZrnPreset> bank = [] {
-        std::vector<ZrnPreset> b(kBank, ZrnPreset{});
+        std::vector<ZrnPreset> b(kNumPrograms, ZrnPreset{});
         int32_t next = 0;
         for (const FactoryCategory& c : kFactoryCategories) next = c.fill(b.data(), next);
         return b;
@@ -121,7 +119,7 @@ class BankLoad : public ::testing::TestWithParam<float> {};
 TEST_P(BankLoad, EveryProgramLoadsQuietlyWithItsTailAndCurves) {
     const float rate = GetParam();
     auto fx = makeEffect(rate, 512);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         SCOPED_TRACE("program " + std::to_string(i));
         ::testing::internal::CaptureStdout();
         loadProgram(*fx, i);
@@ -219,7 +217,7 @@ TEST(WholeBank, CategoryTableThroughTheEffect) {
     for (int k = 0; k < kNumCategories; ++k) {
         EXPECT_EQ(std::string(table[k].name), expected[k].name) << k;
         EXPECT_EQ(table[k].first, expected[k].first) << k;
-        const int32_t end = k + 1 < kNumCategories ? expected[k + 1].first : kBank;
+        const int32_t end = k + 1 < kNumCategories ? expected[k + 1].first : kNumPrograms;
         EXPECT_EQ(table[k].count, end - expected[k].first) << k;
         total += table[k].count;
         // Each program of the category is filed under its name.
@@ -227,14 +225,14 @@ TEST(WholeBank, CategoryTableThroughTheEffect) {
             EXPECT_STREQ(fx->getPrograms()[i].categorySav, isDefaultSlot(i) ? "" : table[k].name)
                 << "program " << i;
     }
-    EXPECT_EQ(total, kBank);
+    EXPECT_EQ(total, kNumPrograms);
 }
 
 // Every record is one the fillers wrote: its identity and a name of 1 to 30
 // characters, kept whole in the bank (none in the empty default slots).
 TEST(WholeBank, EveryProgramIsAFactoryRecord) {
     auto fx = makeEffect(44100.0f, 512);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         const ZrnPreset& p = fx->getPrograms()[i];
         EXPECT_EQ(p.version, kPresetVersion) << "program " << i;
         EXPECT_EQ(p.ZrnID, kPresetID) << "program " << i;
@@ -249,7 +247,7 @@ TEST(WholeBank, EveryProgramIsAFactoryRecord) {
 // written past them.
 TEST(WholeBank, ProgramNamesAsAHostReadsThem) {
     auto fx = makeEffect(44100.0f, 512);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         char text[64];
         std::memset(text, 0x7F, sizeof text);
         ASSERT_EQ(fx->dispatcher(effGetProgramNameIndexed, i, -1, text, 0.0f), 1) << i;
@@ -264,7 +262,7 @@ TEST(WholeBank, ProgramNamesAsAHostReadsThem) {
 
 TEST(WholeBank, SlidersWithoutMasterHaveNoCaption) {
     auto fx = makeEffect(44100.0f, 512);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         for (int s = 0; s < kNumSliders; ++s) {
             if (fx->getPrograms()[i].panel.marked[s][0] != 0) continue;
             EXPECT_EQ(fx->getPrograms()[i].panel.kDescS[s][0], 0) << "program " << i << " slider " << s;
@@ -295,7 +293,7 @@ TEST_P(BankChunk, RoundTripIntoAFreshEffect) {
     first->setProgram(current);
     const std::vector<unsigned char> chunk = bankChunk(*first);
     ASSERT_EQ(chunk.size(), 885044u);
-    EXPECT_EQ(bigEndianWord(chunk, 12), kBank);
+    EXPECT_EQ(bigEndianWord(chunk, 12), kNumPrograms);
     EXPECT_EQ(bigEndianWord(chunk, 20), current);
 
     auto second = makeEffect(44100.0f, 512);
@@ -311,7 +309,7 @@ TEST_P(BankChunk, RoundTripIntoAFreshEffect) {
 
     std::vector<unsigned char> native = chunk;
     first->swapChunkByteOrder(native.data(), true);
-    for (int i = 0; i < kBank; ++i) {
+    for (int i = 0; i < kNumPrograms; ++i) {
         if (i == 0 || i == current) continue;  // these were loaded
         ZrnPreset expected = factoryBank()[i];
         expected.version = kPresetVersion;  // every saved record is stamped with the version
