@@ -3,11 +3,13 @@
 // is finite and within the clip range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "effect/AZrn.h"
+#include "engine/ZrnEngine.h"
 #include "tests/presets/effect/EffectHarness.h"
 
 namespace {
@@ -37,6 +39,44 @@ int64_t renderSamples(const RenderCase& rc) {
     return static_cast<int64_t>(seconds * kScale * rc.rate);
 }
 
+// What outlives a block must stay a number, or the output stage would only
+// be silencing it: the phases and tracked pitches in the record, and every
+// sum, level, held value and filter memory of the engine. A pitch tracker
+// also keeps a pitch above 0 for the rows that divide by it, whatever the
+// block size lets it measure.
+std::string lastingStateFault(AZrn& fx) {
+    const ZrnPreset& p = *fx.getCurrentPreset();
+    const ZrnEngineState& e = *fx.getEngineState();
+    const struct {
+        const char* name;
+        const float* values;
+        size_t count;
+    } floats[] = {
+#define STATE_FLOATS(owner, field) {#field, &owner.field[0][0], sizeof owner.field / sizeof(float)}
+        STATE_FLOATS(p, accPhase),          STATE_FLOATS(p, pitch),
+        STATE_FLOATS(e, delayModSum),       STATE_FLOATS(e, mixSum),
+        STATE_FLOATS(e, ampProduct),        STATE_FLOATS(e, pitchDelaySum),
+        STATE_FLOATS(e, envLevel),          STATE_FLOATS(e, filterFreqModSum),
+        STATE_FLOATS(e, pitchFilterSum),    STATE_FLOATS(e, filterQModSum),
+        STATE_FLOATS(e, freqModSum),        {"modModSum", &e.modModSum[0][0][0], sizeof e.modModSum / sizeof(float)},
+        STATE_FLOATS(e, panSum),            STATE_FLOATS(e, phaseModSum),
+        STATE_FLOATS(e, pitchFreqSum),      STATE_FLOATS(e, powerModSum),
+        STATE_FLOATS(e, heldValue),         STATE_FLOATS(e, holdCountdown),
+#undef STATE_FLOATS
+    };
+    for (const auto& f : floats)
+        for (size_t k = 0; k < f.count; ++k)
+            if (!std::isfinite(f.values[k])) return std::string(f.name) + " entry " + std::to_string(k);
+    for (int r = 0; r < kNumRows; ++r) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            if (!std::isfinite(e.filterY1[r][c]) || !std::isfinite(e.filterY2[r][c])) return "filter of row " + std::to_string(r);
+            if (p.oscOn[r] && p.process[r] == kProcPitchTrack && !(p.pitch[r][c] > 0.0f))
+                return "pitch of row " + std::to_string(r);
+        }
+    }
+    return "";
+}
+
 class BankRender : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(BankRender, NoiseGivesFiniteOutputWithinTheClip) {
@@ -49,6 +89,7 @@ TEST_P(BankRender, NoiseGivesFiniteOutputWithinTheClip) {
         const RenderResult r = renderNoise(*fx, rc.block, renderSamples(rc), 12345u + static_cast<uint32_t>(i));
         EXPECT_TRUE(r.finite) << "program " << i;
         EXPECT_LE(r.peak, 1.1f) << "program " << i;
+        EXPECT_EQ(lastingStateFault(*fx), "") << "program " << i;
     }
 }
 
