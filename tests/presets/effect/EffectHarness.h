@@ -41,6 +41,17 @@ inline int32_t splitLength(const ZrnPreset& p) {
     return length;
 }
 
+// Fills both channels with noise of the given level from a linear
+// congruential generator, left and right drawn in turn.
+inline void fillNoise(float* left, float* right, VstInt32 n, uint32_t& seed, float level) {
+    for (VstInt32 k = 0; k < n; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        left[k] = static_cast<float>(static_cast<int32_t>(seed)) * (level / 2147483648.0f);
+        seed = seed * 1664525u + 1013904223u;
+        right[k] = static_cast<float>(static_cast<int32_t>(seed)) * (level / 2147483648.0f);
+    }
+}
+
 // What a stretch of audio through the current program gave.
 struct RenderResult {
     bool finite = true;
@@ -56,12 +67,7 @@ inline RenderResult renderNoise(AZrn& fx, VstInt32 block, int64_t samples, uint3
     float* outputs[2] = {outL.data(), outR.data()};
     RenderResult result;
     for (int64_t done = 0; done + block <= samples; done += block) {
-        for (VstInt32 n = 0; n < block; ++n) {
-            seed = seed * 1664525u + 1013904223u;
-            inL[n] = static_cast<float>(static_cast<int32_t>(seed)) * (1.0f / 2147483648.0f);
-            seed = seed * 1664525u + 1013904223u;
-            inR[n] = static_cast<float>(static_cast<int32_t>(seed)) * (1.0f / 2147483648.0f);
-        }
+        fillNoise(inL.data(), inR.data(), block, seed, 1.0f);
         fx.processReplacing(inputs, outputs, block);
         for (VstInt32 n = 0; n < block; ++n) {
             result.finite = result.finite && std::isfinite(outL[n]) && std::isfinite(outR[n]);

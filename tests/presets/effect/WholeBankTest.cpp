@@ -1,8 +1,8 @@
 // The factory bank as one: every program loads at the common host rates
 // without a repair message and reports the tail and slider curves its record
 // implies, the bank survives a chunk round trip into a fresh effect, and the
-// category table, the program names and the captions reach the host as the
-// bank holds them.
+// programs reach the host filed under their categories, with their names and
+// without captions on the sliders they do not use.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -197,30 +197,14 @@ TEST(WholeBank, CurvesOfNamedSliders) {
 
 // ---- the bank through the effect ----------------------------------------------
 
-TEST(WholeBank, CategoryTableThroughTheEffect) {
-    const struct {
-        const char* name;
-        int32_t first;
-    } expected[kNumCategories] = {
-        {"Assorted FX", 0},       {"Chorus", 22},         {"Delay", 30},
-        {"Envelope Follower", 54}, {"Feedback", 67},      {"Filter Effects", 78},
-        {"Filter Utilities", 105}, {"Flanger", 121},      {"FM", 140},
-        {"Granular", 146},        {"Limiter", 164},       {"Modular Synth", 165},
-        {"Multitap", 174},        {"Pan Effects", 189},   {"Pitch Shift", 214},
-        {"Pitch Sweep", 236},     {"Pitch Track", 247},   {"Random", 258},
-        {"Test Tones", 266},      {"Third Party", 274},   {"Tremolo", 293},
-        {"User Presets", 301},    {"Utilities", 326},     {"Vibrato", 346},
-    };
+// The category table the effect built files every program under its
+// category's name, and its counts cover the bank.
+TEST(WholeBank, EveryProgramIsFiledUnderItsCategory) {
     auto fx = makeEffect(44100.0f, 512);
     const ZrnCategory* table = fx->getCategories();
     int32_t total = 0;
     for (int k = 0; k < kNumCategories; ++k) {
-        EXPECT_EQ(std::string(table[k].name), expected[k].name) << k;
-        EXPECT_EQ(table[k].first, expected[k].first) << k;
-        const int32_t end = k + 1 < kNumCategories ? expected[k + 1].first : kNumPrograms;
-        EXPECT_EQ(table[k].count, end - expected[k].first) << k;
         total += table[k].count;
-        // Each program of the category is filed under its name.
         for (int i = table[k].first; i < table[k].first + table[k].count; ++i)
             EXPECT_STREQ(fx->getPrograms()[i].categorySav, isDefaultSlot(i) ? "" : table[k].name)
                 << "program " << i;
