@@ -127,7 +127,7 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
 
     const int32_t mask = delayMask;
     const int32_t w = state->writePos & mask;
-    line[w] = M;
+    line[w] = zrn::boundLineSample(M);
 
     delayOffset[r] = off;
     const float d = zrn::foldDelay(TC + off, mask);
@@ -158,11 +158,6 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
         y2 = line[(w - base + 2) & mask];
         y3 = line[(w - base + 3) & mask];
     }
-    // Below one sample (0 < d < 1) the last point lies one step past the
-    // newest sample, where the line still holds its oldest one: a sample a
-    // whole line length old, through which a feedback loop near unity grows
-    // without bound. The newest sample stands in for it.
-    if (base == 2 && d > 0.0f) y3 = y2;
     const float t = static_cast<float>(base) - d;
     return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
            y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +

@@ -125,24 +125,22 @@ TEST_F(Processes, DelayReadsWholeAndFractionalDelays) {
         ASSERT_NEAR(out[i], 0.5f * (ramp[i - 10] + ramp[i - 11]), 2e-6f) << i;
 }
 
-// Between 0 and 1 sample of delay the read stays among the newest samples:
-// the line's far end, which the fourth point would reach, plays no part (a
-// feedback loop through such a delay would otherwise grow without bound).
-TEST_F(Processes, DelayBelowOneSampleIgnoresTheFarEndOfTheLine) {
+// What a Delay row writes into its line stays a finite number within 1e18,
+// so a runaway feedback loop saturates rather than overflowing; audio-sized
+// samples are written as they are.
+TEST_F(Processes, DelayLineHoldsOnlyBoundedNumbers) {
     row(0, kWaveLeftIn, kProcDelay);
     giveLines(0, 65536);
-    std::vector<float> ramp(100);
-    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.001f * static_cast<float>(i);
-    runBlock(0, ramp);
-    float* line = engine->delayLines[0][0];
-    const int32_t w = state.writePos & engine->delayMask;
-    line[(w + 1) & engine->delayMask] = 1e30f;  // the oldest sample, next to be overwritten
-    for (float tc : {0.5f, 0.01f, 0.99f}) {
-        preset.TC[0] = tc;
-        const float out = step(0, 0, 0, 0.1f);
-        // Between the newest sample (0.1) and the one before it (0.099).
-        EXPECT_GT(out, 0.098f) << tc;
-        EXPECT_LT(out, 0.101f) << tc;
+    preset.TC[0] = 0.0f;  // the read returns what was just written
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float in, written;
+    } cases[] = {{0.5f, 0.5f},     {-3e5f, -3e5f},  {1e18f, 1e18f},   {3e30f, 1e18f},
+                 {-3e30f, -1e18f}, {inf, 1e18f},    {-inf, -1e18f},   {kNaN, 0.0f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(step(0, 0, 0, c.in), c.written) << c.in;
+        EXPECT_EQ(engine->delayLines[0][0][state.writePos & engine->delayMask], c.written) << c.in;
+        advance();
     }
 }
 
