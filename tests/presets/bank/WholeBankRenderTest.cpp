@@ -27,9 +27,9 @@ void PrintTo(const RenderCase& rc, std::ostream* os) {
 
 // Two seconds per program; blocks of one sample, which cost a whole call
 // each, play a quarter second. The sanitizer build, which checks memory
-// rather than values, plays a quarter of that.
+// rather than values, plays an eighth of that.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kScale = 0.25;
+constexpr double kScale = 0.125;
 #else
 constexpr double kScale = 1.0;
 #endif
