@@ -1,14 +1,17 @@
 // Engine benchmarks: real-time factor (seconds of audio rendered per second
 // of CPU time, counter "RTF") of single-row patches for every source and
-// every process, of the pitch tracker at several analysis intervals, and of
-// a worst-case patch across block sizes and sample rates.
+// every process, of the pitch tracker at several analysis intervals, of
+// a worst-case patch across block sizes and sample rates, and of hostile
+// records (values no patch needs, as a damaged or crafted project could hold).
 //
 //   build/bench/engine_bench                      everything
 //   build/bench/engine_bench --benchmark_filter=WorstCase
+//   build/bench/engine_bench --benchmark_filter=Hostile
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "bench/BenchSignal.h"
@@ -173,6 +176,65 @@ BENCHMARK(BM_WorstCase)
     ->ArgNames({"kind", "block", "rate"})
     ->ArgsProduct({{kDelays, kFilters, kMixed}, {512}, {44100, 48000, 96000}})
     ->ArgsProduct({{kDelays, kMixed}, {16, 32, 64, 128, 256, 1024, 2048, 4096}, {44100}});
+
+// ---- Hostile records ------------------------------------------------------------
+
+// Records whose values would make the work per sample unbounded if the
+// engine took them at face value; each must still render well above real
+// time (goal: 10x at 44.1 kHz / 512, 2x at 192 kHz / 4096).
+enum HostileKind { kTrackEverySample = 0, kFarOscillators = 1, kNearlyFarOscillators = 2, kSweptLongDelays = 3 };
+
+void hostilePatch(EngineHarness& h, int kind) {
+    for (int r = 0; r < kNumRows; ++r) {
+        const int next = (r + 1) % kNumRows;
+        switch (kind) {
+            case kTrackEverySample:
+                // An analysis at every sample over the widest lag range
+                // (shortest period 5 samples, longest the whole window).
+                h.setRow(r, kWaveStereoIn, kProcPitchTrack);
+                h.preset.pitchTrackInt[r] = 0.0f;
+                h.preset.pitchTrackHigh[r] = 5;
+                h.preset.pitchTrackLow[r] = std::numeric_limits<int32_t>::max();
+                h.setMod(r, 0, kModFreq, next, 1.0f);
+                break;
+            case kFarOscillators:
+            case kNearlyFarOscillators:
+                // The largest float frequency, or 1.8e8 Hz: four thousand
+                // turns of the phase per sample at 44.1 kHz.
+                h.setRow(r, r % 2 ? kWaveSaw : kWaveSine);
+                h.preset.freq[r] = kind == kFarOscillators ? std::numeric_limits<float>::max() : 1.8e8f;
+                h.setMod(r, 0, kModFreq, next, 1.0f);
+                break;
+            default:
+                // Sixteen lines at their longest delay, each swept by two
+                // rows at the largest modulation amount.
+                h.setRow(r, r % 2 ? kWaveSaw : kWaveStereoIn, kProcDelay);
+                h.preset.freq[r] = 110.0f;
+                h.preset.TC[r] = 1.0e9f;  // lowered to the line by the split
+                h.setMod(r, 0, kModDelay, next, std::numeric_limits<float>::max());
+                h.setMod(r, 1, kModDelay, (r + 2) % kNumRows, -std::numeric_limits<float>::max());
+                break;
+        }
+    }
+}
+
+void BM_Hostile(benchmark::State& st) {
+    const int kind = static_cast<int>(st.range(0));
+    const int blockSize = static_cast<int>(st.range(1));
+    const float rate = static_cast<float>(st.range(2));
+    renderPatch(st, [kind](EngineHarness& h) { hostilePatch(h, kind); }, rate, blockSize);
+    static const char* const names[] = {"8 trackers, interval 0, widest lags", "8 oscillators at FLT_MAX Hz",
+                                        "8 oscillators at 1.8e8 Hz", "16 longest lines, swept at FLT_MAX"};
+    st.SetLabel(names[kind]);
+}
+BENCHMARK(BM_Hostile)
+    ->ArgNames({"kind", "block", "rate"})
+    ->ArgsProduct({{kTrackEverySample, kFarOscillators, kNearlyFarOscillators, kSweptLongDelays},
+                   {512},
+                   {44100}})
+    ->ArgsProduct({{kTrackEverySample, kFarOscillators, kNearlyFarOscillators, kSweptLongDelays},
+                   {4096},
+                   {192000}});
 
 }  // namespace
 

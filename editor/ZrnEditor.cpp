@@ -3,10 +3,17 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "platform/gui/CBitmap.h"
 
 // The base attaches the editor to the effect, which then owns it and
 // declares that it has an editor; the effect reports to it from then on.
-ZrnEditor::ZrnEditor(AZrn* effect) : AEffEditor(effect), zarnet(effect) {
+ZrnEditor::ZrnEditor(AZrn* effect) : AEffGUIEditor(effect), zarnet(effect) {
+    auto* background = new gui::CBitmap(128);
+    rect.top = 0;
+    rect.left = 0;
+    rect.bottom = static_cast<VstInt16>(background->getHeight() < 1 ? 462 : background->getHeight());
+    rect.right = static_cast<VstInt16>(background->getWidth() < 1 ? 732 : background->getWidth());
+    background->forget();
     if (zarnet) zarnet->attachEditor(this);
 }
 

@@ -14,16 +14,20 @@
 
 #include "effect/EditorLink.h"
 #include "effect/ZrnPreset.h"
-#include "platform/vst/aeffeditor.h"
+#include "platform/gui/AEffGUIEditor.h"
 
 class AZrn;
 
-class ZrnEditor : public AEffEditor, public ZrnEditorLink {
+class ZrnEditor : public gui::AEffGUIEditor, public ZrnEditorLink {
 public:
+    // The window takes the size of the main background picture (732 × 462
+    // when that picture is missing or empty).
     explicit ZrnEditor(AZrn* effect);
     ~ZrnEditor() override;
 
     // ---- AEffEditor --------------------------------------------------------
+    // The window's size, also before the window can be opened.
+    const ERect& windowRect() const { return rect; }
     bool getRect(ERect** rect) override;
     bool open(void* parentWindow) override;
     void close() override;

@@ -1,6 +1,7 @@
 // Construction and destruction of the effect, the factory bank and its
 // category table, the editor's accessors and opening web addresses.
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ int32_t openURL(const char* text) {
 
 AZrn::AZrn(audioMasterCallback audioMaster)
     : AudioEffectX(audioMaster, kNumPrograms, kNumSliders) {
-    tempoSync = false;
+    tempoSync.store(false);
     hostTempo.store(120.0f, std::memory_order_relaxed);
 
     lock = new ZrnLock;
@@ -39,13 +40,8 @@ AZrn::AZrn(audioMasterCallback audioMaster)
         sliderDirty[s].store(false, std::memory_order_relaxed);
         randomUndoValid[s] = false;
         sliderCurve[s] = 0;
-        // Nothing is saved by tempo sync until a program load says otherwise.
-        syncSavedMin[s] = kNothingSaved;
-        syncSavedMax[s] = kNothingSaved;
-        syncSavedCurrent[s] = kNothingSaved;
-        std::memset(syncSavedCaption[s], 0, kCaptionSize);
-        std::memcpy(syncSavedCaption[s], "he3fhxy", 8);
     }
+    clearSyncSaves();
 
     categories = new ZrnCategory[kNumCategories]();
     programs = static_cast<ZrnPreset*>(std::calloc(kNumPrograms, sizeof(ZrnPreset)));
@@ -116,6 +112,27 @@ AZrn::~AZrn() {
     // The base class deletes the editor.
 }
 
+// ---- the record lock --------------------------------------------------------------
+
+bool AZrn::lockRecord() {
+    if (!lock || lock->initResult != 0 || holdsRecordLock()) return false;
+    pthread_mutex_lock(&lock->mutex);
+    lockOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    return true;
+}
+
+bool AZrn::tryLockRecord() {
+    if (!lock || lock->initResult != 0 || holdsRecordLock()) return false;
+    if (pthread_mutex_trylock(&lock->mutex) != 0) return false;
+    lockOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    return true;
+}
+
+void AZrn::unlockRecord() {
+    lockOwner.store(std::thread::id(), std::memory_order_relaxed);
+    pthread_mutex_unlock(&lock->mutex);
+}
+
 void AZrn::fillFactoryBank() {
     int32_t next = 0;
     for (int k = 0; k < kNumCategories; ++k) {
@@ -140,6 +157,7 @@ void AZrn::fillFactoryBank() {
 }
 
 void AZrn::initPreset(ZrnPreset* p, int32_t channels) {
+    RecordLock hold(*this);
     if (!p) return;
     writeDefaultPreset(p, channels, intSampleRate);
     // The default fill stamps the record's identity last; the effect's own

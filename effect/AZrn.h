@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "effect/ZrnChunkHeader.h"
 #include "effect/ZrnPreset.h"
@@ -37,9 +38,9 @@ struct ZrnCategory {
 
 constexpr int kNumCategories = 24;
 
-// The lock between the audio thread and whole-record changes. A non-zero
-// initResult means the mutex could not be made: the effect never locks and
-// passes audio through.
+// The effect's lock: whoever holds it owns the current record, the bank and
+// the engine. A non-zero initResult means the mutex could not be made: the
+// effect then never locks and passes audio through.
 struct ZrnLock {
     pthread_mutex_t mutex;
     int32_t initResult;
@@ -66,6 +67,7 @@ public:
     void setBlockSize(VstInt32 blockSize) override;
     void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) override;
     void setParameter(VstInt32 index, float value) override;
+    // Never waits, on any thread (see the record lock above).
     float getParameter(VstInt32 index) override;
     void setProgram(VstInt32 program) override;
     void setProgramName(char* name) override;
@@ -90,19 +92,39 @@ public:
     // Tail length in samples (0: none reported).
     virtual int32_t tailSamples();
 
+    // ---- the record lock ---------------------------------------------------
+    // The audio thread takes the lock without waiting for each block (a busy
+    // lock passes that block through dry); every other thread that reads or
+    // writes the current record, the bank or the engine waits for it. The
+    // effect's own operations take it themselves, and a thread that holds it
+    // may call any of them (they lock only when their thread does not hold
+    // it yet). Slider moves never wait: see setParameter.
+    bool holdsRecordLock() const {
+        return lockOwner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
+    // Waits for the lock. False when there is nothing to release: this
+    // thread holds it already, or the mutex could not be made.
+    bool lockRecord();
+    // Takes the lock if it is free; true when taken.
+    bool tryLockRecord();
+    void unlockRecord();
+
     // ---- construction, bank, accessors -----------------------------------
     void fillFactoryBank();
     void initPreset(ZrnPreset* p, int32_t channels);
     int32_t getLearnSlot() const { return learnSlot; }
     bool isLearnModeOn() const { return learnMode; }
-    bool isTempoSyncOn() const { return tempoSync; }
+    bool isTempoSyncOn() const { return tempoSync.load(std::memory_order_relaxed); }
     int32_t getCurrentCategory() const;
     void setClipIndicator();
     void resetClipIndicator();
     const ZrnCategory* getCategories() const { return categories; }
+    // The bank and the current record: hold the record lock while reading or
+    // writing them from a thread other than the audio thread.
     ZrnPreset* getPrograms() { return programs; }
     ZrnPreset* getCurrentPreset() { return currentPreset; }
-    int32_t getProgramIndex() const { return programIndex; }
+    int32_t getProgramIndex() const { return programIndex.load(std::memory_order_relaxed); }
+    VstInt32 getProgram() override { return getProgramIndex(); }
     ZrnEngine* getEngine() { return engine; }
     ZrnEngineState* getEngineState() { return engineState; }
     // The editor the effect reports to (null when none is attached). The
@@ -187,10 +209,17 @@ public:
     void makeSlider(int32_t index, int32_t control, float fieldValue);
     int32_t findSliderOfControl(int32_t control);
     int32_t findFreeLinkSlot(int32_t index);
+    // Links `control` to slider `index` with `scaling` in the slider's first
+    // free slot (ending the list behind it when room is left). False when the
+    // slider, control or scaling is unusable or the list is full.
+    bool addLink(int32_t index, int32_t control, float scaling);
     int32_t countUsedSliders();
     int32_t lastUsedSlider();
     void clearAllLinks();
     void applyDirtySliders();
+    // Writes the slider moves waiting in the mailboxes into the record and
+    // marks those sliders dirty; the caller holds the record lock.
+    void applyPendingParameters();
     void randomizeSliders();
     void undoRandomize();
 
@@ -212,6 +241,8 @@ private:
     static bool isSyncSaved(float saved);
     // Copies slider s's range, value and caption into its tempo-sync saves.
     void saveSliderForSync(int32_t s);
+    // Marks every slider's tempo-sync saves as holding nothing.
+    void clearSyncSaves();
 
 public:
 
@@ -249,6 +280,15 @@ private:
     int32_t switchProgramPosting(int32_t index);
     int32_t switchProgramTo(int32_t index, bool postNotifications);
     void runPostedHostWork();
+    // Slider values a load found outside their range. A load on the audio
+    // thread (postingRepairs set) keeps them here, under the record lock, and
+    // the host's thread writes them at its next dispatcher call.
+    enum class SliderRepair : uint8_t { None, AboveMaximum, BelowMinimum };
+    bool postingRepairs = false;
+    char postedRepairName[kPresetNameSize] = {};
+    SliderRepair postedRepairs[kNumSliders] = {};
+    std::atomic<bool> repairsPosted{false};
+    void writePostedRepairs();
     // The interface's text sizes count the terminating NUL: a host receives
     // one character less than the size, then the NUL.
     VstInt32 textLimit(VstInt32 opcode) const override;
@@ -271,11 +311,18 @@ protected:
     // Slider dirty flags are set by the host, editor and MIDI threads and
     // taken by the audio thread.
     std::atomic<bool> sliderDirty[kNumSliders];
+    // Slider moves not yet in the record: the normalised value per slider
+    // and one bit per slider that holds one.
+    std::atomic<float> pendingParameter[kNumSliders] = {};
+    std::atomic<uint32_t> pendingParameters{0};
+    // What getParameter answered last, for a host that asks while the
+    // record is busy.
+    std::atomic<float> lastParameter[kNumSliders] = {};
     bool randomUndoValid[kNumSliders];
     float randomUndoValue[kNumSliders];
     int32_t sliderCurve[kNumSliders];
-    bool tempoSync = false;
-    int32_t programIndex = 0;
+    std::atomic<bool> tempoSync{false};
+    std::atomic<int32_t> programIndex{0};
     float syncSavedMin[kNumSliders];
     float syncSavedMax[kNumSliders];
     float syncSavedCurrent[kNumSliders];
@@ -284,6 +331,7 @@ protected:
     std::atomic<int32_t> learnSlot{-1};
     double tailSeconds = 0.0;
     ZrnLock* lock = nullptr;
+    std::atomic<std::thread::id> lockOwner{};
     std::atomic<float> hostTempo{120.0f};
     // Tempo last seen by applyDirtySliders; kept per instance.
     float lastSeenTempo = 120.0f;

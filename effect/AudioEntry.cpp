@@ -47,7 +47,7 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     const float* inL = inputs[0];
     const float* inR = inputs[1] ? inputs[1] : inputs[0];
 
-    if (!engine || !lock || lock->initResult != 0 || pthread_mutex_trylock(&lock->mutex) != 0) {
+    if (!engine || !tryLockRecord()) {
         if (inputs != outputs) {
             copySamples(inL, outL, sampleFrames);
             copySamples(inR, outR, sampleFrames);
@@ -56,6 +56,7 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     }
 
     readHostTempo();
+    applyPendingParameters();
     applyDirtySliders();
     const float rate = effectiveSampleRate();
     // The engine's buffers hold one announced block; a longer host block is
@@ -67,7 +68,7 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
         float* out[kNumChannels] = {outL + done, outR + done};
         engine->process(in, out, kNumChannels, static_cast<uint32_t>(n), rate, true);
     }
-    pthread_mutex_unlock(&lock->mutex);
+    unlockRecord();
 
     if (engine->takeNewClip()) setClipIndicator();
 }
@@ -107,18 +108,20 @@ int32_t AZrn::switchProgramPosting(int32_t index) { return switchProgramTo(index
 int32_t AZrn::switchProgramTo(int32_t index, bool post) {
     if (index < 0 || index >= kNumPrograms || !programs) return 0;
     {
-        RecordLock hold(lock);
+        RecordLock hold(*this);
         const int32_t previous = programIndex;
         programIndex = index;
         currentPreset = &programs[index];
         if (engine) engine->preset = currentPreset;
+        curProgram = index;
+        postingRepairs = post;
         if (index == previous) {
             resetEngineState();
         } else {
             loadPreset();
         }
+        postingRepairs = false;
     }
-    curProgram = index;
     if (post) {
         if (ZrnEditorLink* e = editorLink()) e->refreshAll();
         hostWorkPosted.store(true, std::memory_order_release);
@@ -130,6 +133,7 @@ int32_t AZrn::switchProgramTo(int32_t index, bool post) {
 }
 
 void AZrn::runPostedHostWork() {
+    writePostedRepairs();
     if (!hostWorkPosted.exchange(false, std::memory_order_acquire)) return;
     // What a program change made on the audio thread still owes the host.
     updateTailLength();
@@ -145,12 +149,14 @@ void AZrn::programChanged() {
 
 void AZrn::presetRenamed() {
     if (ZrnEditorLink* e = editorLink()) {
+        RecordLock hold(*this);
         if (currentPreset) e->updatePresetName(programIndex, currentPreset->nameSav);
     }
     programChanged();
 }
 
 void AZrn::resume() {
+    RecordLock hold(*this);
     if (engine) {
         engine->setBlockSize(getBlockSize());
         engine->clear();
@@ -161,6 +167,7 @@ void AZrn::resume() {
 }
 
 void AZrn::updateTailLength() {
+    RecordLock hold(*this);
     if (!currentPreset) return;
     if (hasMixLoop()) {
         tailSeconds = 0.0;
@@ -194,6 +201,7 @@ void AZrn::updateTailLength() {
 }
 
 int32_t AZrn::tailSamples() {
+    RecordLock hold(*this);
     updateTailLength();
     const double rate = getSampleRate() > 0.0f ? static_cast<double>(getSampleRate()) : 44100.0;
     const double samples = tailSeconds * rate;
@@ -203,6 +211,7 @@ int32_t AZrn::tailSamples() {
 }
 
 bool AZrn::hasMixLoop() {
+    RecordLock hold(*this);
     if (!currentPreset) return false;
     int links[kNumRows][2];
     for (int r = 0; r < kNumRows; ++r) {

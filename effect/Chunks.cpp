@@ -132,6 +132,10 @@ VstInt32 AZrn::getChunk(void** data, bool isPreset) {
     if (data == nullptr || chunkBuffer == nullptr || chunkHeader == nullptr ||
         programs == nullptr || currentPreset == nullptr)
         return 1;
+    // The record is copied whole: nothing may change it meanwhile, and slider
+    // moves not yet applied by the audio thread are applied here first.
+    RecordLock hold(*this);
+    applyPendingParameters();
     applyDirtySliders();
 
     ZrnChunkHeader header = {};
@@ -205,7 +209,7 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     // a record that begins beyond the end gives nothing.
     const bool tempoSync = header.version > kLastChunkVersionWithoutTempoSync;
     {
-        RecordLock held(lock);
+        RecordLock held(*this);
         ZrnPreset* dest = isPreset ? currentPreset : programs;
         for (uint64_t k = 0; k < count; ++k) {
             const uint64_t at = first + k * stride;

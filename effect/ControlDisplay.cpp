@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 #include "effect/TextFormat.h"
 
@@ -62,6 +63,7 @@ float secondParameterValue(const ZrnPreset& p, int32_t row) {
 }  // namespace
 
 float AZrn::getProcessValue(int32_t row) {
+    RecordLock hold(*this);
     const ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return 0.0f;
     switch (p->process[row]) {
@@ -94,6 +96,7 @@ float AZrn::getProcessValue(int32_t row) {
 }
 
 void AZrn::getControlText(int32_t row, int32_t column, char* text) {
+    RecordLock hold(*this);
     if (text == nullptr) return;
     text[0] = 0;
     const ZrnPreset* p = currentPreset;
@@ -134,6 +137,7 @@ void AZrn::getControlText(int32_t row, int32_t column, char* text) {
 }
 
 float AZrn::getControlValue(int32_t row, int32_t column) {
+    RecordLock hold(*this);
     const ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return 0.0f;
     switch (column) {
@@ -186,6 +190,7 @@ float AZrn::getControlValue(int32_t row, int32_t column) {
 }
 
 float AZrn::noteFrequency(int32_t row) {
+    RecordLock hold(*this);
     const ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return 0.0f;
     const float e = static_cast<float>(p->note[row]) / 12.0f + static_cast<float>(p->oct[row]) - 4.0f;
@@ -193,6 +198,7 @@ float AZrn::noteFrequency(int32_t row) {
 }
 
 const char* AZrn::defaultSliderCaption(int32_t row, int32_t column) {
+    RecordLock hold(*this);
     const ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return nullptr;
     const int16_t process = p->process[row];

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 #include "effect/NumberConvert.h"
 
@@ -54,6 +55,7 @@ bool AZrn::isLimiterSetupPreset() const {
 }
 
 void AZrn::controlValueChanged(int32_t row, int32_t column, float value) {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return;
     const int32_t i = saturateToInt32(value);
@@ -153,6 +155,7 @@ void AZrn::followSliderSyncSaves(int32_t s, int32_t row, int32_t column) {
 }
 
 void AZrn::setControlValue(int32_t row, int32_t column, float x) {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return;
     const float rate = static_cast<float>(p->rate);
@@ -285,6 +288,7 @@ void AZrn::setControlValue(int32_t row, int32_t column, float x) {
 }
 
 void AZrn::menuControlChanged(int32_t row, int32_t column, int32_t item) {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return;
     const float rate = static_cast<float>(p->rate);
@@ -396,6 +400,7 @@ void AZrn::menuControlChanged(int32_t row, int32_t column, int32_t item) {
 }
 
 void AZrn::dropInvalidLinks(int32_t row, int32_t change, int32_t previous) {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr || !isRowIndex(row)) return;
     const int16_t wave = p->wave[row];
@@ -451,6 +456,7 @@ void AZrn::removeSlider(int32_t s) {
 }
 
 void AZrn::unlinkControl(int32_t s, int32_t n) {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr || s < 0 || s >= kNumSliders || n == 0) return;
     int16_t* list = p->panel.marked[s];

@@ -2,8 +2,10 @@
 // among the delay lines, the block size and the reset of the run-time state.
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 
 void AZrn::createEngine() {
+    RecordLock hold(*this);
     if (!engine) engine = new ZrnEngine(engineState);
     engine->preset = currentPreset;
     splitDelayMemory();
@@ -11,6 +13,7 @@ void AZrn::createEngine() {
 }
 
 void AZrn::splitDelayMemory() {
+    RecordLock hold(*this);
     if (!currentPreset) return;
     ZrnPreset& p = *currentPreset;
     const int channels = (presetFlags & kFlagStereo) ? 2 : 1;
@@ -38,15 +41,21 @@ void AZrn::splitDelayMemory() {
 }
 
 void AZrn::applyBlockSize() {
+    RecordLock hold(*this);
     if (!engine) return;
     if (engine->setBlockSize(getBlockSize())) engine->clear();
 }
 
 void AZrn::resetEngineState() {
+    RecordLock hold(*this);
     if (!engineState) return;
     ZrnEngineState& s = *engineState;
-    s.resetRequest = 1;
-    s.writePos = 0;
+    if (engine) {
+        engine->restart();
+    } else {
+        s.resetRequest = 1;
+        s.writePos = 0;
+    }
 
     for (int r = 0; r < kNumRows; ++r) {
         for (int c = 0; c < kNumChannels; ++c) {

@@ -166,7 +166,7 @@ int32_t AZrn::importLegacyPreset(const char* path) {
     if (fileName != nullptr) mac::utf8ToMacRoman(fileName, name, sizeof name);
 
     {
-        RecordLock held(lock);
+        RecordLock held(*this);
         convertLegacyPreset(this, image, static_cast<uint32_t>(head.bytesRead));
         loadPreset();
         if (fileName != nullptr && currentPreset != nullptr) {

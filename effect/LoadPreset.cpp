@@ -8,22 +8,37 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/NumberConvert.h"
 
 namespace {
 
-// Writes one repair message to standard output with one system call: no
-// allocation and no stdio lock, because a MIDI program change loads on the
-// audio thread.
+constexpr char kAboveMaximum[] = " has sliderCurrent > sliderMax\n";
+constexpr char kBelowMinimum[] = "has sliderCurrent < sliderMin\n";
+
+// Writes one repair message to standard output with one system call (no
+// stdio buffer shared with other threads). The name comes from a record, so
+// every byte outside printable ASCII is written as \xNN: no control
+// sequence or line break of a chunk reaches a terminal or a log.
 void reportSliderRepair(const char* name, const char* what) {
     static const char kPrefix[] = "Zarnet: preset ";
-    char line[sizeof kPrefix + kPresetNameSize + 40];
+    static const char kHex[] = "0123456789ABCDEF";
+    char line[sizeof kPrefix + 4 * kPresetNameSize + 40];
     size_t length = 0;
     std::memcpy(line, kPrefix, sizeof kPrefix - 1);
     length += sizeof kPrefix - 1;
     const size_t nameLength = strnlen(name, kPresetNameSize);
-    std::memcpy(line + length, name, nameLength);
-    length += nameLength;
+    for (size_t i = 0; i < nameLength; ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            line[length++] = static_cast<char>(byte);
+        } else {
+            line[length++] = '\\';
+            line[length++] = 'x';
+            line[length++] = kHex[byte >> 4];
+            line[length++] = kHex[byte & 15];
+        }
+    }
     const size_t whatLength = std::strlen(what);
     std::memcpy(line + length, what, whatLength);
     length += whatLength;
@@ -40,6 +55,7 @@ void reportSliderRepair(const char* name, const char* what) {
 }  // namespace
 
 void AZrn::loadPreset() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     if (p == nullptr) return;
     terminatePresetTexts(p);
@@ -75,20 +91,27 @@ void AZrn::loadPreset() {
     for (int j = 0; j < kNumSliders; ++j) randomUndoValid[j] = false;
 
     ZrnPresetPanel& panel = p->panel;
+    clearSyncSaves();
     for (int j = 0; j < kNumSliders; ++j) {
-        syncSavedMin[j] = kNothingSaved;
-        syncSavedMax[j] = kNothingSaved;
-        syncSavedCurrent[j] = kNothingSaved;
-        std::memset(syncSavedCaption[j], 0, sizeof syncSavedCaption[j]);
-        std::memcpy(syncSavedCaption[j], kNothingSavedCaption, sizeof kNothingSavedCaption);
-
         const float current = loadShared(panel.sliderCurrent[j]);
+        SliderRepair repair = SliderRepair::None;
         if (current > panel.sliderMax[j]) {
             storeShared(panel.sliderCurrent[j], panel.sliderMax[j]);
-            reportSliderRepair(p->nameSav, " has sliderCurrent > sliderMax\n");
+            repair = SliderRepair::AboveMaximum;
         } else if (current < panel.sliderMin[j]) {
             storeShared(panel.sliderCurrent[j], panel.sliderMin[j]);
-            reportSliderRepair(p->nameSav, "has sliderCurrent < sliderMin\n");
+            repair = SliderRepair::BelowMinimum;
+        }
+        if (repair != SliderRepair::None) {
+            if (postingRepairs) {
+                // A load on the audio thread: told later, from the host's.
+                std::memcpy(postedRepairName, p->nameSav, kPresetNameSize);
+                postedRepairs[j] = repair;
+                repairsPosted.store(true, std::memory_order_release);
+            } else {
+                reportSliderRepair(p->nameSav, repair == SliderRepair::AboveMaximum ? kAboveMaximum
+                                                                                    : kBelowMinimum);
+            }
         }
 
         // The curve follows the slider's master: frequencies and filter or
@@ -120,7 +143,24 @@ void AZrn::loadPreset() {
     }
 }
 
+void AZrn::writePostedRepairs() {
+    if (!repairsPosted.exchange(false, std::memory_order_acquire)) return;
+    char name[kPresetNameSize];
+    SliderRepair repairs[kNumSliders];
+    {
+        RecordLock hold(*this);
+        std::memcpy(name, postedRepairName, sizeof name);
+        std::memcpy(repairs, postedRepairs, sizeof repairs);
+        for (SliderRepair& r : postedRepairs) r = SliderRepair::None;
+    }
+    for (SliderRepair r : repairs) {
+        if (r == SliderRepair::AboveMaximum) reportSliderRepair(name, kAboveMaximum);
+        if (r == SliderRepair::BelowMinimum) reportSliderRepair(name, kBelowMinimum);
+    }
+}
+
 void AZrn::adaptToSampleRate(ZrnPreset* p) {
+    RecordLock hold(*this);
     if (p == nullptr) return;
     const int32_t newRate = saturateToInt32(effectiveSampleRate() + 0.001f);
     intSampleRate = newRate;

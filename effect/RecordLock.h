@@ -1,23 +1,19 @@
-// Holds the effect's lock around a whole-record change (chunk load, legacy
-// import); takes nothing when the mutex could not be made.
+// Holds the effect's record lock for a scope, waiting for it. On a thread
+// that holds it already, and when the mutex could not be made, it takes
+// nothing and releases nothing.
 #pragma once
-
-#include <pthread.h>
 
 #include "effect/AZrn.h"
 
 class RecordLock {
 public:
-    explicit RecordLock(ZrnLock* lock)
-        : lock_(lock != nullptr && lock->initResult == 0 ? lock : nullptr) {
-        if (lock_) pthread_mutex_lock(&lock_->mutex);
-    }
+    explicit RecordLock(AZrn& effect) : held_(effect.lockRecord() ? &effect : nullptr) {}
     ~RecordLock() {
-        if (lock_) pthread_mutex_unlock(&lock_->mutex);
+        if (held_) held_->unlockRecord();
     }
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
 
 private:
-    ZrnLock* lock_;
+    AZrn* held_;
 };

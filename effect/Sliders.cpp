@@ -9,6 +9,7 @@
 
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 
 namespace {
@@ -47,7 +48,8 @@ float AZrn::curveValue(int32_t index, float p) {
                                             std::pow(static_cast<double>(p), 3.0));
         case kCurveSquare:
             return min + p * p * span;
-        default:
+        case kCurveLinear:
+        default:  // an unknown curve counts as linear
             return min + span * p;
     }
 }
@@ -55,37 +57,76 @@ float AZrn::curveValue(int32_t index, float p) {
 void AZrn::setParameter(VstInt32 index, float value) {
     if (!isSliderIndex(index) || !std::isfinite(value)) return;
     const float p = value > 1.0f ? 1.0f : (value < 0.0f ? 0.0f : value);
-    ZrnPreset* preset = currentPreset;
 
-    if (isSliderUsed(index)) {
-        storeShared(preset->panel.sliderCurrent[index], curveValue(index, p));
-        sliderDirty[index].store(true, std::memory_order_release);
-    }
-
-    // The factory limiter preset keeps its threshold in row 1's modulation A
-    // amount, driven by slider 0; a threshold is only ever set above 0.
-    if (preset->mod[1][0] == kModModA && isLimiterSetupPreset() && engine) {
-        const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
-        if (std::isfinite(x)) {
-            storeShared(preset->modAmp[1][0], x);
-            if (x > 0.0f) engine->setLimiterThreshold(x);
-        }
+    // Hosts move parameters from any thread, the audio thread included, so
+    // this never waits: the value goes into the slider's mailbox and reaches
+    // the record at once when the record is free, else by the lock's holder
+    // before it next reads the sliders (the next block, a chunk save).
+    pendingParameter[index].store(p, std::memory_order_relaxed);
+    pendingParameters.fetch_or(1u << index, std::memory_order_release);
+    if (!lock || lock->initResult != 0 || holdsRecordLock()) {
+        applyPendingParameters();
+    } else if (tryLockRecord()) {
+        applyPendingParameters();
+        unlockRecord();
     }
 
     if (ZrnEditorLink* editorView = editorLink()) editorView->setParameter(index, p);
 }
 
+void AZrn::applyPendingParameters() {
+    uint32_t pending = pendingParameters.exchange(0, std::memory_order_acquire);
+    if (pending == 0 || currentPreset == nullptr) return;
+    ZrnPreset* preset = currentPreset;
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        if (!(pending & (1u << s))) continue;
+        const float p = pendingParameter[s].load(std::memory_order_relaxed);
+        if (isSliderUsed(s)) {
+            storeShared(preset->panel.sliderCurrent[s], curveValue(s, p));
+            sliderDirty[s].store(true, std::memory_order_release);
+        }
+        lastParameter[s].store(isSliderUsed(s) ? p : 0.0f, std::memory_order_relaxed);
+
+        // The factory limiter preset keeps its threshold in row 1's
+        // modulation A amount, driven by slider 0; a threshold is only ever
+        // set above 0.
+        if (preset->mod[1][0] == kModModA && isLimiterSetupPreset() && engine) {
+            const float x = 0.01f * loadShared(preset->panel.sliderCurrent[0]);
+            if (std::isfinite(x)) {
+                storeShared(preset->modAmp[1][0], x);
+                if (x > 0.0f) engine->setLimiterThreshold(x);
+            }
+        }
+    }
+}
+
 float AZrn::getParameter(VstInt32 index) {
-    if (!isSliderIndex(index) || !isSliderUsed(index)) return 0.0f;
-    return normalizeSliderValue(index, loadShared(currentPreset->panel.sliderCurrent[index]));
+    if (!isSliderIndex(index)) return 0.0f;
+    // Answered from the record when it is free; while another thread holds
+    // it, from the newest move not yet taken, else the last answer given.
+    const bool nested = !lock || lock->initResult != 0 || holdsRecordLock();
+    if (!nested && !tryLockRecord()) {
+        if (pendingParameters.load(std::memory_order_acquire) & (1u << index))
+            return pendingParameter[index].load(std::memory_order_relaxed);
+        return lastParameter[index].load(std::memory_order_relaxed);
+    }
+    applyPendingParameters();
+    float p = 0.0f;
+    if (isSliderUsed(index))
+        p = normalizeSliderValue(index, loadShared(currentPreset->panel.sliderCurrent[index]));
+    lastParameter[index].store(p, std::memory_order_relaxed);
+    if (!nested) unlockRecord();
+    return p;
 }
 
 float AZrn::denormalizeSliderValue(int32_t index, float p) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index)) return p;
     return curveValue(index, p);
 }
 
 float AZrn::normalizeSliderValue(int32_t index, float v) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index)) return v;
     ZrnPresetPanel& panel = currentPreset->panel;
     const float min = loadShared(panel.sliderMin[index]);
@@ -112,6 +153,7 @@ float AZrn::normalizeSliderValue(int32_t index, float v) {
         case kCurveSquare:
             p = std::sqrt(std::fabs(ratio));
             break;
+        case kCurveLinear:
         default:
             p = ratio;
             break;
@@ -123,6 +165,7 @@ float AZrn::normalizeSliderValue(int32_t index, float v) {
 }
 
 bool AZrn::setSliderMax(int32_t index, float value) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index) || !std::isfinite(value)) return false;
     ZrnPresetPanel& panel = currentPreset->panel;
     if (value < loadShared(panel.sliderMin[index])) return false;
@@ -135,6 +178,7 @@ bool AZrn::setSliderMax(int32_t index, float value) {
 }
 
 bool AZrn::setSliderMin(int32_t index, float value) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index) || !std::isfinite(value)) return false;
     ZrnPresetPanel& panel = currentPreset->panel;
     if (value > loadShared(panel.sliderMax[index])) return false;
@@ -147,10 +191,12 @@ bool AZrn::setSliderMin(int32_t index, float value) {
 }
 
 bool AZrn::isSliderUsed(int32_t index) {
+    RecordLock hold(*this);
     return isSliderIndex(index) && currentPreset->panel.marked[index][0] != 0;
 }
 
 void AZrn::makeSlider(int32_t index, int32_t control, float fieldValue) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index) || !isValidControl(control) || !std::isfinite(fieldValue)) return;
     ZrnPresetPanel& panel = currentPreset->panel;
     float twice = 2.0f * fieldValue;
@@ -177,6 +223,7 @@ void AZrn::makeSlider(int32_t index, int32_t control, float fieldValue) {
 }
 
 int32_t AZrn::findSliderOfControl(int32_t control) {
+    RecordLock hold(*this);
     if (control == 0) return -1;
     const ZrnPresetPanel& panel = currentPreset->panel;
     for (int32_t s = 0; s < kNumSliders; ++s) {
@@ -188,6 +235,7 @@ int32_t AZrn::findSliderOfControl(int32_t control) {
 }
 
 int32_t AZrn::findFreeLinkSlot(int32_t index) {
+    RecordLock hold(*this);
     if (!isSliderIndex(index)) return -1;
     const ZrnPresetPanel& panel = currentPreset->panel;
     for (int32_t k = 0; k < kLinksPerSlider; ++k) {
@@ -196,7 +244,20 @@ int32_t AZrn::findFreeLinkSlot(int32_t index) {
     return -1;
 }
 
+bool AZrn::addLink(int32_t index, int32_t control, float scaling) {
+    RecordLock hold(*this);
+    if (!isValidControl(control) || !std::isfinite(scaling)) return false;
+    const int32_t k = findFreeLinkSlot(index);
+    if (k < 0) return false;
+    ZrnPresetPanel& panel = currentPreset->panel;
+    panel.linkScaling[index][k] = scaling;
+    if (k + 1 < kLinksPerSlider) panel.marked[index][k + 1] = 0;
+    panel.marked[index][k] = static_cast<int16_t>(control);
+    return true;
+}
+
 int32_t AZrn::countUsedSliders() {
+    RecordLock hold(*this);
     for (int32_t s = 0; s < kNumSliders; ++s) {
         if (currentPreset->panel.marked[s][0] == 0) return s;
     }
@@ -204,12 +265,14 @@ int32_t AZrn::countUsedSliders() {
 }
 
 int32_t AZrn::lastUsedSlider() {
+    RecordLock hold(*this);
     const int32_t used = countUsedSliders();
     if (used < 0) return kNumSliders - 1;
     return used == 0 ? 0 : used - 1;
 }
 
 void AZrn::clearAllLinks() {
+    RecordLock hold(*this);
     ZrnPresetPanel& panel = currentPreset->panel;
     for (int32_t s = 0; s < kNumSliders; ++s) {
         for (int32_t k = 0; k < kLinksPerSlider; ++k) panel.marked[s][k] = 0;
@@ -229,6 +292,7 @@ void AZrn::applySliderLinks(int32_t s, float value) {
 }
 
 void AZrn::applyDirtySliders() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     // The tempo this instance last applied its host-tempo sliders at; only
     // one caller sees a given change.
@@ -267,6 +331,7 @@ void AZrn::applyDirtySliders() {
 }
 
 void AZrn::randomizeSliders() {
+    RecordLock hold(*this);
     const ZrnPresetPanel& panel = currentPreset->panel;
     for (int32_t s = 0; s < kNumSliders; ++s) {
         bool qualifies = false;
@@ -289,6 +354,7 @@ void AZrn::randomizeSliders() {
 }
 
 void AZrn::undoRandomize() {
+    RecordLock hold(*this);
     for (int32_t s = 0; s < kNumSliders; ++s) {
         if (!randomUndoValid[s]) continue;
         const float v = randomUndoValue[s];

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 
 const char kNothingSavedCaption[8] = "he3fhxy";
@@ -22,6 +23,16 @@ bool isCaptionSaved(const char* caption) {
 }
 
 }  // namespace
+
+void AZrn::clearSyncSaves() {
+    for (int32_t s = 0; s < kNumSliders; ++s) {
+        syncSavedMin[s] = kNothingSaved;
+        syncSavedMax[s] = kNothingSaved;
+        syncSavedCurrent[s] = kNothingSaved;
+        std::memset(syncSavedCaption[s], 0, kCaptionSize);
+        std::memcpy(syncSavedCaption[s], kNothingSavedCaption, sizeof kNothingSavedCaption);
+    }
+}
 
 bool AZrn::isSyncSaved(float saved) { return std::trunc(saved) != kNothingSaved; }
 
@@ -56,15 +67,10 @@ void AZrn::saveSliderForSync(int32_t s) {
 }
 
 void AZrn::tempoSyncOn() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     tempoSync = true;
-    for (int32_t s = 0; s < kNumSliders; ++s) {
-        syncSavedMin[s] = kNothingSaved;
-        syncSavedMax[s] = kNothingSaved;
-        syncSavedCurrent[s] = kNothingSaved;
-        std::memset(syncSavedCaption[s], 0, kCaptionSize);
-        std::memcpy(syncSavedCaption[s], kNothingSavedCaption, sizeof kNothingSavedCaption);
-    }
+    clearSyncSaves();
 
     const float rate = static_cast<float>(p->rate);
     const float longTime = kShortestSyncedTime * rate;
@@ -121,6 +127,7 @@ void AZrn::tempoSyncOn() {
 }
 
 void AZrn::tempoSyncOff() {
+    RecordLock hold(*this);
     ZrnPreset* p = currentPreset;
     tempoSync = false;
 

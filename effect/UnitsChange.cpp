@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/ModuleControls.h"
 
 namespace {
@@ -17,6 +18,7 @@ void writeCaption(char* caption, const char* text) {
 }  // namespace
 
 void AZrn::changeUnits(int32_t previous, int32_t next, int32_t row, int32_t column) {
+    RecordLock hold(*this);
     if (row < 0 || row >= kNumRows || (column != kColumnFrequency && column != kColumnParam1)) return;
     ZrnPreset* p = currentPreset;
     ZrnPresetPanel& panel = p->panel;

@@ -10,6 +10,7 @@
 
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
+#include "effect/RecordLock.h"
 #include "effect/TextFormat.h"
 
 namespace {
@@ -129,6 +130,7 @@ bool AZrn::getOutputProperties(VstInt32 index, VstPinProperties* properties) {
 void AZrn::setProgram(VstInt32 program) { switchProgram(program); }
 
 void AZrn::setProgramName(char* name) {
+    RecordLock hold(*this);
     const VstInt32 program = getProgram();
     if (!name || !isProgramIndex(program) || !programs) return;
     char* field = programs[program].nameSav;
@@ -139,6 +141,7 @@ void AZrn::setProgramName(char* name) {
 }
 
 void AZrn::getProgramName(char* name) {
+    RecordLock hold(*this);
     if (!name) return;
     const VstInt32 program = getProgram();
     if (!isProgramIndex(program) || !programs) {
@@ -149,6 +152,7 @@ void AZrn::getProgramName(char* name) {
 }
 
 bool AZrn::getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) {
+    RecordLock hold(*this);
     (void)category;
     if (!text || !isProgramIndex(index) || !programs) return false;
     copyBounded(text, programs[index].nameSav, kProgramNameText);
@@ -158,6 +162,7 @@ bool AZrn::getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) 
 // ---- parameter texts ----------------------------------------------------------
 
 void AZrn::getParameterName(VstInt32 index, char* text) {
+    RecordLock hold(*this);
     if (!text) return;
     if (!isSliderIndex(index) || !currentPreset) {
         text[0] = 0;
@@ -171,6 +176,7 @@ void AZrn::getParameterName(VstInt32 index, char* text) {
 }
 
 void AZrn::getParameterLabel(VstInt32 index, char* label) {
+    RecordLock hold(*this);
     if (!label) return;
     label[0] = 0;
     if (!isSliderIndex(index) || !currentPreset || !isSliderUsed(index)) return;
@@ -178,6 +184,7 @@ void AZrn::getParameterLabel(VstInt32 index, char* label) {
 }
 
 void AZrn::getParameterDisplay(VstInt32 index, char* text) {
+    RecordLock hold(*this);
     if (!text) return;
     if (!isSliderIndex(index) || !currentPreset) {
         text[0] = 0;
@@ -193,6 +200,7 @@ void AZrn::getParameterDisplay(VstInt32 index, char* text) {
 // ---- block size and host queries ------------------------------------------------
 
 void AZrn::setBlockSize(VstInt32 size) {
+    RecordLock hold(*this);
     if (size <= 0) return;
     AudioEffectX::setBlockSize(size < kMaxEngineBlock ? size : kMaxEngineBlock);
     applyBlockSize();

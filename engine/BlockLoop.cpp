@@ -1,6 +1,6 @@
-// The block loop: the once-per-block preamble, the per-sample order of the
-// rows and their steps, the advance of the shared delay write position and
-// the block end.
+// Rendering a block: what is settled once before the first sample, the loop
+// that runs rows 0..7 for each sample and moves the write position all the
+// delay lines share, and the bookkeeping after the last sample.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -74,41 +74,57 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     ZrnEngineState& s = *state;
     const float rate = sampleRate;
 
-    // 1. Per-block rate values.
+    // Rate-derived factors the per-sample steps use all block long.
     inverseRate = 1.0f / rate;
     twoOverRate = inverseRate * 2.0f;
     phaseFactor = inverseRate * 6.2831855f;
     if (sampleCount != 0) invBlockLen = 1.0f / static_cast<float>(sampleCount);
+    // The pitch analyses' share of this block (a rate below 1 Hz counts as
+    // 1 Hz, which keeps the product far inside int64).
+    analysisBudget = static_cast<int64_t>(static_cast<double>(sampleCount) *
+                                          static_cast<double>(kAnalysisWorkPerSecond) /
+                                          std::max(static_cast<double>(rate), 1.0));
 
-    // 2. The denormal offsets are added by the input rows while they copy
-    //    the host's samples (inputSample); the host's buffers stay untouched.
+    // (The tiny offsets that keep silent input out of denormal range are
+    // added by the input rows as they copy the host's samples, see
+    // inputSample; the host's buffers are never written.)
 
-    // 3. A pending reset request.
+    // A restart asked for since the last block.
     if (s.resetRequest == 1) {
         s.resetRequest = 0;
         blockDone = 0;
-        std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+        if (s.writePos == 0) {
+            freshLap = true;
+        } else {
+            // A restart that does not begin at the start of the lines: only
+            // clearing the memory makes them silent.
+            std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+        }
         for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
     }
 
-    // 4. Take over the delay-change flags: they drive this block's crossfades.
+    // Delay times changed since the last block: those rows crossfade from
+    // the old to the new time over this block.
     for (int r = 0; r < kNumRows; ++r) {
         delayChangedPrev[r] =
             delayChanged[r].exchange(0, std::memory_order_relaxed);
     }
 
-    // 5. Pitch-tracker window, bounded by the scratch the engine holds.
+    // Pitch-analysis window: 25 ms, at most half the block, and never more
+    // than the engine's scratch holds.
     amdfWindow = truncateClamped(rate * 0.025f, 0, kMaxAmdfLag);
     if (amdfWindow > static_cast<int32_t>(sampleCount >> 1)) {
         amdfWindow = static_cast<int32_t>(sampleCount >> 1);
     }
 
-    // 6. Lag bounds of the PitchTrack rows; every lag tried stays within the
-    //    scratch (0 .. kMaxAmdfLag).
+    // Lag range of each tracker row from its period limits; every lag tried
+    // stays within the scratch (0 .. kMaxAmdfLag).
     for (int r = 0; r < kNumRows; ++r) {
         if (p.process[r] != kProcPitchTrack) continue;
+        // A period from a damaged record (negative) is taken as 0 before the
+        // minimum is derived from it.
         int32_t hi = p.pitchTrackLow[r] != 0 ? p.pitchTrackLow[r] : amdfWindow;
-        if (hi > amdfWindow) hi = amdfWindow;
+        hi = std::clamp(hi, 0, amdfWindow);
         int32_t lo;
         if (p.pitchTrackHigh[r] != 0) {
             lo = p.pitchTrackHigh[r];
@@ -124,18 +140,19 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
         minLag[r] = std::clamp(lo, 0, kMaxAmdfLag);
     }
 
-    // 7. Line length of the record (at least 1, at most the delay memory).
+    // Line length from the record (at least 1, at most the delay memory),
+    // with the write position brought inside it.
     lineLength = std::clamp(p.maxDelaySamples, 1, kDelayMemorySize);
     maxDelay = static_cast<float>(lineLength) - 1.0f;
     if (s.writePos < 0 || s.writePos >= lineLength) {
         s.writePos = s.writePos >= 0 ? s.writePos % lineLength : 0;
     }
 
-    // 8, 9. Routing of the block; the input rows.
+    // Routing counts and line slices, then the rows fed by the inputs.
     prepareRouting(channelCount);
     processInputRows(sampleCount, channelCount, inputs, rate);
 
-    // 10.
+    // The float copy of the write position that the delay reads use.
     writePosF = static_cast<float>(s.writePos & delayMask);
 
     sampleLoop(outputs, channelCount, sampleCount, replacing);
@@ -270,6 +287,7 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
         if (s.writePos > lineLength - 1) {
             s.writePos -= lineLength;
             writePosF = static_cast<float>(s.writePos);
+            freshLap = false;
         }
     }
     for (int c = 0; c < kNumChannels; ++c) s.outBus[c] = bus[c];

@@ -1,7 +1,7 @@
-// Input rows: the host's input samples, with their denormal offsets, go
-// into the row buffers of every active row fed by an input, and the rows
-// among them that receive no modulation have their process applied to the
-// whole block at once.
+// Rows whose source is a host input: each gets its own copy of the block's
+// input (with the anti-denormal offsets) in its row buffer. Such a row that
+// nothing modulates can run its process over the buffer in one pass instead
+// of sample by sample, which is much cheaper for delays and filters.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -183,6 +183,7 @@ void ZrnEngine::blockDelay(int r, int c, uint32_t sampleCount) {
     uint32_t done = 0;
     while (done < sampleCount) {
         const uint32_t count = std::min(sampleCount - done, stretch);
+        const int32_t wasWritten = w;
         // Write count samples from w on, wrapping at the line's end.
         uint32_t first = std::min<uint32_t>(count, static_cast<uint32_t>(len - w));
         std::memcpy(line + w, x + done, sizeof(float) * first);
@@ -192,6 +193,15 @@ void ZrnEngine::blockDelay(int r, int c, uint32_t sampleCount) {
         first = std::min<uint32_t>(count, static_cast<uint32_t>(len - rd));
         std::memcpy(x + done, line + rd, sizeof(float) * first);
         std::memcpy(x + done + first, line, sizeof(float) * (count - first));
+        if (freshLap && w != 0 && w > wasWritten) {
+            // Since a restart only 0 .. w - 1 has been written (w did not
+            // wrap): what lies beyond reads as silence.
+            for (uint32_t k = 0; k < count; ++k) {
+                if (static_cast<int32_t>((static_cast<uint32_t>(rd) + k) & static_cast<uint32_t>(mask)) >= w) {
+                    x[done + k] = 0.0f;
+                }
+            }
+        }
         rd = static_cast<int32_t>((static_cast<uint32_t>(rd) + count) & static_cast<uint32_t>(mask));
         done += count;
     }

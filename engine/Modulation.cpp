@@ -53,15 +53,15 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
     ZrnEngineState& s = *state;
     const RowPlan::Slot& slot = plan.slot[k];
 
-    // 1. Amount, scaled by this slot's Mod A / Mod B modulation. The sum is
-    //    taken here whether or not the slot counts senders, so a sum nobody
-    //    counts cannot pile up.
+    // The slot's amount, scaled by whatever Mod A / Mod B modulation reached
+    // it. The sum is cleared here even when no sender was counted, so that
+    // it cannot build up.
     float a = p.modAmp[r][k];
     if (slot.modCount[c] != 0) a = a + a * s.modModSum[r][c][k];
     s.modModSum[r][c][k] = 0.0f;
 
-    // 2, 3. Send, always to the same channel of the destination (a row that
-    //       is on: slot.send is None otherwise).
+    // Deliver to the same channel of the destination row (which is on:
+    // otherwise slot.send is None).
     using Send = RowPlan::Send;
     const int d = slot.dest;
     const float v = M * a;
@@ -93,8 +93,8 @@ void ZrnEngine::modulationStep(const RowPlan& plan, int r, int c, int k, float M
         case Send::Freq:
             s.freqModSum[d][c] += v * p.freq[d];
             break;
-        // The Pitch sends: a PitchTrack row sends its tracked frequency W for
-        // Freq, Delay / S/H and Filter Frq.
+        // A tracker row sends its tracked frequency W (scaled by the amount)
+        // in place of its signal for frequency, time and filter modulation.
         case Send::PitchFreq:
             s.pitchFreqSum[d][c] += W * a;
             ++p.numPitchIns[d][c];

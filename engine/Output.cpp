@@ -8,7 +8,7 @@
 void ZrnEngine::resetLimiter(double rate, double fallbackRate) {
     auto valid = [](double r) { return r > 0.0 && std::isfinite(r); };
     if (!valid(rate)) rate = valid(fallbackRate) ? fallbackRate : static_cast<double>(sampleRate);
-    // The exponentials are taken in double precision and stored as float.
+    // Coefficients computed in double, kept as float.
     if (attackTime != 0.0f) attackCoef = static_cast<float>(std::exp(-1.0 / (rate * static_cast<double>(attackTime))));
     if (releaseTime != 0.0f) releaseCoef = static_cast<float>(std::exp(-1.0 / (rate * static_cast<double>(releaseTime))));
     attackComplement = 1.0f - attackCoef;
@@ -21,8 +21,9 @@ void ZrnEngine::resetLimiter(double rate, double fallbackRate) {
 void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount, uint32_t j, bool replacing) {
     ZrnEngineState& s = *state;
 
-    // 1-3. Normalised channel outputs and their peak. A channel that is not a
-    //      finite number is silenced and counts as clipped.
+    // Normalise each channel sum and find the louder channel (the limiter is
+    // linked). A sum that is not a finite number is silenced and lights the
+    // clip indicator.
     peak = 0.0f;
     for (int o = 0; o < channelCount; ++o) {
         float v = bus[o] * s.outNorm[o];
@@ -36,7 +37,8 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
         if (std::fabs(chanOut[o]) > peak) peak = std::fabs(chanOut[o]);
     }
 
-    // 4. Envelope: attack toward a higher peak, then hold, then release.
+    // Envelope follower: rises toward a higher peak at the attack rate,
+    // holds for holdLength samples, then decays at the release rate.
     if (peak > limiterEnvelope) {
         limiterEnvelope = limiterEnvelope * attackCoef + peak * attackComplement;
         holdCounter = holdLength;
@@ -47,7 +49,8 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
     }
     if (!std::isfinite(limiterEnvelope)) limiterEnvelope = peak;
 
-    // 5. Gain. A threshold that is not a positive finite number is ignored.
+    // Gain that brings the envelope down to the threshold; a threshold that
+    // is not a positive finite number is ignored.
     const float threshold = limiterThreshold.load(std::memory_order_relaxed);
     if (threshold > 0.0f && std::isfinite(threshold)) activeThreshold = threshold;
     if (limiterEnvelope > activeThreshold) {
@@ -57,7 +60,8 @@ void ZrnEngine::outputStage(float* bus, float* const* outputs, int channelCount,
         limiterGain = 1.0f;
     }
 
-    // 6. Gain, clip, write.
+    // Apply the gain, clip what still exceeds the hard limits, and write or
+    // add into the host's buffers.
     for (int o = 0; o < channelCount; ++o) {
         float y = chanOut[o] * limiterGain;
         if (y > clipMax) {

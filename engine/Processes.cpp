@@ -1,6 +1,6 @@
-// The per-sample process step of a row: envelope follower, DC offset, raise
-// to power, delay, sample-and-hold and the two-pole filters. The pitch
-// tracker lives in PitchTracker.cpp.
+// What a row does to its signal, one sample at a time: follow its envelope,
+// shift it, bend it by a power, delay it, hold it, or filter it with one of
+// the two-pole filters. Pitch tracking has a file of its own.
 #include <cmath>
 
 #include "engine/ProcessKernels.h"
@@ -132,12 +132,16 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
     delayOffset[r] = off;
     const float d = zrn::foldDelay(TC + off, mask);
 
+    // Since a restart, the positions ahead of w have not been written yet
+    // and read as silence until the write position has gone once round.
+    const auto unwritten = [&](int32_t i) { return freshLap && i > w; };
     if (delayChangedPrev[r]) {
         const float dOld = zrn::foldDelay(delayInUse[r], mask);
         const int32_t iOld = zrn::truncToInt(writePosF - dOld) & mask;
         const int32_t iNew = zrn::truncToInt(writePosF - d) & mask;
-        return (static_cast<float>(samplesLeft) * line[iOld] + static_cast<float>(j) * line[iNew]) *
-               invBlockLen;
+        const float yOld = unwritten(iOld) ? 0.0f : line[iOld];
+        const float yNew = unwritten(iNew) ? 0.0f : line[iNew];
+        return (static_cast<float>(samplesLeft) * yOld + static_cast<float>(j) * yNew) * invBlockLen;
     }
 
     // Four-point Lagrange interpolation around the delay d. A folded delay
@@ -158,6 +162,12 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
         y2 = line[(w - base + 2) & mask];
         y3 = line[(w - base + 3) & mask];
     }
+    if (freshLap) [[unlikely]] {
+        if (unwritten(i0)) y0 = 0.0f;
+        if (unwritten((w - base + 1) & mask)) y1 = 0.0f;
+        if (unwritten((w - base + 2) & mask)) y2 = 0.0f;
+        if (unwritten((w - base + 3) & mask)) y3 = 0.0f;
+    }
     const float t = static_cast<float>(base) - d;
     return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
            y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +
@@ -168,7 +178,8 @@ float ZrnEngine::sampleHoldStep(int r, int c, float M) {
     float& countdown = state->holdCountdown[r][c];
     if (countdown >= 0.5f) {
         countdown -= 1.0f;
-        // Modulation that arrives during a hold is dropped.
+        // Time modulation only counts when a new hold starts; what comes in
+        // meanwhile is thrown away.
         state->delayModSum[r][c] = 0.0f;
         state->pitchDelaySum[r][c] = 0.0f;
         return state->heldValue[r][c];

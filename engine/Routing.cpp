@@ -10,7 +10,8 @@ void ZrnEngine::prepareRouting(int channelCount) {
     ZrnEngineState& s = *state;
     if (channelCount > kNumChannels) channelCount = kNumChannels;
 
-    // 1, 2.
+    // Start the block's counts from zero; filters recompute their
+    // coefficients at the first sample.
     for (int c = 0; c < channelCount; ++c) s.outCount[c] = 0.0f;
     for (int r = 0; r < kNumRows; ++r) {
         for (int c = 0; c < channelCount; ++c) {
@@ -38,7 +39,8 @@ void ZrnEngine::prepareRouting(int channelCount) {
                                               delayMask >= 0 ? static_cast<uint64_t>(delayMask) + 1
                                                              : UINT64_MAX / 2);
 
-    // 3, 4.
+    // Count, per row and channel, what the other rows send to it, the
+    // outputs each channel receives, and hand out the delay lines.
     int lineCounter = -1;
     for (int r = 0; r < kNumRows; ++r) {
         if (p.oscOn[r] == 0) continue;
@@ -81,7 +83,8 @@ void ZrnEngine::prepareRouting(int channelCount) {
                     s.outCount[c] += 1.0f;
                 }
             }
-            // Delay line, also for a channel whose counting was left out.
+            // Lines go to every channel, even one that skipped the counting
+            // above, so the line layout does not depend on the outputs.
             if (usesDelayLine(process)) {
                 ++lineCounter;
                 // Whether the line fits is decided on the unpadded split;
@@ -106,7 +109,7 @@ void ZrnEngine::prepareRouting(int channelCount) {
         mixNorm[r] = n != 0 ? 1.0f / static_cast<float>(n) : 0.0f;
     }
 
-    // 5.
+    // Each output channel is divided by the number of rows it receives.
     for (int c = 0; c < channelCount; ++c) {
         s.outNorm[c] = s.outCount[c] > 0.0f ? 1.0f / s.outCount[c] : 0.0f;
     }

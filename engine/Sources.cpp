@@ -24,10 +24,13 @@ constexpr float kOneTwelfth = 0.083333336f;
 constexpr float kOneOverLn2 = 1.4426950f;
 constexpr float kNoiseScale = 9.3132257e-10f;      // 2^-30
 
-// Beyond this many turns the wrap loops would take too long (and for huge
-// values would never end): such a phase is reduced by a remainder instead.
-// Below it the loops run exactly as always, so ordinary phases are unchanged.
-constexpr float kFarPhase = 4096.0f * kTwoPi;
+// A phase this many turns away from [0, 2pi) is reduced by a remainder
+// instead of the wrap loops, which would otherwise run once per turn (and
+// for huge values never end). 64 turns in one sample is a frequency of 64
+// times the sample rate, far above anything audible or any stored patch, so
+// every ordinary phase still goes through the loops and keeps its bits,
+// while the loops never run more than 64 times.
+constexpr float kFarPhase = 64.0f * kTwoPi;
 
 // The rarely taken steps of the phase advance stay out of line, so that the
 // sample loop that takes the common ones inline stays small.
@@ -182,7 +185,8 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
     ZrnPreset& p = *preset;
     ZrnEngineState& s = *state;
 
-    // 1. Current frequency (kept in currentFreq for the pitch tracker).
+    // This sample's frequency: the row's own, or what tracker rows sent,
+    // plus frequency modulation (kept in currentFreq for the pitch tracker).
     float freq;
     if (p.numPitchIns[r][c] != 0) {
         freq = s.pitchFreqSum[r][c] + s.freqModSum[r][c];
@@ -194,16 +198,16 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
         s.freqModSum[r][c] = 0.0f;
     }
 
-    // 2. "Quantize Frq": the nearest frequency a whole number of q-semitone
-    //    steps away from the row's base frequency.
+    // A Quantize Frq row snaps it to its grid of q-semitone steps.
     if (process == kProcQuantizeFrq) freq = quantizeFrequency(freq, p.freq[r], p.quant[r]);
     currentFreq = freq;
 
-    // 3. Phase advance; the stored phase stays in [0, 2pi).
+    // Advance the stored phase, kept within [0, 2pi).
     float phase = wrapStoredPhase(p.accPhase[r][c] + factor * freq);
     p.accPhase[r][c] = phase;
 
-    // 4. "PhaseShape" bends a copy of the phase.
+    // A PhaseShape row reads a bent copy of the phase; the stored phase is
+    // left straight.
     if (process == kProcPhaseShape) {
         const float b = p.phaseDist[r] + p.phaseDist[r] * s.phaseModSum[r][c];
         s.phaseModSum[r][c] = 0.0f;

@@ -4,13 +4,13 @@
 #include <cstring>
 
 ZrnEngine::ZrnEngine(ZrnEngineState* s)
-    : delayMemory(new float[kDelayMemoryAlloc]),
+    : delayMemory(new float[kDelayMemoryAlloc]()),
       state(s),
       amdfSums(new float[kMaxAmdfLag + 1]) {
     limiterThreshold.store(0.7f, std::memory_order_relaxed);
     attackTime = 0.001f;
     releaseTime = 0.5f;
-    // The exponentials are taken in double precision and stored as float.
+    // Coefficients computed in double, kept as float.
     attackCoef = static_cast<float>(std::exp(-1.0 / (44100.0 * static_cast<double>(attackTime))));
     attackComplement = 1.0f - attackCoef;
     releaseCoef = static_cast<float>(std::exp(-1.0 / (44100.0 * static_cast<double>(releaseTime))));
@@ -55,4 +55,10 @@ void ZrnEngine::clear() {
         }
     }
     std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
+}
+
+void ZrnEngine::restart() {
+    if (!state) return;
+    state->writePos = 0;
+    state->resetRequest = 1;
 }

@@ -1,6 +1,6 @@
-// The signal engine: renders one block of stereo audio from the current
-// preset record, sample by sample over the eight rows, then normalises,
-// limits and clips the output.
+// The signal engine. Each block it walks the eight rows of the current
+// record sample by sample, sums what the rows send to the two outputs, and
+// passes the sum through normalising, a peak limiter and a hard clip.
 #pragma once
 
 #include <atomic>
@@ -20,11 +20,23 @@ constexpr int kDelayMemoryAlloc = kDelayMemorySize + kNumRows * kNumChannels * k
 // holds one sum per lag of a 25 ms window at this rate.
 constexpr int kMaxEngineSampleRate = 192000;
 constexpr int kMaxAmdfLag = kMaxEngineSampleRate / 40;  // 0.025 s
+// The pitch analyses of all rows together may take this many difference
+// terms per second of audio (see analysisBudget): about 16500 per sample at
+// 44.1 kHz, 3800 at 192 kHz. The tracker rows of the factory bank need at
+// most about a hundred per sample at any rate; one stereo row analysing at
+// every sample of 512-sample blocks at 44.1 kHz, about 15700.
+constexpr int64_t kAnalysisWorkPerSecond = 730000000;
 
-// Run-time state block: modulation accumulators, per-block routing counts,
-// histories, the shared delay write position and the reset request. Owned by
-// the effect, handed to the engine at construction. Plain data: the effect
-// clears it with memset.
+// The pitch search sums eight lags to a vector where the processor has AVX,
+// four otherwise; both give the same bits. Tests turn the wide path off to
+// check the narrow one (any thread, but not while a block renders).
+void zrnUseWideLanes(bool on);
+
+// Everything the engine carries from sample to sample and block to block
+// that a restart must clear: what rows have sent each other, the counts of
+// the current block's routing, filter and tracker histories, the common
+// write position of the delay lines and the restart flag. The effect owns it
+// and hands it to the engine; plain data, cleared with memset.
 struct ZrnEngineState {
     int16_t resetRequest;
     float delayModSum[kNumRows][kNumChannels];
@@ -64,15 +76,21 @@ struct ZrnEngineState {
 class ZrnEngine {
 public:
     explicit ZrnEngine(ZrnEngineState* state);
+    // Host thread, between blocks: starts the run over from the state reset
+    // the caller has made. The next block begins at write position 0 and
+    // treats every delay line as silent until the write position has gone
+    // once round (no line is cleared: the next block stays as cheap as any
+    // other, whatever the lines' length).
+    void restart();
     ~ZrnEngine();
     ZrnEngine(const ZrnEngine&) = delete;
     ZrnEngine& operator=(const ZrnEngine&) = delete;
 
-    // Gives the row buffers room for n samples. True when the size changed
+    // Resizes the row buffers to n samples. True when the size changed
     // (the buffers then hold undefined samples until clear()); false when n
     // equals the current size or n <= 0 (refused, nothing changes).
     bool setBlockSize(int n);
-    // Zeroes the row buffers and the whole delay memory.
+    // Zeroes the row buffers and the whole delay memory (host thread).
     void clear();
 
     // Renders one block (engine/BlockLoop.cpp). inputs and outputs hold
@@ -98,8 +116,8 @@ public:
     // (engine/Processes.cpp, engine/PitchTracker.cpp, engine/InputRows.cpp)
     // Which column of the shared time-base table a step reads.
     enum class TimeBase { Delay, SampHold, PitchTrack };
-    // The next delay, hold or analysis interval of (r, c) from base B and the
-    // row's Delay and S/H modulation; clears the terms it uses. For Delay,
+    // The next delay, hold or analysis interval of (r, c): base B combined
+    // with the time modulation that reached the row; clears what it uses. For Delay,
     // *offset receives the modulation part (the result minus B).
     float timeBase(int r, int c, float B, TimeBase column, float* offset = nullptr);
     // Start of the delay line of (r, c), or nullptr when the row has none or
@@ -123,6 +141,10 @@ private:
     // The stretch of a line the pitch analysis reads, unwrapped: the newest
     // N + 1 samples preceded by as many older ones as the longest lag needs.
     float amdfHistory[2 * kMaxAmdfLag + 2] = {};
+    // The same stretch backwards (with room for the widest fine batch), and
+    // every fourth sample of it arranged for the coarse pass.
+    float amdfReversed[2 * kMaxAmdfLag + 2 + 8] = {};
+    float amdfCoarse[2 * (kMaxAmdfLag / 4 + 1) + 64] = {};
 public:
     // ---- end of process-step block ----------------------------------------
 
@@ -158,6 +180,15 @@ public:
     double filterGain[kNumRows][kNumChannels] = {};
     int32_t filterCountdown[kNumRows][kNumChannels] = {};
     int32_t amdfWindow = 0;
+    // What is left of this block's pitch-analysis work, in difference terms:
+    // kAnalysisWorkPerSecond for the block's duration at its start. An analysis
+    // that would overdraw it waits for a later sample, so that no record's
+    // intervals, window or lag range can stall the audio thread.
+    int64_t analysisBudget = 0;
+    // True from a restart until the shared write position first wraps:
+    // positions of a line ahead of the write position have not been written
+    // since the restart and read as silence.
+    bool freshLap = false;
     ZrnPreset* preset = nullptr;
     ZrnEngineState* state = nullptr;
     int32_t blockDone = 0;
@@ -241,8 +272,8 @@ public:
 
 private:
     void freeRowBuffers();
-    // Per-block routing counts, normalisers and delay-line slices
-    // (engine/Routing.cpp).
+    // Works out the block's routing: who sends what to whom, output
+    // normalisers and each row's delay line (engine/Routing.cpp).
     void prepareRouting(int channelCount);
     std::unique_ptr<float[]> amdfSums;     // kMaxAmdfLag + 1 floats
     float attackTime;
@@ -274,8 +305,8 @@ private:
     // block). Levels and amounts are still read sample by sample.
     struct RowPlan;
     // One sample of a row, all channels: source, mix, amp, process,
-    // modulation and output steps. Process is the row's process code, or
-    // kAnyProcess for one taken from the plan at run time.
+    // modulation and output steps. Process fixes the row's process at
+    // compile time, or is kAnyProcess to read it from the plan.
     static constexpr int kAnyProcess = 0;
     template <int Process>
     void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);

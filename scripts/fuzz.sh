@@ -6,7 +6,7 @@
 # New inputs go to a scratch folder: the committed seeds stay as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --fuzz
 
 runs=${FUZZ_RUNS:-50000}
 seconds=${FUZZ_SECONDS:-35}

@@ -1,35 +1,46 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the tools need.
-# Idempotent, and quiet when everything is already there.
-#   scripts/setup.sh              what the build, the tests and the tools need
-#   scripts/setup.sh --real-host  also Ardour, the real VST host the
-#                                 bundle_ardour_host test plays audio through
-#                                 (large; CI installs it, the test is skipped
-#                                 where it is missing)
+# Installs the Debian packages a job needs. Idempotent: packages already
+# there are left alone. Prints a line per step; on an install apt's own
+# output is shown, so a long first install shows its progress.
+#   scripts/setup.sh          the build and the render tool (scripts/render.sh)
+#   scripts/setup.sh --tests  also what every test needs (scripts/test.sh):
+#                             the locale sources that localedef builds a
+#                             decimal-comma locale from, and Ardour, the real
+#                             VST host of the bundle_ardour_host test (large)
+#   scripts/setup.sh --fuzz   also clang and its runtime for the libFuzzer
+#                             targets (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libx11-dev libsndfile1-dev
-  clang libclang-rt-14-dev
+  libcairo2-dev libx11-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
 )
-if [ "${1:-}" = "--real-host" ]; then
-  packages+=(ardour)
-fi
+for flag in "$@"; do
+  case "$flag" in
+    --tests) packages+=(locales ardour) ;;
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "setup: unknown option $flag" >&2; exit 2 ;;
+  esac
+done
 
+echo "setup: checking ${#packages[@]} packages"
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: everything is installed"
+  exit 0
 fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+echo "setup: updating the package lists"
+$SUDO apt-get update
+echo "setup: installing ${missing[*]}"
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+echo "setup: done"

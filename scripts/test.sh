@@ -4,9 +4,11 @@
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
 #   scripts/test.sh --tsan     the effect's tests, threads included, under
 #                              ThreadSanitizer (build-tsan/)
+# Setup installs what every test needs (Ardour for the real-host test
+# included), so that no test is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 
 jobs=$(nproc)
 if [ "${1:-}" = "--tsan" ]; then

@@ -75,3 +75,11 @@ TEST_F(EditorFixture, ClipLightAndLastClickedSliderReachTheEffect) {
 }
 
 }  // namespace
+
+TEST_F(EditorFixture, TheWindowTakesTheMainBackgroundsSize) {
+    const ERect& rect = editor->windowRect();
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, 732);
+    EXPECT_EQ(rect.bottom, 462);
+}

@@ -1,7 +1,9 @@
 // Audio blocks, MIDI events, program switching and the tail length.
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <thread>
+#include <cstring>
 #include <vector>
 
 #include "tests/effect/RecordingEditor.h"
@@ -74,13 +76,7 @@ struct AudioEntry : EffectFixture {
         return effect->dispatcher(effProcessEvents, 0, 0, list, 0.0f);
     }
     static VstMidiEvent midi(unsigned char status, unsigned char d1, unsigned char d2 = 0) {
-        VstMidiEvent e{};
-        e.type = kVstMidiType;
-        e.byteSize = sizeof(VstMidiEvent);
-        e.midiData[0] = static_cast<char>(status);
-        e.midiData[1] = static_cast<char>(d1);
-        e.midiData[2] = static_cast<char>(d2);
-        return e;
+        return midiEvent(status, d1, d2);
     }
 };
 
@@ -209,6 +205,41 @@ TEST_F(AudioEntry, AbletonHostIsAskedTwiceForADisplayRefresh) {
         effect->switchProgram(3);
         EXPECT_EQ(testHost().updateDisplayCalls, c.refreshes) << c.vendor;
     }
+}
+
+// A MIDI program change loads on the audio thread, where nothing is written
+// to the terminal: a slider repair is told at the host's next call, with the
+// record's name made harmless (control bytes and line breaks escaped).
+TEST_F(AudioEntry, RepairFromAMidiProgramChangeIsWrittenLaterAndEscaped) {
+    ZrnPreset& target = effect->getPrograms()[9];
+    std::memset(target.nameSav, 0, sizeof target.nameSav);
+    std::memcpy(target.nameSav, "Bad\x1b[2J\nName\xA5", 13);
+    target.panel.sliderCurrent[0] = target.panel.sliderMax[0] + 5.0f;
+
+    std::vector<float> in(512, 0.1f), outL(512), outR(512);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(send({midi(0xC0, 9)}), 1);
+    renderBlock(*effect, in.data(), in.data(), outL.data(), outR.data(), 512);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(effect->getProgramIndex(), 9);
+    EXPECT_EQ(effect->getCurrentPreset()->panel.sliderCurrent[0], target.panel.sliderMax[0]);
+
+    ::testing::internal::CaptureStdout();
+    effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f);
+    effect->dispatcher(effGetProgram, 0, 0, nullptr, 0.0f);  // told once only
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Zarnet: preset Bad\\x1B[2J\\x0AName\\xA5 has sliderCurrent > sliderMax\n");
+
+    // The host's own program change tells it at once.
+    ZrnPreset& other = effect->getPrograms()[10];
+    std::memcpy(other.nameSav, "Low\t", 5);
+    other.panel.sliderCurrent[1] = other.panel.sliderMin[1] - 1.0f;
+    other.panel.marked[1][0] = static_cast<int16_t>(AZrn::controlNumber(0, 25));
+    ::testing::internal::CaptureStdout();
+    effect->dispatcher(effSetProgram, 0, 10, nullptr, 0.0f);
+    const std::string told = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(told.find("Zarnet: preset Low\\x09has sliderCurrent < sliderMin\n"), std::string::npos)
+        << told;
 }
 
 TEST_F(AudioEntry, MidiProgramChangeSwitchesAndPostsTheHostWork) {

@@ -3,11 +3,13 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "effect/TextFormat.h"
+#include "tests/effect/CommaLocale.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {
@@ -48,14 +50,11 @@ TEST(TextFormat, FormatsLikeTheCLocaleWhateverTheProcessLocale) {
         {-std::numeric_limits<double>::infinity(), 2, "-inf"},
         {std::numeric_limits<double>::quiet_NaN(), 1, "nan"},
     };
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    bool comma = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            comma = true;
-            break;
-        }
-    }
+    const char* comma = zarnet::test::useCommaLocale();
+    ASSERT_NE(comma, nullptr) << "no locale with a decimal comma could be had (is localedef installed?)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    ASSERT_STREQ(probe, "2,5") << comma;  // the C library does follow it
     for (const Case& c : cases) {
         char buffer[64];
         EXPECT_EQ(formatFixed(c.value, c.decimals, buffer, sizeof buffer), std::strlen(c.text));
@@ -69,7 +68,6 @@ TEST(TextFormat, FormatsLikeTheCLocaleWhateverTheProcessLocale) {
     EXPECT_STREQ(buffer, "1234");
     EXPECT_EQ(formatFixed(1.0, 2, buffer, 0), 0u);
     std::setlocale(LC_NUMERIC, "C");
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 TEST_F(ControlDisplay, FrequencyInItsUnits) {

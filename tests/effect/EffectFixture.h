@@ -31,6 +31,17 @@ VstIntPtr testHostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, Vst
 // would before the first block.
 std::unique_ptr<AZrn> makeTestEffect(float sampleRate = 44100.0f, VstInt32 blockSize = 512);
 
+// A MIDI event of up to three bytes.
+inline VstMidiEvent midiEvent(unsigned char status, unsigned char d1, unsigned char d2 = 0) {
+    VstMidiEvent e{};
+    e.type = kVstMidiType;
+    e.byteSize = sizeof(VstMidiEvent);
+    e.midiData[0] = static_cast<char>(status);
+    e.midiData[1] = static_cast<char>(d1);
+    e.midiData[2] = static_cast<char>(d2);
+    return e;
+}
+
 // Renders `frames` samples of the given stereo input through the effect.
 void renderBlock(AZrn& effect, const float* left, const float* right, float* outLeft,
                  float* outRight, VstInt32 frames);

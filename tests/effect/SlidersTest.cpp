@@ -247,6 +247,25 @@ TEST_F(SlidersTest, FindingAndCounting) {
     EXPECT_EQ(effect->countUsedSliders(), 0);
 }
 
+TEST_F(SlidersTest, AddLinkFillsTheListInOrderAndRefusesWhatItCannotHold) {
+    putSlider(rec(), 0, 20, 0.0f, 1.0f, 0.0f);
+    rec().panel.marked[0][2] = 77;  // a stale entry behind the end mark
+    EXPECT_TRUE(effect->addLink(0, 100, 2.0f));
+    EXPECT_EQ(rec().panel.marked[0][1], 100);
+    EXPECT_EQ(rec().panel.linkScaling[0][1], 2.0f);
+    EXPECT_EQ(rec().panel.marked[0][2], 0);  // the list ends behind the new link
+    for (int k = 2; k < kLinksPerSlider; ++k) EXPECT_TRUE(effect->addLink(0, 40 + k, 1.0f)) << k;
+    EXPECT_EQ(rec().panel.marked[0][15], 55);
+    const ZrnPreset full = rec();
+    EXPECT_FALSE(effect->addLink(0, 60, 1.0f));    // the list is full
+    EXPECT_FALSE(effect->addLink(1, 7, 1.0f));     // no control
+    EXPECT_FALSE(effect->addLink(1, 248, 1.0f));
+    EXPECT_FALSE(effect->addLink(7, 60, 1.0f));    // no slider
+    EXPECT_FALSE(effect->addLink(-1, 60, 1.0f));
+    EXPECT_FALSE(effect->addLink(1, 60, NAN));
+    EXPECT_EQ(std::memcmp(&full, &rec(), sizeof full), 0);
+}
+
 TEST_F(SlidersTest, ChangedSlidersDriveTheirLinksOnce) {
     rec().oscOn[1] = 1;
     putSlider(rec(), 0, AZrn::controlNumber(0, kLeftLevel), 0.0f, 100.0f, 50.0f);

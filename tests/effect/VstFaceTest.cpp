@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/effect/CommaLocale.h"
 #include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
 
@@ -111,15 +112,8 @@ TEST_F(VstFace, DisplayShowsTwoDecimalsInEveryLocale) {
     // Through the host the text is cut to what the interface allows.
     EXPECT_LE(hostText(effGetParamDisplay, 1).size(), 7u);
 
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const char* found = nullptr;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            found = name;
-            break;
-        }
-    }
-    if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const char* found = zarnet::test::useCommaLocale();
+    ASSERT_NE(found, nullptr) << "no locale with a decimal comma could be had (is localedef installed?)";
     effect->getParameterDisplay(0, text);
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_STREQ(text, "2.00") << found;

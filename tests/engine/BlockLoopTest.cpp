@@ -120,10 +120,100 @@ TEST(BlockLoop, ZeroSamplesRunTheBlockFrameButRenderNothing) {
     EXPECT_EQ(left, 9.0f);
     EXPECT_EQ(right, 9.0f);
     EXPECT_EQ(h.state.resetRequest, 0);
-    EXPECT_EQ(h.engine->delayMemory[77], 0.0f);
+    EXPECT_TRUE(h.engine->freshLap);
     EXPECT_EQ(h.engine->blockDone, 1);
     EXPECT_EQ(h.engine->delayInUse[1], 103.0f);
     EXPECT_EQ(h.state.writePos, 0);
+}
+
+// After a restart nothing the delay lines held before is heard, although
+// they are not cleared: a run that restarts over full lines renders exactly
+// what a brand-new engine renders (a delay on the block path, modulated
+// delays with a crossfade on the sample path, a pitch tracker).
+TEST(BlockLoop, ARestartHearsNothingOfWhatTheLinesHeld) {
+    auto patch = [](EngineHarness& h) {
+        h.setRow(0, kWaveStereoIn, kProcDelay);  // unmodulated input: block path
+        h.preset.TC[0] = 3000.0f;
+        h.setRow(1, kWaveSaw, kProcDelay);
+        h.preset.freq[1] = 220.0f;
+        h.preset.TC[1] = 20000.0f;
+        h.setRow(2, kWaveSine);
+        h.preset.freq[2] = 0.5f;
+        h.setMod(2, 0, kModDelay, 1, 0.9f);
+        h.setOutputs(2, false, false);
+        h.setRow(3, kWaveLRIn, kProcPitchTrack);
+        h.preset.pitchTrackInt[3] = 700.0f;
+        h.setMod(3, 0, kModFreq, 4, 1.0f);
+        h.setOutputs(3, false, false);
+        h.setRow(4, kWaveSine);
+    };
+    auto tone = [](size_t n, float gain) {
+        StereoBuffer b{std::vector<float>(n), std::vector<float>(n)};
+        for (size_t i = 0; i < n; ++i) {
+            b.left[i] = gain * std::sin(0.013f * static_cast<float>(i));
+            b.right[i] = gain * std::sin(0.021f * static_cast<float>(i));
+        }
+        return b;
+    };
+    const StereoBuffer input = tone(6000, 0.5f);
+    auto secondHalf = [](EngineHarness& h) {
+        for (int r = 0; r < 2; ++r) {
+            h.preset.TC[r] += 1500.0f;
+            h.engine->delayChanged[r] = 1;
+        }
+    };
+
+    EngineHarness fresh;
+    patch(fresh);
+    StereoBuffer want = fresh.render(input);
+    secondHalf(fresh);
+    const StereoBuffer want2 = fresh.render(input);
+
+    EngineHarness used;
+    patch(used);
+    used.render(tone(300000, 0.9f));  // more than a lap of every line
+    const int32_t lineLength = used.engine->lineLength;
+    ASSERT_LT(lineLength, 300000);
+    ZrnPreset clean{};
+    writeDefaultPreset(&clean, kNumChannels, 44100);
+    used.preset = clean;
+    patch(used);
+    used.start();
+    const StereoBuffer got = used.render(input);
+    secondHalf(used);
+    const StereoBuffer got2 = used.render(input);
+    EXPECT_TRUE(used.engine->freshLap);
+    EXPECT_EQ(got.left, want.left);
+    EXPECT_EQ(got.right, want.right);
+    EXPECT_EQ(got2.left, want2.left);
+    EXPECT_EQ(got2.right, want2.right);
+}
+
+// However short the intervals and wide the lag ranges, the pitch analyses of
+// one block stay within its budget: a tracker that would overdraw it waits,
+// keeping its last pitch, and the next block brings a fresh budget.
+TEST(BlockLoop, PitchAnalysesStayWithinTheBlockBudget) {
+    EngineHarness h(44100.0f, 512);
+    for (int r = 0; r < kNumRows; ++r) {
+        h.setRow(r, kWaveStereoIn, kProcPitchTrack);
+        h.preset.pitchTrackInt[r] = 0.0f;
+        h.preset.pitchTrackHigh[r] = 5;
+        h.preset.pitchTrackLow[r] = std::numeric_limits<int32_t>::max();
+        h.setOutputs(r, false, false);
+    }
+    h.setOutputs(0, true, true);
+    const int64_t budget = static_cast<int64_t>(512.0 * static_cast<double>(kAnalysisWorkPerSecond) / 44100.0);
+    std::vector<float> in(512);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = std::sin(0.05f * static_cast<float>(i));
+    for (int block = 0; block < 3; ++block) {
+        h.preset.pitch[7][0] = -1.0f;
+        h.render(in, in);
+        // Spent, but never overdrawn: one more analysis would not have fitted.
+        EXPECT_GE(h.engine->analysisBudget, 0);
+        EXPECT_LT(h.engine->analysisBudget, budget / 100);
+        // Even the last tracker got analyses in each block.
+        EXPECT_GT(h.preset.pitch[7][0], 0.0f);
+    }
 }
 
 TEST(BlockLoop, ARateThatIsNoNumberKeepsTheLastValidOne) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/engine/EngineHarness.h"
@@ -311,6 +312,18 @@ TEST(GoldenOutput, EveryCaseRendersExactlyTheRecordedBits) {
         const uint64_t got = renderHash(gc);
         EXPECT_EQ(got, gc.expected) << gc.name << ": 0x" << std::hex << got << "ULL";
     }
+}
+
+// The pitch search has a four-lane and an eight-lane path (the latter where
+// the processor has AVX); the one not taken above must give the same bits.
+TEST(GoldenOutput, PitchCasesGiveTheSameBitsOnTheNarrowPath) {
+    zrnUseWideLanes(false);
+    for (const GoldenCase& gc : cases()) {
+        if (std::string_view(gc.name).find("pitch") == std::string_view::npos) continue;
+        const uint64_t got = renderHash(gc);
+        EXPECT_EQ(got, gc.expected) << gc.name << ": 0x" << std::hex << got << "ULL";
+    }
+    zrnUseWideLanes(true);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ struct ProcessFixture : ::testing::Test {
         engine->delayMask = 1;
         engine->lineLength = 1;
         engine->blockDone = 1;
+        // Steps driven one by one run outside any block: no analysis budget.
+        engine->analysisBudget = INT64_MAX;
     }
 
     void setRate(float rate) {

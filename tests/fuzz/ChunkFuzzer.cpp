@@ -1,6 +1,7 @@
 // Chunks come from hosts and from project files of other machines: any bytes
-// must be taken or refused without reading outside them, and an effect that
-// took them must still save a chunk it takes back.
+// must be taken or refused without reading outside them, an effect that took
+// them must render them with finite output inside the clip, and it must still
+// save a chunk it takes back.
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (result == 0 && (std::memcmp(programs, programsBefore.data(), kBankBytes) != 0 ||
                             effect.getProgramIndex() != indexBefore || learnTableOf(effect) != learnBefore))
             std::abort();  // refused: nothing changed
+        if (result == 1) renderAndCheck(effect);  // the accepted record plays
     }
     checkEffectInvariants(effect);
 

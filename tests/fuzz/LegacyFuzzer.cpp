@@ -1,6 +1,7 @@
 // Legacy preset files are whatever the user picks: the import reads them
 // through the file layer (served here from the fuzz input), accepts or
-// refuses them, and converts and loads what it accepts.
+// refuses them, and converts and loads what it accepts, which then renders
+// with finite output inside the clip.
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::strcmp(p->nameSav, "Fuzz \x8E ?.zrn") != 0) std::abort();
         if (p->panel.marked[kNumSliders - 1][0] != 0 || p->panel.kDescS[kNumSliders - 1][0] != 0)
             std::abort();
+        renderAndCheck(effect);  // the converted record plays
     }
     checkEffectInvariants(effect);
     return 0;

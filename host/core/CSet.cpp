@@ -1,0 +1,19 @@
+#include "host/core/CSet.h"
+
+CSetStatistic gCSetStatistic = {"Maximum # of CSet<T>", 0};
+int32_t gCSetLiveCount = 0;
+
+void ResetCSetStatistic() { gCSetStatistic.maximum = 0; }
+
+namespace cset_detail {
+
+void countConstruction() {
+    ++gCSetLiveCount;
+    if (gCSetLiveCount > 0 && static_cast<uint32_t>(gCSetLiveCount) > gCSetStatistic.maximum) {
+        gCSetStatistic.maximum = static_cast<uint32_t>(gCSetLiveCount);
+    }
+}
+
+void countDestruction() { --gCSetLiveCount; }
+
+}  // namespace cset_detail

@@ -1,0 +1,112 @@
+// The window: the container at the top of the views, with the surface they
+// draw into. With no system window it is headless, and tests read what it
+// drew as a PNG or as a draw log and drive it with scripted mouse and keys.
+// UI thread only; no threads or timers of its own.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/CDrawContext.h"
+#include "platform/gui/CView.h"
+#include "platform/gui/MouseSource.h"
+
+namespace gui {
+
+class AEffGUIEditor;
+
+class CFrame : public CViewContainer {
+public:
+    // A frame of the rectangle's size; `systemWindow` is the host's parent
+    // window, null for none; `editor` hears begin and end of edits and idles.
+    CFrame(const CRect& size, void* systemWindow, AEffGUIEditor* editor);
+    // Deletes every view it holds (not views it held and gave up).
+    ~CFrame() override;
+
+    bool isOpen() const { return true; }
+    void* getSystemWindow() const { return systemWindow; }
+    AEffGUIEditor* getEditor() const { return editor; }
+
+    // Switches the window's background; everything is repainted next time.
+    void setBackground(CBitmap* bitmap) override;
+
+    // Repaints everything now.
+    void draw(CDrawContext* context = nullptr) override;
+    // Repaints what changed: the pending rectangle, if one is set, and each
+    // dirty view, by redrawing, clipped to it, the background and every view
+    // meeting it in add order. A frame marked dirty as a whole is repainted
+    // whole.
+    void idle();
+    // Host idle through the editor, then idle().
+    void doIdleStuff();
+
+    // A rectangle to repaint at the next draw, as well as the dirty views;
+    // one is kept, a newer one replacing it.
+    void setRedrawRect(const CRect& rect);
+    void dropRedrawRect() { redrawPending = false; }
+    bool hasRedrawRect() const { return redrawPending; }
+
+    // A press at `where` (window coordinates): while a modal view is set,
+    // presses outside it are ignored; else the view under the point takes
+    // it. Answers whether a view took it.
+    bool mouse(const CPoint& where, int32_t buttons = kReadButtons);
+    using CViewContainer::mouse;
+    bool onWheel(const CPoint& where, float distance);
+    using CViewContainer::onWheel;
+    // Keys go to the focus view first, then the modal view; -1 when no view
+    // handled them.
+    int32_t onKeyDown(VstKeyCode& key) override;
+    int32_t onKeyUp(VstKeyCode& key) override;
+    int32_t onText(const char* utf8) override;
+
+    // The modal view takes every press; accepted when none is set (or it is
+    // the same view); null clears it.
+    bool setModalView(CView* view);
+    CView* getModalView() const { return modalView; }
+    // The view that hears keys first; the one losing focus is told.
+    void setFocusView(CView* view);
+    CView* getFocusView() const { return focusView; }
+
+    // Host edit gestures, by control tag, through the editor.
+    void beginEdit(int32_t tag);
+    void endEdit(int32_t tag);
+
+    // Told by a container that gave up `view`: it stops being the modal or
+    // focus view, and the area it covered is repainted at the next idle.
+    void viewRemoved(CView* view);
+
+    // Where tracking loops read the mouse; the frame starts with its own
+    // scripted source (no samples: released). Not owned.
+    void setMouseSource(MouseSource* source) { mouseSource = source ? source : &ownMouse; }
+    MouseSource* getMouseSource() const { return mouseSource; }
+    ScriptedMouse& scriptedMouse() { return ownMouse; }
+
+    // ---- test hooks --------------------------------------------------------
+    cairo_surface_t* getSurface() const { return surface; }
+    // The window's pixels as PNG.
+    std::vector<unsigned char> pngBytes();
+    bool writePng(const std::string& path);
+    // While set, every drawing on this frame is recorded there (not owned).
+    void setDrawLog(DrawLog* log) { drawLog = log; }
+    DrawLog* getDrawLog() const { return drawLog; }
+
+private:
+    void repaint(CDrawContext* context, const CRect& rect);
+    void forgetView(CView* view);
+
+    void* systemWindow;
+    AEffGUIEditor* editor;
+    cairo_surface_t* surface;
+    std::vector<CRect> uncovered;  // areas of views taken out since the last paint
+    CRect pendingRect;
+    bool redrawPending = false;
+    CView* modalView = nullptr;
+    CView* focusView = nullptr;
+    ScriptedMouse ownMouse;
+    MouseSource* mouseSource = &ownMouse;
+    DrawLog* drawLog = nullptr;
+};
+
+}  // namespace gui

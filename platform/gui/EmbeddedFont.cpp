@@ -1,0 +1,74 @@
+#include "platform/gui/EmbeddedFont.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <mutex>
+
+#ifndef ZARNET_FONT_FILE
+#error "ZARNET_FONT_FILE must name the font file to embed"
+#endif
+
+// The font file goes into the read-only data as it is, between two hidden
+// labels; the build names the file and recompiles this source when it changes.
+asm(".pushsection .rodata\n"
+    ".balign 16\n"
+    ".hidden zrn_font_begin\n"
+    ".hidden zrn_font_end\n"
+    "zrn_font_begin:\n"
+    ".incbin \"" ZARNET_FONT_FILE "\"\n"
+    "zrn_font_end:\n"
+    ".popsection\n");
+
+extern "C" const unsigned char zrn_font_begin[];
+extern "C" const unsigned char zrn_font_end[];
+
+namespace gui {
+
+const unsigned char* embeddedFontData() { return zrn_font_begin; }
+size_t embeddedFontSize() { return static_cast<size_t>(zrn_font_end - zrn_font_begin); }
+
+namespace {
+
+struct FontHolder {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    cairo_font_face_t* cairoFace = nullptr;
+
+    FontHolder() {
+        if (FT_Init_FreeType(&library) != 0) return;
+        if (FT_New_Memory_Face(library, embeddedFontData(), static_cast<FT_Long>(embeddedFontSize()), 0,
+                               &face) != 0) {
+            face = nullptr;
+            return;
+        }
+        cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    }
+    // Kept until the process ends: cairo may hold the face in its caches.
+};
+
+}  // namespace
+
+cairo_font_face_t* embeddedFontFace() {
+    static FontHolder* holder = new FontHolder();
+    return holder->cairoFace;
+}
+
+void applyFontOptions(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+int32_t fontSizeOfId(int32_t fontId) {
+    static constexpr int32_t sizes[] = {12, 18, 14, 12, 10, 9, 9, 12};
+    if (fontId < 0 || fontId >= static_cast<int32_t>(sizeof sizes / sizeof sizes[0])) return 12;
+    return sizes[fontId];
+}
+
+}  // namespace gui

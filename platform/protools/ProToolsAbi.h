@@ -1,0 +1,377 @@
+// The records that cross between the Pro Tools host and the plug-in's
+// framework, as a 64-bit Linux build lays them out. Where the host thinks in
+// `long`, this header says int32_t/uint32_t. Records that hold no address are
+// byte-exact and every offset is pinned below; records that carry addresses
+// have pointer-sized fields in a layout of our own (their field names follow
+// the host's meanings, their offsets are not the host's 32-bit ones).
+//
+// Shared Mac-side records (handles, bundles, ports, events) live here too:
+// the plug-in and a host each link their own copy of the Mac stand-ins, so
+// what one copy creates the other must be able to read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include "platform/FourCC.h"
+
+struct ComponentRecord;           // opaque; the plug-in always passes null
+class CEffectMIDIAbstractNode;    // the framework's MIDI node (slots of ProcessMIDIBlock)
+
+namespace mac {
+
+using OSErr = int16_t;
+using OSStatus = int32_t;
+using Boolean = uint8_t;
+using ResType = uint32_t;
+using ResID = int16_t;
+using Str255 = unsigned char[256];   // length byte, then up to 255 characters
+using Str63 = unsigned char[64];
+using Str31 = unsigned char[32];
+using KeyMap = uint8_t[16];          // one bit per key code, byte k>>3, bit k&7
+
+// ---- Memory Manager handles --------------------------------------------
+// A handle is the address of a master pointer. The master pointer is the
+// first field of a block that also holds the size, so any copy of the
+// handle functions can read a handle made by another; block and data come
+// from malloc, which all copies in one process share.
+using Handle = char**;
+
+struct HandleBlock {
+    char* master;        // the data; a handle points at this field
+    uint64_t size;       // bytes of data
+    uint32_t magic;      // kHandleMagic while alive
+    uint32_t lockCount;  // HLock nesting
+};
+constexpr uint32_t kHandleMagic = fourCC("Hndl");
+static_assert(offsetof(HandleBlock, master) == 0);
+
+// ---- QuickDraw and events ------------------------------------------------
+struct Rect {
+    int16_t top, left, bottom, right;
+};
+static_assert(sizeof(Rect) == 8);
+static_assert(offsetof(Rect, top) == 0 && offsetof(Rect, left) == 2);
+static_assert(offsetof(Rect, bottom) == 4 && offsetof(Rect, right) == 6);
+
+struct Point {
+    int16_t v, h;
+};
+static_assert(sizeof(Point) == 4 && offsetof(Point, v) == 0 && offsetof(Point, h) == 2);
+
+// The host packs its event record on 2-byte boundaries.
+#pragma pack(push, 2)
+struct EventRecord {
+    uint16_t what;       // event kind, nullEvent 0
+    uint32_t message;
+    uint32_t when;       // ticks
+    Point where;
+    uint16_t modifiers;
+};
+#pragma pack(pop)
+static_assert(sizeof(EventRecord) == 16);
+static_assert(offsetof(EventRecord, what) == 0 && offsetof(EventRecord, message) == 2);
+static_assert(offsetof(EventRecord, when) == 6 && offsetof(EventRecord, where) == 10);
+static_assert(offsetof(EventRecord, modifiers) == 14);
+constexpr uint16_t nullEvent = 0;
+
+// A window as the host knows it; on Linux its value is the native (X11)
+// window id, carried in a pointer-sized word.
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+
+// The graphics port the host hands over with selector 47 (SetViewPort): it
+// names the window the plug-in's view is to live in.
+struct OpaqueGrafPtr {
+    uint32_t magic;        // kGrafPortMagic
+    uint32_t reserved;
+    WindowRef window;      // the editor's parent window
+};
+constexpr uint32_t kGrafPortMagic = fourCC("Port");
+using CGrafPtr = OpaqueGrafPtr*;
+
+// ---- CoreFoundation-style objects ---------------------------------------
+// Every object starts with this header; CFRetain/CFRelease work on it.
+struct CFObjectHeader {
+    uint32_t magic;        // kCFObjectMagic
+    uint32_t kind;         // CFObjectKind
+    int32_t retainCount;   // freed when it drops to 0
+    uint32_t reserved;
+};
+constexpr uint32_t kCFObjectMagic = fourCC("CFob");
+enum CFObjectKind : uint32_t { kCFKindURL = 1, kCFKindBundle = 2 };
+
+constexpr size_t kCFPathCapacity = 1024;        // path texts, NUL included
+constexpr size_t kCFIdentifierCapacity = 256;   // bundle identifiers, NUL included
+
+// A file system location (always an absolute or relative POSIX path).
+struct CFURLRecord {
+    CFObjectHeader header;
+    char path[kCFPathCapacity];
+};
+
+// A bundle: a shared library, possibly inside a "Name.framework" folder. The
+// host makes one for the plug-in and hands it to NewMachOPlugIn; the plug-in
+// retains it, reads its resources and releases it with its own code.
+struct CFBundleRecord {
+    CFObjectHeader header;
+    void* library;                              // dlopen handle while loaded
+    char bundlePath[kCFPathCapacity];           // the folder or file named
+    char executablePath[kCFPathCapacity];       // the shared library itself
+    char identifier[kCFIdentifierCapacity];     // "" when made from a path
+};
+
+using CFTypeRef = const void*;
+using CFURLRef = CFURLRecord*;
+using CFBundleRef = CFBundleRecord*;
+using CFStringRef = const char*;   // plain UTF-8 text stands in for CFString
+using CFAllocatorRef = const void*;
+
+// ---- Resources compiled into a bundle -----------------------------------
+// A bundle exports kResourceTableSymbol, a ResourceTable of its resources.
+struct ResourceEntry {
+    ResType type;
+    ResID id;
+    const unsigned char* name;   // length-prefixed Mac Roman; null: no name
+    const unsigned char* data;
+    uint32_t length;             // bytes of data
+};
+struct ResourceTable {
+    uint32_t magic;              // kResourceTableMagic
+    uint32_t count;              // entries (at most kMaxResourceEntries are read)
+    const ResourceEntry* entries;
+};
+constexpr uint32_t kResourceTableMagic = fourCC("RsTb");
+constexpr uint32_t kMaxResourceEntries = 65535;
+constexpr const char* kResourceTableSymbol = "ZarnetResourceTable";
+
+}  // namespace mac
+
+namespace protools {
+
+// The host's request entry: (request number, component, parameter handle).
+using HostCallbackProc = int16_t (*)(int16_t request, ComponentRecord* component, char** parameters);
+
+// ---- Byte-exact records --------------------------------------------------
+
+// A settings chunk: this 56-byte header, then `size - 56` bytes of body.
+// Four-character codes are 32-bit values, first character most significant.
+struct SFicPlugInChunk {
+    int32_t size;             // header + body
+    int32_t version;
+    uint32_t manufacturerID;
+    uint32_t productID;
+    uint32_t typeID;
+    uint32_t chunkID;
+    unsigned char name[32];   // length-prefixed
+};
+constexpr int32_t kChunkHeaderSize = 56;
+static_assert(sizeof(SFicPlugInChunk) == 56);
+static_assert(offsetof(SFicPlugInChunk, size) == 0 && offsetof(SFicPlugInChunk, version) == 4);
+static_assert(offsetof(SFicPlugInChunk, manufacturerID) == 8);
+static_assert(offsetof(SFicPlugInChunk, productID) == 12);
+static_assert(offsetof(SFicPlugInChunk, typeID) == 16);
+static_assert(offsetof(SFicPlugInChunk, chunkID) == 20);
+static_assert(offsetof(SFicPlugInChunk, name) == 24);
+
+// Names one process to the host engine; the first 32 bytes are the engine's.
+struct SFicPlugInSpec {
+    unsigned char engine[32];
+    uint32_t manufacturerID;
+    uint32_t productID;
+    uint32_t typeID;
+    uint32_t reserved;
+    int32_t processID;
+};
+static_assert(sizeof(SFicPlugInSpec) == 52);
+static_assert(offsetof(SFicPlugInSpec, manufacturerID) == 32);
+static_assert(offsetof(SFicPlugInSpec, productID) == 36);
+static_assert(offsetof(SFicPlugInSpec, typeID) == 40);
+static_assert(offsetof(SFicPlugInSpec, processID) == 48);
+
+// A message of the engine's automation service. `size` counts the whole
+// record; the payload starts at byte 38. The largest token the plug-in sends
+// is kSDSTokenMaxSize bytes; a token received may claim any size and must be
+// bounded by its reader.
+struct SDSToken {
+    int32_t targetNameID;
+    uint32_t type;
+    uint32_t subtype;
+    uint32_t manufacturer;
+    uint32_t protocol;
+    int32_t senderNameID;
+    int32_t zero1;
+    int32_t zero2;
+    int32_t unused;
+    uint16_t size;
+    unsigned char payload[6];
+};
+constexpr uint16_t kSDSTokenHeaderSize = 38;
+constexpr uint16_t kSDSTokenMaxSize = 44;
+static_assert(sizeof(SDSToken) == kSDSTokenMaxSize);
+static_assert(offsetof(SDSToken, targetNameID) == 0 && offsetof(SDSToken, type) == 4);
+static_assert(offsetof(SDSToken, subtype) == 8 && offsetof(SDSToken, manufacturer) == 12);
+static_assert(offsetof(SDSToken, protocol) == 16 && offsetof(SDSToken, senderNameID) == 20);
+static_assert(offsetof(SDSToken, zero1) == 24 && offsetof(SDSToken, zero2) == 28);
+static_assert(offsetof(SDSToken, unused) == 32 && offsetof(SDSToken, size) == 36);
+static_assert(offsetof(SDSToken, payload) == kSDSTokenHeaderSize);
+
+// One MIDI event delivered to an RTAS node.
+struct MIDIPacket {
+    int32_t frameOffset;       // within the block
+    unsigned char reserved1[4];
+    unsigned char data[3];     // status and data bytes
+    unsigned char reserved2[5];
+};
+static_assert(sizeof(MIDIPacket) == 16);
+static_assert(offsetof(MIDIPacket, frameOffset) == 0 && offsetof(MIDIPacket, data) == 8);
+
+// Connection format (selectors 94 and 95). The plug-in reads and writes the
+// three 16-bit fields and the rate; bytes 0 and 1 are the host's.
+struct SFicConnectionFormat {
+    int16_t hostField;
+    int16_t field2;
+    int16_t field4;
+    int16_t field6;
+    float sampleRate;
+};
+static_assert(sizeof(SFicConnectionFormat) == 12);
+static_assert(offsetof(SFicConnectionFormat, field2) == 2);
+static_assert(offsetof(SFicConnectionFormat, field4) == 4);
+static_assert(offsetof(SFicConnectionFormat, field6) == 6);
+static_assert(offsetof(SFicConnectionFormat, sampleRate) == 8);
+
+// ---- Records that carry addresses (our layout) ---------------------------
+
+// What the host connects to a numbered port of a process.
+struct HostConnection {
+    uint32_t hostWords[4];   // the host's own
+    float* buffer;           // sample buffer of the current block
+    int32_t frames;          // frames in the current block
+    int32_t setting1;        // connection settings, copied from input to outputs
+    int32_t setting2;
+};
+
+// The render callback's two arguments are arrays of pointer-sized words,
+// indexed by the word numbers below.
+using RenderWord = intptr_t;
+using RenderCallback = void (*)(RenderWord* record, RenderWord* context);
+constexpr int kRenderCustomDataWord = 2;   // address of the custom data values
+constexpr int kRenderFirstPortWord = 3;    // addresses of the ports' buffer pointers
+constexpr int kContextFailBufferWord = 3;  // buffer replacing outputs of a failed block
+constexpr int kContextCountWord = 21;      // count handed on by the tolerant callback
+constexpr int kContextFramesWord = 22;     // frames of this block
+constexpr int kRenderContextWords = 32;    // words a context holds at least
+
+// Names a plug-in object to the host's object registry.
+struct PlugInIdentity {
+    uint32_t manufacturerID;
+    uint32_t productID;
+    uint32_t typeID;
+    void* hostReference;   // the group's host reference (selector 38)
+    int32_t processID;
+};
+
+// Objects describe themselves as lists of words; a pointer is one word.
+using DescriptionWord = intptr_t;
+struct FlatDescription {
+    DescriptionWord* readPosition;   // equals `words` when handed over
+    DescriptionWord* words;
+    intptr_t length;                 // bytes: words x sizeof(DescriptionWord)
+};
+
+// Parameter blocks of the plug-in's requests to the host. Each is written
+// into a locked handle of exactly its size.
+struct HostRequestDSPPayload {       // requests 10 and 17
+    intptr_t* firstAnswer;           // the host writes a DSP reference here
+    int32_t* secondAnswer;           // and its host value here
+    void* hostReference;
+    int16_t d, c, b, a;              // written for request 17 only
+};
+struct HostRequestReleasePayload {   // request 11
+    intptr_t a;
+    intptr_t b;
+    void* hostReference;
+};
+struct HostRequestWords2 { intptr_t a, b; };         // request 15
+struct HostRequestWords3 { intptr_t a, b, c; };      // request 13
+struct HostRequestWords4 { intptr_t a, b, c, d; };   // requests 12, 14, 19, 20
+
+// A process's hold on the engine's direct MIDI client service.
+class DirectMIDIClient;
+struct ProcessMIDIBlock {
+    DirectMIDIClient* service;
+    int32_t serviceVersion;
+    int32_t blockNodeID;
+    CEffectMIDIAbstractNode* channelSlots[16];
+    CEffectMIDIAbstractNode* secondNodeTable[16];
+    CEffectMIDIAbstractNode* allChannelSlot;
+    CEffectMIDIAbstractNode* secondAllChannelSlot;
+    CEffectMIDIAbstractNode* thirdNodeTable[16];
+};
+
+// Packets received by one node since the last block.
+struct MIDIPacketBuffer {
+    int32_t count;
+    MIDIPacket* packets;
+};
+constexpr int kMIDIPacketBufferEntries = 18;   // 1 + slot for channels, 17 for all channels
+constexpr int kAllChannelPacketEntry = 17;
+
+// The engine's direct MIDI client object. The plug-in calls the operations
+// below by their slot; the host (or a test) implements them. The slots the
+// plug-in never calls keep do-nothing bodies.
+class DirectMIDIClient {
+public:
+    virtual int16_t OpenChannelNode(int32_t channelSlot, const char* name, int32_t flags,
+                                    int32_t extra) = 0;                      // 0
+    virtual void Slot1() {}
+    virtual void Slot2() {}
+    virtual int16_t OpenAllChannelNode(int32_t flags) = 0;                   // 3
+    virtual void Slot4() {}
+    virtual void Slot5() {}
+    virtual int16_t CloseChannelNode(int32_t channelSlot) = 0;               // 6
+    virtual void Slot7() {}
+    virtual void Slot8() {}
+    virtual void NameChannelNode(int32_t channelSlot, const char* name) = 0; // 9
+    virtual void GetTempo(double* beatsPerMinute) = 0;                        // 10
+    virtual void Slot11() {}
+    virtual void Slot12() {}
+    virtual void Slot13() {}
+    virtual void SetNodeChannel(int32_t channelSlot, uint8_t channel) = 0;   // 14
+
+    MIDIPacketBuffer** packetBuffers = nullptr;   // kMIDIPacketBufferEntries entries
+
+protected:
+    ~DirectMIDIClient() = default;
+};
+
+// ---- DSP interface framework records (legacy direct access) ------------
+struct DSICardRecord {
+    DSICardRecord* next;
+    int16_t cardType;
+    int32_t value;
+};
+using HostCodeHandler = int32_t (*)(uint32_t);
+struct DSIShellRecord {
+    uint32_t shellID;
+    uint8_t isStandard;
+    void* dspCode;
+    HostCodeHandler hostCodeHandler;
+    uint32_t maxLocation;
+};
+struct DSIDSPRecord {
+    DSIDSPRecord* next;
+    uint32_t client;
+    uint32_t clientValue;
+    DSICardRecord* card;
+    int16_t indexOnCard;
+    DSIShellRecord* shell;
+    unsigned char info[78];   // the DSP information record
+    uint32_t coreType;        // bit 9: a DSP321
+};
+
+// The plug-in's entry points.
+using NewMachOPlugInProc = int32_t (*)(mac::CFBundleRef bundle);
+using CloseMachOPlugInProc = void (*)();
+
+}  // namespace protools
