@@ -21,11 +21,15 @@ struct Dsi {
     DSIShellRecord* shells = nullptr;
     std::deque<int32_t> receivedWords;
     std::set<DSIShellRecord*> madeShells;
+    // A test that unloads the library gets back what the shells held.
+    ~Dsi() {
+        for (DSIShellRecord* shell : madeShells) delete shell;
+    }
 };
 
 Dsi& dsi() {
-    static Dsi* instance = new Dsi;
-    return *instance;
+    static Dsi instance;
+    return instance;
 }
 
 void restoreDefaults() {

@@ -28,11 +28,15 @@ struct Engine {
     std::mutex lock;   // guards the tables below, never held while waiting for a section
     std::set<Handle*> handles;
     std::map<uint32_t, std::pair<int16_t, intptr_t>> gestalt;
+    // A test that unloads the library gets back what live handles held.
+    ~Engine() {
+        for (Handle* handle : handles) delete handle;
+    }
 };
 
 Engine& engine() {
-    static Engine* instance = new Engine;
-    return *instance;
+    static Engine instance;
+    return instance;
 }
 
 Handle* liveHandle(void* pointer, Handle::Kind kind) {

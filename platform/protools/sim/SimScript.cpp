@@ -24,8 +24,10 @@ struct Script {
 };
 
 Script& script() {
-    static Script* instance = new Script;   // outlives every caller in the library
-    return *instance;
+    // Destroyed when the library is unloaded, after the engine and DSI state
+    // made later than it (they may log while they go).
+    static Script instance;
+    return instance;
 }
 
 int32_t answerFor(Script& s, const std::string& name, int32_t call, int32_t fallback) {
