@@ -75,6 +75,7 @@ public:
     int32_t getFirstRow() const { return firstRow; }
     int32_t getShownRows() const { return shownRows; }
     int32_t getRowHeight() const { return rowHeight; }
+    gui::CColor getHighlightColor() const { return highlightColor; }
 
     void setBackOffset(const gui::CPoint& p) override { backOffset = p; }
     virtual void setFont(int32_t fontId);

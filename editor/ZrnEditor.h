@@ -1,78 +1,223 @@
-// The effect's editor. The effect creates exactly one and keeps it in its
-// editor pointer; the window itself is opened by the host.
+// The effect's editor: one window of two pages, the main page (preset
+// browser, seven slider columns, comment, randomise, tempo sync, MIDI learn,
+// clip light, about box) and the machine page. The effect creates exactly
+// one editor and keeps it; the host opens and closes its window.
 //
-// Every call the effect makes into the editor only records what it is given:
-// the editor applies it to its views in its idle call, on the user-interface
-// thread. Calls that may come from the audio thread (the clip light, a slider
-// moved by MIDI or automation, the refresh after a MIDI program change) store
-// atomic state only: they never lock, allocate or draw.
+// Threads. Everything but the posting calls runs on the user-interface
+// thread. The calls the effect may make from the audio thread (setClipLight,
+// setParameter, refreshAll, updatePresetName) only store atomic state: they
+// never lock, allocate or draw. idle() applies that state to the views.
+// Whenever the editor reads or writes the current record it holds the
+// effect's record lock (RecordLock), for as short a time as it can.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 
+#include "editor/ZrnControlHost.h"
 #include "effect/EditorLink.h"
 #include "effect/ZrnPreset.h"
 #include "platform/gui/AEffGUIEditor.h"
+#include "platform/gui/CControls.h"
+#include "platform/gui/CParamDisplay.h"
 
 class AZrn;
+class ZrnTextEdit;
+class ZrnTextEditWrap;
+class ZrnListBox;
+class ZrnVerticalSliderLearnable;
+class ZrnKickButton;
+class ZrnRandomizeKickButton;
+class ZrnOnOffButtonSemiHidden;
+class ZrnSplashScreen;
+class ZrnLabel;
+class ZrnOffButton;
 
-class ZrnEditor : public gui::AEffGUIEditor, public ZrnEditorLink {
+// Control tags of the editor's views.
+enum ZrnTag : int32_t {
+    kTagCategoryList = 3333,
+    kTagPresetList = 3334,
+    kTagComment = 33333,
+    kTagMidiButton = 33334,
+    kTagScrollUp = 33335,
+    kTagScrollDown = 33336,
+    kTagScrollBar = 33337,
+    kTagRandomize = 33338,
+    kTagImport = 33339,
+    kTagAbout = 33342,
+    kTagMachinePage = 33344,
+    kTagTempoSync = 33345,
+    kTagMainPage = 33346,
+    kTagLinkMode = 33347,
+    kTagClipLight = 33349,
+};
+
+// The web address the about box opens.
+extern const char kZarnetWebAddress[];
+
+class ZrnEditor : public gui::AEffGUIEditor,
+                  public gui::CControlListener,
+                  public ZrnControlHost,
+                  public ZrnEditorLink {
 public:
     // The window takes the size of the main background picture (732 × 462
     // when that picture is missing or empty).
     explicit ZrnEditor(AZrn* effect);
     ~ZrnEditor() override;
 
-    // ---- AEffEditor --------------------------------------------------------
-    // The window's size, also before the window can be opened.
+    // ---- the window ----------------------------------------------------------
     const ERect& windowRect() const { return rect; }
+    // The window's size, also while it is closed; always true.
     bool getRect(ERect** rect) override;
+    // Builds the frame and the main page; a null parent window builds it
+    // headless. A second open without close first drops the old views.
     bool open(void* parentWindow) override;
+    // Deletes every view (those off the shown page too), releases the
+    // pictures and ends MIDI learn.
     void close() override;
+    bool isOpen() override { return frame != nullptr; }
+    // Applies what the effect posted, follows the learn state, then lets
+    // the frame redraw what changed.
     void idle() override;
-
-    // Mouse wheel turned by `distance`; true when a view used it.
+    // Keys: a text being edited takes them first, then Tab and the arrows
+    // drive the lists and Alt the link mode of the machine page.
+    bool onKeyDown(VstKeyCode& key) override;
+    bool onKeyUp(VstKeyCode& key) override;
+    // Over the preset list or its scroll bar one row per notch; elsewhere
+    // false.
     bool onWheel(float distance) override;
+    // Only slider columns reach the host as edit gestures.
+    void beginEdit(int32_t index) override;
+    void endEdit(int32_t index) override;
 
-    // ---- calls from the effect (ZrnEditorLink) -----------------------------
-    void setClipLight(int32_t value) override;
-    int32_t getClipLight() override;
-    void updatePresetName(int32_t program, const char* name) override;
-    void refreshAll() override;
-    void setParameter(int32_t index, float value) override;
+    // ---- calls from the effect (ZrnEditorLink) ---------------------------------
+    void setClipLight(int32_t value) override;        // any thread: posted
+    int32_t getClipLight() override;                  // 0 while closed
+    void updatePresetName(int32_t program, const char* name) override;  // posted
+    void refreshAll() override;                       // any thread: posted
+    void setParameter(int32_t index, float value) override;  // any thread: posted
     void redrawRect(const ERect* rect) override;
-    // Answers 1: the click is taken, open window or not.
+    // The toolkit's press, then a press on the bare window drops the lists'
+    // focus. Answers 1: the click is taken, open window or not.
     int32_t mouse(int32_t x, int32_t y) override;
     bool wheelTurned(float distance) override { return onWheel(distance); }
     int32_t getLastClickedSlider() const override {
         return lastClickedSlider.load(std::memory_order_relaxed);
     }
 
-    // ---- slider clicks -----------------------------------------------------
-    void setLastClickedSlider(int32_t index);
+    // ---- the controls' calls (CControlListener, ZrnControlHost) ----------------
+    void valueChanged(gui::CDrawContext* context, gui::CControl* control) override;
+    void controlClicked(gui::CControl* control) override;
+    void fieldClicked(ZrnTextEdit* field, int32_t buttons) override;
+    void toggleMidiLearn(int32_t tag) override;
+    void setLastClickedSlider(int32_t tag) override;
+    void midiButtonClicked() override;
+    void updateScrollBar(int32_t firstRow, int32_t largestFirstRow, gui::CControl* source) override;
 
-    // ---- posted state, as the idle call will find it ---------------------
-    int32_t postedClipLight() const { return clipLight.load(std::memory_order_relaxed); }
-    bool isRefreshPending() const { return refreshPending.load(std::memory_order_relaxed); }
-    // Slider whose value was posted since the last idle call, -1 when none;
-    // `value` receives the posted value.
-    bool postedSliderValue(int32_t index, float& value) const;
-    // Program whose new name waits for the idle call, -1 when none; `name`
-    // (kPresetNameSize bytes) receives the name.
-    int32_t postedPresetName(char* name) const;
+    // ---- preset browser ----------------------------------------------------------
+    enum class ListCommand { ToCategories, ToPresets, Previous, Next, SwapFocus };
+    void fillPresetList();
+    void setFocusControl(gui::CControl* control);
+    bool navigateLists(ListCommand command);
+    gui::CControl* getFocusedList() const { return focusedList; }
+
+    // ---- slider panel --------------------------------------------------------------
+    enum class BoxKind { Current, Minimum, Maximum, Caption, Comment };
+    void updateSliderText(BoxKind kind, int32_t column);
+    void refreshSliderPanel();
+    void sliderTextEdited(BoxKind kind, int32_t column);
+    void toggleTempoSync();
+
+    // ---- views, for the window system and tests (null while closed) -----------
+    bool isMainPageShown() const { return mainPageShown; }
+    gui::CViewContainer* getMainContainer() const { return mainContainer; }
+    ZrnVerticalSliderLearnable* getSlider(int32_t i) const { return at(sliders, i); }
+    ZrnLabel* getLearnLed(int32_t i) const { return at(learnLeds, i); }
+    ZrnTextEdit* getCurrentEdit(int32_t i) const { return at(currentEdits, i); }
+    ZrnTextEdit* getMinEdit(int32_t i) const { return at(minEdits, i); }
+    ZrnTextEdit* getMaxEdit(int32_t i) const { return at(maxEdits, i); }
+    ZrnTextEditWrap* getUnitsEdit(int32_t i) const { return at(unitsEdits, i); }
+    ZrnListBox* getCategoryList() const { return categoryList; }
+    ZrnListBox* getPresetList() const { return presetList; }
+    ZrnKickButton* getScrollUpButton() const { return scrollUpButton; }
+    ZrnKickButton* getScrollDownButton() const { return scrollDownButton; }
+    ZrnVerticalSliderLearnable* getScrollBar() const { return scrollBar; }
+    ZrnRandomizeKickButton* getRandomizeButton() const { return randomizeButton; }
+    ZrnTextEditWrap* getCommentEdit() const { return commentEdit; }
+    ZrnOnOffButtonSemiHidden* getMidiButton() const { return midiButton; }
+    ZrnSplashScreen* getAboutBox() const { return aboutBox; }
+    gui::COnOffButton* getMachinePageButton() const { return machinePageButton; }
+    gui::COnOffButton* getTempoSyncButton() const { return tempoSyncButton; }
+    gui::COnOffButton* getMachineTempoSyncButton() const { return machineTempoSyncButton; }
+    gui::COnOffButton* getMainPageButton() const { return mainPageButton; }
+    gui::COnOffButton* getLinkModeButton() const { return linkModeButton; }
+    ZrnOffButton* getClipLightControl() const { return clipLight; }
+    ZrnOffButton* getMachineClipLight() const { return machineClipLight; }
+    // A loaded picture by resource id (null when not loaded).
+    gui::CBitmap* getBitmap(int32_t id) const;
 
 private:
+    template <class T>
+    static T* at(const std::array<T*, kNumSliders>& table, int32_t i) {
+        return i >= 0 && i < kNumSliders ? table[static_cast<size_t>(i)] : nullptr;
+    }
+    gui::CBitmap* bitmap(int32_t id);  // loads it once
+    void releaseBitmaps();
+    void buildSliderPanel();
+    void buildBrowser();
+    void buildButtons();
+    // Deletes every view and forgets every control (the pictures stay).
+    void dropViews();
+    void applyPostedState();
+    void applyRefresh();
+    void applyRenames();
+    void followLearnState();
+    void showMachinePage(float value);
+    void showMainPage(float value);
+    void switchToSelectedPreset();
+    void scrollPresetList(int32_t firstRow, gui::CControl* source);
+    void setTempoSyncButtons();
+    void setClipLightControls(float value);
+    // The box of `kind` in `column` (the comment for Comment), or null.
+    gui::CTextEdit* box(BoxKind kind, int32_t column) const;
+
+    std::atomic<int32_t> lastClickedSlider{0};
     AZrn* zarnet;
 
-    std::atomic<int32_t> clipLight{0};
+    std::array<ZrnVerticalSliderLearnable*, kNumSliders> sliders{};
+    std::array<ZrnLabel*, kNumSliders> learnLeds{};
+    ZrnListBox* categoryList = nullptr;
+    ZrnListBox* presetList = nullptr;
+    ZrnKickButton* scrollUpButton = nullptr;
+    ZrnKickButton* scrollDownButton = nullptr;
+    ZrnVerticalSliderLearnable* scrollBar = nullptr;
+    ZrnRandomizeKickButton* randomizeButton = nullptr;
+    std::array<ZrnTextEdit*, kNumSliders> currentEdits{};
+    std::array<ZrnTextEdit*, kNumSliders> minEdits{};
+    std::array<ZrnTextEdit*, kNumSliders> maxEdits{};
+    std::array<ZrnTextEditWrap*, kNumSliders> unitsEdits{};
+    ZrnTextEditWrap* commentEdit = nullptr;
+    ZrnOnOffButtonSemiHidden* midiButton = nullptr;
+    ZrnSplashScreen* aboutBox = nullptr;
+    gui::COnOffButton* machinePageButton = nullptr;
+    gui::COnOffButton* tempoSyncButton = nullptr;
+    gui::COnOffButton* machineTempoSyncButton = nullptr;
+    gui::COnOffButton* mainPageButton = nullptr;
+    gui::COnOffButton* linkModeButton = nullptr;
+    ZrnOffButton* clipLight = nullptr;
+    ZrnOffButton* machineClipLight = nullptr;
+    gui::CViewContainer* mainContainer = nullptr;
+    bool mainPageShown = false;
+    gui::CControl* focusedList = nullptr;
+    std::array<gui::CBitmap*, 62> bitmaps{};  // by resource id from 128
+
+    // Posted by the effect, taken by idle().
+    static constexpr int32_t kRenameWords = (kNumPrograms + 31) / 32;
+    std::atomic<int32_t> postedClip{0};
+    std::atomic<bool> clipPending{false};
     std::atomic<bool> refreshPending{false};
-    std::atomic<int32_t> lastClickedSlider{0};
     std::atomic<uint32_t> sliderPending{0};  // one bit per slider
     std::atomic<float> sliderValue[kNumSliders] = {};
-
-    mutable std::mutex nameMutex;  // never taken on the audio thread
-    int32_t pendingNameProgram = -1;
-    char pendingName[kPresetNameSize] = {};
+    std::atomic<uint32_t> renamePending[kRenameWords] = {};  // one bit per program
 };

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "effect/EditorLink.h"
+#include "platform/vst/aeffeditor.h"
 #include "platform/mac/UrlOpener.h"
 #include "presets/FactoryPresets.h"
 
@@ -91,6 +92,9 @@ AZrn::AZrn(audioMasterCallback audioMaster)
 }
 
 AZrn::~AZrn() {
+    // An open editor window closes while the effect is still whole: closing
+    // it ends MIDI learn.
+    if (AEffEditor* view = getEditor(); view && view->isOpen()) view->close();
     delete engine;
     engine = nullptr;
     delete[] categories;
