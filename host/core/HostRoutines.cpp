@@ -326,3 +326,10 @@ int32_t GetRoutineDescriptor(uint32_t selector, HostRoutine* routine) {
 RoutineKind GetRoutineKind(uint32_t selector) {
     return selector < kSelectorCount ? kKinds[selector] : RoutineKind::Unmapped;
 }
+
+namespace {
+mac::CFBundleRef gPlugInBundleRef = nullptr;
+}
+
+void SetPlugInBundleRef(mac::CFBundleRef bundle) { gPlugInBundleRef = bundle; }
+mac::CFBundleRef GetPlugInBundleRef() { return gPlugInBundleRef; }

@@ -32,3 +32,7 @@ int32_t GetRoutineDescriptor(uint32_t selector, protools::HostRoutine* routine);
 // How the table sorts the selectors.
 enum class RoutineKind : uint8_t { Implemented, Stub, Unmapped };
 RoutineKind GetRoutineKind(uint32_t selector);
+
+// The plug-in's own bundle, kept from load for the rest of the program.
+void SetPlugInBundleRef(mac::CFBundleRef bundle);
+mac::CFBundleRef GetPlugInBundleRef();
