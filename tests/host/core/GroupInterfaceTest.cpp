@@ -12,6 +12,7 @@
 #include "platform/mac/MacToolbox.h"
 #include "tests/host/core/RecordingGroup.h"
 #include "tests/host/core/SimFrameworks.h"
+#include "tests/platform/protools/VirtualSlot.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ class PlainGroup : public CProcessGroupInterface {
 public:
     int32_t GetIndexedTypeIDs(int32_t, uint32_t*, uint32_t*, uint32_t*) override { return 0; }
 };
-
-// The table slot of a virtual member (Itanium C++ ABI: 1 + byte offset).
-template <typename F>
-size_t slotOf(F function) {
-    uintptr_t raw = 0;
-    std::memcpy(&raw, &function, sizeof raw);
-    return (raw - 1) / sizeof(void*);
-}
 
 TEST(GroupInterface, OperationsSitInTheirSlots) {
     using G = CProcessGroupInterface;

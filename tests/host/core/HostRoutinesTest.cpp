@@ -159,7 +159,7 @@ TEST(ArgumentPackets, FiveAndSixArgumentPacketsCallTheirOwnMemberWithEveryArgume
     EXPECT_EQ(with.group.args, (std::vector<int64_t>{11, 12, 13, 14}));
     EXPECT_EQ(meter, 77);
     int32_t out = 0;
-    EXPECT_EQ(callRoutine<calls::HandleSelector156>(21u, 22u, 23u, 24u, 25u, &out), -0);
+    EXPECT_EQ(callRoutine<calls::HandleSelector156>(21u, 22u, 23u, 24u, 25u, &out), 0);
     EXPECT_EQ(with.group.args, (std::vector<int64_t>{21, 22, 23, 24, 25}));
     EXPECT_EQ(out, 66);
 }
