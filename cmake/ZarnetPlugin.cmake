@@ -1,15 +1,20 @@
 # zarnet_add_vst_plugin(TARGET name OUTPUT_NAME file [OUTPUT_DIRECTORY dir]
-#                       SOURCES ... [LIBS ...])
+#                       [PROTOOLS] SOURCES ... [LIBS ...])
 # Builds a VST 2.4 plug-in module <OUTPUT_NAME>.so (no "lib" prefix) from the
 # sources, which define createEffectInstance. The VST base classes and the
 # entry points are linked in; every symbol is hidden and a version script
 # exports only VSTPluginMain and main. The module lands in OUTPUT_DIRECTORY,
 # by default the top of the build tree, where tools/zarnet-render looks for
 # Zarnet.so.
+# PROTOOLS gives the module a Pro Tools face as well: the sources then also
+# define createProcessGroupInstance, the Pro Tools entry points are linked in
+# and exported (NewMachOPlugIn, CloseMachOPlugIn, _PI_GetRoutineDescriptor
+# and the bundle's resource-file entries) besides the VST ones.
 set(ZARNET_VST_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/vst-exports.map)
+set(ZARNET_PROTOOLS_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/protools-exports.map)
 
 function(zarnet_add_vst_plugin)
-  cmake_parse_arguments(ZP "" "TARGET;OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ZP "PROTOOLS" "TARGET;OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   if(NOT ZP_TARGET OR NOT ZP_SOURCES)
     message(FATAL_ERROR "zarnet_add_vst_plugin: TARGET and SOURCES are required")
   endif()
@@ -20,8 +25,13 @@ function(zarnet_add_vst_plugin)
     set(ZP_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   endif()
 
+  set(exports ${ZARNET_VST_EXPORTS})
   add_library(${ZP_TARGET} MODULE ${ZP_SOURCES})
   target_link_libraries(${ZP_TARGET} PRIVATE zarnet_vst_entry zarnet_vst ${ZP_LIBS})
+  if(ZP_PROTOOLS)
+    set(exports ${ZARNET_PROTOOLS_EXPORTS})
+    target_link_libraries(${ZP_TARGET} PRIVATE zarnet_protools_entry zarnet_host_core)
+  endif()
   target_include_directories(${ZP_TARGET} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${ZP_TARGET} PROPERTIES
     PREFIX ""
@@ -31,9 +41,9 @@ function(zarnet_add_vst_plugin)
     CXX_VISIBILITY_PRESET hidden
     C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
-    LINK_DEPENDS ${ZARNET_VST_EXPORTS})
+    LINK_DEPENDS ${exports})
   target_link_options(${ZP_TARGET} PRIVATE
-    "LINKER:--version-script=${ZARNET_VST_EXPORTS}"
+    "LINKER:--version-script=${exports}"
     "LINKER:--no-undefined"
     "LINKER:-z,now")
 endfunction()

@@ -11,6 +11,11 @@ enum DAEErrorCode : int32_t {
     kDAENotProvided = -7000,          // group operation without a body of its own
     kDAENoGroup = -7003,              // no process group could be created at load
     kDAENilValue = -7053,             // a required pointer or value is null
+    kDAENoStemType = -7055,           // no type for the channels or stems asked for
+    kDAENoDSPCodeGroup = -7026,       // DSP code information asked for without a group
+    kDAENoParentSpec = -7304,
+    kDAENoStemFormats = -7110,
+    kDAEReserved37 = -7102,
     kDAEHostServicesUnusable = -7060,
     kDAENoCriticalSection = -7075,
     kDAEUnknownType = -7125,          // no plug-in type with that ID
@@ -22,6 +27,7 @@ enum DAEErrorCode : int32_t {
     kDAEFrameworkFunctionMissing = -2802,
     kDAEFrameworkNotLoaded = -2812,
     kDAEOutOfMemory = -9006,
+    kDAENullList = -9013,             // a list address of selectors 166 and 167 is null
     kDAEUnknownSelector = -9007,      // also: a name a host framework does not resolve
     kDAEFrameworkNotFound = -9064,
     kDAEFrameworkNotLoadable = -9065,

@@ -374,8 +374,40 @@ struct DSIDSPRecord {
     uint32_t coreType;        // bit 9: a DSP321
 };
 
+// Time-code information the host sends with selector 111: a format byte
+// and, at byte 2, a 32-bit value.
+#pragma pack(push, 2)
+struct SFicTimeCodeInfo {
+    uint8_t format;
+    uint8_t reserved;
+    int32_t value;
+};
+#pragma pack(pop)
+static_assert(sizeof(SFicTimeCodeInfo) == 6 && offsetof(SFicTimeCodeInfo, value) == 2);
+
+// Stem formats of a process (selector 137): three 32-bit words.
+struct SFicPlugInStemFormats {
+    int32_t formats[3];
+};
+static_assert(sizeof(SFicPlugInStemFormats) == 12);
+
+// Host records the plug-in only passes through; their contents are the host's.
+struct SFicAutoTimeRampData;
+struct SFicPlugInStemInfo;
+struct SASPRegion;
+struct SFileList;
+struct IACFUnknown;
+
 // The plug-in's entry points.
 using NewMachOPlugInProc = int32_t (*)(mac::CFBundleRef bundle);
 using CloseMachOPlugInProc = void (*)();
+
+// A host routine as GetRoutineDescriptor hands it out; the caller casts it to
+// the routine's own type (platform/protools/HostRoutines.def).
+using HostRoutine = void (*)();
+using GetRoutineDescriptorProc = int32_t (*)(uint32_t selector, HostRoutine* routine);
+// The data export holding the plug-in's GetRoutineDescriptor.
+inline constexpr char kRoutineDescriptorSymbol[] = "_PI_GetRoutineDescriptor";
+constexpr uint32_t kSelectorCount = 176;
 
 }  // namespace protools

@@ -6,17 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include "tests/platform/protools/VirtualSlot.h"
 
 namespace {
-
-// The table slot of a virtual member function (Itanium C++ ABI: a pointer to
-// a virtual member holds 1 + the slot's byte offset in the table).
-template <typename F>
-size_t slotOf(F function) {
-    uintptr_t raw = 0;
-    std::memcpy(&raw, &function, sizeof raw);
-    return (raw - 1) / sizeof(void*);
-}
 
 TEST(ProToolsAbi, MIDIClientOperationsSitInTheSlotsTheHostCalls) {
     using C = protools::DirectMIDIClient;

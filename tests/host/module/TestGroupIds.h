@@ -1,0 +1,12 @@
+// What the test module's group answers, shared with the tests that load it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/FourCC.h"
+
+constexpr uint32_t kTestGroupTypeID = fourCC("ZtTy");
+constexpr uint32_t kTestGroupProductID = fourCC("ZtPr");
+constexpr uint32_t kTestGroupManufacturerID = fourCC("Zrnt");
+constexpr intptr_t kTestRequestWordA = 0x1234;
+constexpr intptr_t kTestRequestWordB = -2;
