@@ -127,14 +127,14 @@ void AZrn::swapChunkByteOrder(unsigned char* chunk, bool arriving) {
 }
 
 VstInt32 AZrn::getChunk(void** data, bool isPreset) {
+    // The record is copied whole: nothing may change it meanwhile, and slider
+    // moves not yet applied by the audio thread are applied here first.
+    RecordLock hold(*this);
     // No chunk can be built: the host is answered 1, never 0, and nothing is
     // written.
     if (data == nullptr || chunkBuffer == nullptr || chunkHeader == nullptr ||
         programs == nullptr || currentPreset == nullptr)
         return 1;
-    // The record is copied whole: nothing may change it meanwhile, and slider
-    // moves not yet applied by the audio thread are applied here first.
-    RecordLock hold(*this);
     applyDirtySliders();
 
     ZrnChunkHeader header = {};
@@ -169,7 +169,7 @@ VstInt32 AZrn::getChunk(void** data, bool isPreset) {
 
 VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     if (data == nullptr || byteSize <= 0) return 0;
-    if (chunkHeader == nullptr || programs == nullptr || currentPreset == nullptr) return 0;
+    if (chunkHeader == nullptr || programs == nullptr) return 0;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     const uint64_t size = static_cast<uint64_t>(byteSize);
 
@@ -210,6 +210,7 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     {
         RecordLock held(*this);
         ZrnPreset* dest = isPreset ? currentPreset : programs;
+        if (dest == nullptr) return 0;
         for (uint64_t k = 0; k < count; ++k) {
             const uint64_t at = first + k * stride;
             if (at >= size) break;

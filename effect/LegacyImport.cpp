@@ -112,9 +112,9 @@ bool isLegacyPresetImage(const unsigned char* image, uint64_t fileSize) {
 }
 
 void convertLegacyPreset(AZrn* effect, const unsigned char* image, uint32_t size) {
-    if (effect == nullptr || effect->currentPreset == nullptr || image == nullptr ||
-        size < kLegacyMinSize)
-        return;
+    if (effect == nullptr || image == nullptr || size < kLegacyMinSize) return;
+    RecordLock hold(*effect);
+    if (effect->currentPreset == nullptr) return;
     ZrnPreset& record = *effect->currentPreset;
 
     // Lay the file's big-endian runs over a big-endian copy of the record and
