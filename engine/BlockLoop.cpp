@@ -199,7 +199,7 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
     // The channels one after the other, each with its own inline copy of the
     // steps (the channel index a constant in each).
     auto channel = [&](const int c, const int channelCount) {
-        float M = sourceStep(r, c, j, plan.wave, process);
+        float M = plan.blockSource[c] ? blockSourceStep(plan, r, c, j) : sourceStep(r, c, j, plan.wave, process);
         M = mixStep(plan, r, c, M);
         M = ampStep(r, c, M);
         float W = 0.0f;
@@ -264,7 +264,10 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     bool on[kNumRows];
     for (int r = 0; r < kNumRows; ++r) {
         on[r] = p.oscOn[r] != 0;
-        if (on[r]) planRow(plans[r], r, channelCount);
+        if (on[r]) {
+            planRow(plans[r], r, channelCount);
+            planBlockSource(plans[r], r, channelCount, sampleCount);
+        }
     }
     // The channel sums of the sample being computed (the state's outBus).
     float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -157,6 +158,8 @@ public:
     // Owned memory.
     std::unique_ptr<float[]> delayMemory;  // kDelayMemoryAlloc floats
     float* rowBuffers[kNumRows][kNumChannels] = {};
+    // blockSize values per row and channel for planBlockSource.
+    std::unique_ptr<double[]> sourceValues;
 
     int32_t inputRowMode[kNumRows] = {};
     float envGain[kNumRows] = {};
@@ -327,6 +330,12 @@ private:
         int16_t panCount[kNumChannels];
         bool out[kNumChannels];
         float* line[kNumChannels];  // lineOf the row's channels
+        // The row's source values of this block, worked out before the
+        // sample loop (see planBlockSource), or nullptr where the source step
+        // runs per sample. For a Sine LFO row they are the sweeps it adds to
+        // its delay time. Both channels may share one array.
+        const double* blockSource[kNumChannels];
+        float blockFreq;  // the frequency every phase step of such a row takes
         // What a modulation slot sends, with its destination checked (None
         // for a slot aimed at no row that is on) and the sending row's
         // process taken into account.
@@ -341,6 +350,14 @@ private:
         } slot[2];
     };
     void planRow(RowPlan& plan, int r, int channelCount) const;
+    // Works out the source values of the whole block for an oscillator row
+    // whose phase nothing modulates (the phase then runs on by itself, and
+    // its values do not depend on the other rows), with the same phase and
+    // wave steps as the sample loop. Channels that start from the same
+    // phase share their values. Fills plan.blockSource.
+    void planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t sampleCount);
+    // The source step of a row whose values planBlockSource worked out.
+    float blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j);
 
     // One block of at most blockSize samples: the preamble, the sample loop
     // and the block end.
@@ -350,6 +367,10 @@ private:
     // Per-sample steps of one row and channel (engine/Sources.cpp,
     // engine/Modulation.cpp).
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
+    // The sweep a Sine LFO row adds to its own delay time at phase p (double).
+    static double lfoSweep(float depth, float p) {
+        return static_cast<double>(depth) * std::sin(static_cast<double>(p));
+    }
     float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
     void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
