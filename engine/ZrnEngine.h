@@ -325,6 +325,10 @@ private:
         int process;
         int channels;     // channels computed: 1 for a row that only feeds the left output
         bool runProcess;  // the process step runs per sample (not on the block path)
+        // Something may fill the row's accumulators during the block: a live
+        // slot of a row that is on aims at it, or it is a Sine LFO (which adds
+        // to its own delay time). Otherwise they stay empty once cleared.
+        bool receives;
         float mixNorm;
         int16_t mixCount[kNumChannels];
         int16_t panCount[kNumChannels];
@@ -350,6 +354,10 @@ private:
         } slot[2];
     };
     void planRow(RowPlan& plan, int r, int channelCount) const;
+    // Whether a slot of a row that is on aims at row r with modulation kind
+    // `kind` (any kind but No Mod for -1). Rows that are off receive
+    // nothing, so r is taken to be on.
+    static bool aimedAt(const ZrnPreset& p, int r, int kind);
     // Works out the source values of the whole block for an oscillator row
     // whose phase nothing modulates (the phase then runs on by itself, and
     // its values do not depend on the other rows), with the same phase and
