@@ -45,12 +45,22 @@ inline float envelopeFollow(float& level, float fract, float gain, float thresho
 
 // "Raise to Pwr": x raised to the exponent e (double); power is the row's
 // `power` field, whose sign decides what happens to negative samples.
+// pow(x, e) for a float x. The exponents 1 and 2 are taken without the call:
+// x and x * x are exact in double for a float x (at most 48 significant
+// bits), so they are what pow returns for them, bit for bit.
+inline double powOfFloat(float x, double e) {
+    const double xd = static_cast<double>(x);
+    if (e == 1.0) return xd;
+    if (e == 2.0) return xd * xd;
+    return std::pow(xd, e);
+}
+
 inline float raiseToPower(float x, double e, float power) {
     float y = x;
     if (x > 0.0f) {
-        y = static_cast<float>(std::pow(static_cast<double>(x), e));
+        y = static_cast<float>(powOfFloat(x, e));
     } else if (x < 0.0f) {
-        const float m = static_cast<float>(std::pow(static_cast<double>(-x), e));
+        const float m = static_cast<float>(powOfFloat(-x, e));
         y = power >= 0.0f ? -m : m;
     }
     if (y > 1.0f) y = 1.0f;
