@@ -95,7 +95,7 @@ void ZrnEngine::blockPathRow(int r, uint32_t sampleCount, int channelCount, floa
             const float power = p.power[r];
             for (int c = 0; c < channelCount; ++c) {
                 float* x = rowBuffers[r][c];
-                for (uint32_t s = 0; s < sampleCount; ++s) x[s] = zrn::raiseToPower(x[s], e, power);
+                for (uint32_t s = 0; s < sampleCount; ++s) x[s] = zrn::raiseToPower(powerMemo[r], x[s], e, power);
             }
             break;
         }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "effect/ZrnPreset.h"
+#include "engine/ProcessKernels.h"
 
 constexpr int kDelayMemorySize = 1048576;
 // Delay line i starts i * kDelayLinePad floats after the end of line i - 1,
@@ -161,6 +162,9 @@ public:
     // blockSize values per row and channel for planBlockSource.
     std::unique_ptr<double[]> sourceValues;
 
+    // The last Raise to Pwr result of each row (a cache: no result depends
+    // on it).
+    zrn::PowerMemo powerMemo[kNumRows];
     int32_t inputRowMode[kNumRows] = {};
     float envGain[kNumRows] = {};
     int32_t blockSize = 0;
