@@ -235,14 +235,29 @@ void ZrnEngine::planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t
     }
     plan.blockFreq = p.freq[r] + 0.0f;  // what the phase step takes with no modulation
 
+    // A row that nothing modulates, whose Mix and Ampl/Ring steps therefore
+    // leave M alone, can take its process over the block as well, when the
+    // process looks at M and its own state only.
+    bool processed = wave != kWaveSineLFO && !plan.receives && plan.runProcess &&
+                     (plan.process == kProcEnvFollow || plan.process == kProcDCOffset ||
+                      plan.process == kProcRaiseToPwr);
+    for (int c = 0; c < channels; ++c) {
+        if (p.numAmpIns[r][c] != 0) processed = false;
+    }
+    const bool stateless = plan.process != kProcEnvFollow;
+
     const float savedFreq = currentFreq;
     const float depth = p.initPhase[r];
     const float firstPhase = p.accPhase[r][0];
+    const float firstLevel = s.envLevel[r][0];
     for (int c = 0; c < channels; ++c) {
-        if (c > 0 && std::memcmp(&p.accPhase[r][c], &firstPhase, sizeof(float)) == 0) {
-            // Same phase, same frequency: the same values.
+        if (c > 0 && std::memcmp(&p.accPhase[r][c], &firstPhase, sizeof(float)) == 0 &&
+            (!processed || stateless || std::memcmp(&s.envLevel[r][c], &firstLevel, sizeof(float)) == 0)) {
+            // Same phase, same frequency (and the same envelope level): the
+            // same values.
             plan.blockSource[c] = plan.blockSource[0];
             p.accPhase[r][c] = p.accPhase[r][0];
+            if (processed && !stateless) state->envLevel[r][c] = s.envLevel[r][0];
             continue;
         }
         double* v = sourceValues.get() + (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
@@ -253,10 +268,17 @@ void ZrnEngine::planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t
             for (uint32_t j = 0; j < sampleCount; ++j) {
                 v[j] = waveValue(wave, freqField, advancePhase(plan.process, r, c, phaseFactor));
             }
+            if (processed) {
+                float W = 0.0f;
+                for (uint32_t j = 0; j < sampleCount; ++j) {
+                    v[j] = processSample(plan.process, r, c, j, static_cast<float>(v[j]), W, plan.line[c]);
+                }
+            }
         }
         plan.blockSource[c] = v;
     }
     currentFreq = savedFreq;
+    if (processed) plan.runProcess = false;
 }
 
 float ZrnEngine::blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j) {

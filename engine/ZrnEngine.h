@@ -366,7 +366,9 @@ private:
     // whose phase nothing modulates (the phase then runs on by itself, and
     // its values do not depend on the other rows), with the same phase and
     // wave steps as the sample loop. Channels that start from the same
-    // phase share their values. Fills plan.blockSource.
+    // phase share their values. A row that nothing modulates at all also
+    // takes its process there when that process depends on M and its own
+    // state only (plan.runProcess is then false). Fills plan.blockSource.
     void planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t sampleCount);
     // The source step of a row whose values planBlockSource worked out.
     float blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j);
