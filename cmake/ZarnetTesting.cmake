@@ -1,9 +1,15 @@
-# zarnet_add_test(NAME name SOURCES ... LIBS ...)
-# One GoogleTest binary per subsystem, registered with CTest test by test.
+# zarnet_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
+# One GoogleTest binary per subsystem, registered with CTest test by test;
+# LABELS tags every test of the binary (`ctest -LE long` leaves out the long
+# ones for a quick local run; CI runs them all).
 function(zarnet_add_test)
-  cmake_parse_arguments(ZT "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ZT "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${ZT_NAME} ${ZT_SOURCES})
   target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${ZT_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
-  gtest_discover_tests(${ZT_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  if(ZT_LABELS)
+    gtest_discover_tests(${ZT_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 LABELS "${ZT_LABELS}")
+  else()
+    gtest_discover_tests(${ZT_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()

@@ -218,7 +218,8 @@ public:
     void clearAllLinks();
     void applyDirtySliders();
     // Writes the slider moves waiting in the mailboxes into the record and
-    // marks those sliders dirty; the caller holds the record lock.
+    // marks those sliders dirty (applyDirtySliders does this first); the
+    // caller holds the record lock.
     void applyPendingParameters();
     void randomizeSliders();
     void undoRandomize();

@@ -56,7 +56,6 @@ void AZrn::processReplacing(float** inputs, float** outputs, VstInt32 sampleFram
     }
 
     readHostTempo();
-    applyPendingParameters();
     applyDirtySliders();
     const float rate = effectiveSampleRate();
     // The engine's buffers hold one announced block; a longer host block is

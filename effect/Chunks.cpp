@@ -135,7 +135,6 @@ VstInt32 AZrn::getChunk(void** data, bool isPreset) {
     // The record is copied whole: nothing may change it meanwhile, and slider
     // moves not yet applied by the audio thread are applied here first.
     RecordLock hold(*this);
-    applyPendingParameters();
     applyDirtySliders();
 
     ZrnChunkHeader header = {};

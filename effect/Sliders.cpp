@@ -293,6 +293,8 @@ void AZrn::applySliderLinks(int32_t s, float value) {
 
 void AZrn::applyDirtySliders() {
     RecordLock hold(*this);
+    // Moves that waited in the mailboxes reach the record first.
+    applyPendingParameters();
     ZrnPreset* p = currentPreset;
     // The tempo this instance last applied its host-tempo sliders at; only
     // one caller sees a given change.

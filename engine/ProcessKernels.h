@@ -32,6 +32,19 @@ inline float foldDelay(float d, int32_t mask) {
     return d;
 }
 
+// A sample on its way into a Delay row's line. A feedback loop whose gain
+// exceeds 1 (a Mix back into the row near 2, or a delay swept through zero,
+// where the read reaches the line's far end) grows on every pass; kept within
+// +-1e18 it saturates there, where the output limiter still scales it down,
+// instead of overflowing and turning the line, and everything it feeds, into
+// NaN for good. Audio never comes near the bound; NaN is written as silence.
+inline float boundLineSample(float x) {
+    constexpr float kLineBound = 1e18f;
+    if (std::fabs(x) <= kLineBound) return x;  // every ordinary sample, in one test
+    if (x != x) return 0.0f;
+    return x > 0.0f ? kLineBound : -kLineBound;
+}
+
 // "Env. Follow": one sample. level is the row's envelope level (state).
 inline float envelopeFollow(float& level, float fract, float gain, float threshold, float x) {
     level = fract * level + std::fabs(x);

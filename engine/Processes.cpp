@@ -127,7 +127,7 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
 
     const int32_t mask = delayMask;
     const int32_t w = state->writePos & mask;
-    line[w] = M;
+    line[w] = zrn::boundLineSample(M);
 
     delayOffset[r] = off;
     const float d = zrn::foldDelay(TC + off, mask);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/core/DAEError.h"
+#include "host/core/HostLibraryStubs.h"
 #include "platform/mac/MacToolbox.h"
 
 void DisplayAlert(const std::string& message) {
@@ -45,3 +46,19 @@ void CopyTextLineToFit(char* destination, const char* list, int32_t width) {
         line = end + 1;
     }
 }
+
+namespace {
+protools::HostServices* gHostServices = nullptr;
+}
+
+protools::HostServices* GetHostServices() {
+    if (!gHostServices) {
+        intptr_t answer = 0;
+        if (FicGestalt(fourCC("pisi"), &answer) == kDAENoErr) {
+            gHostServices = reinterpret_cast<protools::HostServices*>(answer);
+        }
+    }
+    return gHostServices;
+}
+
+void ForgetHostServices() { gHostServices = nullptr; }

@@ -33,3 +33,10 @@ public:
     int32_t word = 0;
     uint8_t flag;
 };
+
+// The engine's host services object (gestalt 'pisi'), asked for until the
+// engine answers and then kept; null while the engine gives none.
+namespace protools { class HostServices; }
+protools::HostServices* GetHostServices();
+// Forgets the kept object; the engine's access calls this when it is freed.
+void ForgetHostServices();

@@ -96,9 +96,13 @@ bool CFrame::mouse(const CPoint& where, int32_t buttons) {
     CPoint at = where;
     if (modalView) {
         if (!modalView->getMouseableArea().pointInside(where)) return false;
+        if (focusView && !isWithin(focusView, modalView)) setFocusView(nullptr);
         modalView->mouse(&context, at, buttons);
         return true;
     }
+    // A press anywhere but on the focus view ends its hold on the keys (a
+    // text field being edited commits).
+    if (focusView && getViewAt(where, true) != focusView) setFocusView(nullptr);
     CView* view = getViewAt(where, false);
     if (!view) return false;
     view->mouse(&context, at, buttons);

@@ -50,7 +50,8 @@ public:
 
     // A press at `where` (window coordinates): while a modal view is set,
     // presses outside it are ignored; else the view under the point takes
-    // it. Answers whether a view took it.
+    // it. A press that does not land on the focus view first takes the
+    // focus from it. Answers whether a view took it.
     bool mouse(const CPoint& where, int32_t buttons = kReadButtons);
     using CViewContainer::mouse;
     bool onWheel(const CPoint& where, float distance);

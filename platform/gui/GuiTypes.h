@@ -72,6 +72,23 @@ constexpr int32_t kApple = 64;
 // Passed as the buttons of a press: read them from the mouse source.
 constexpr int32_t kReadButtons = -1;
 
+// Style bits of controls. Text displays: kShadowText draws a shadow one
+// pixel down and right, k3DIn and k3DOut bevel the border, kNoTextStyle
+// draws no text, kNoDrawStyle nothing at all, kNoFrame no outline. Sliders:
+// kTop puts value 0 at the top, kBottom value 0 at the bottom.
+constexpr int32_t kHorizontal = 1 << 0;
+constexpr int32_t kVertical = 1 << 1;
+constexpr int32_t kShadowText = 1 << 2;
+constexpr int32_t k3DIn = 1 << 3;
+constexpr int32_t k3DOut = 1 << 4;
+constexpr int32_t kLeft = 1 << 5;
+constexpr int32_t kRight = 1 << 6;
+constexpr int32_t kTop = 1 << 7;
+constexpr int32_t kBottom = 1 << 8;
+constexpr int32_t kNoTextStyle = 1 << 11;
+constexpr int32_t kNoDrawStyle = 1 << 12;
+constexpr int32_t kNoFrame = 1 << 14;
+
 // Horizontal alignment of drawn text.
 enum CHoriTxtAlign : int32_t { kLeftText = 0, kCenterText = 1, kRightText = 2 };
 

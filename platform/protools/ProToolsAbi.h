@@ -346,6 +346,10 @@ protected:
 };
 
 // ---- DSP interface framework records (legacy direct access) ------------
+// The DSI owns these lists; a client that reads them directly (rather than
+// through the DSI's accessors) sees these fields. The client and its value
+// hold addresses (the plug-in keeps its DSP object there), so they are
+// pointer-sized.
 struct DSICardRecord {
     DSICardRecord* next;
     int16_t cardType;
@@ -361,8 +365,8 @@ struct DSIShellRecord {
 };
 struct DSIDSPRecord {
     DSIDSPRecord* next;
-    uint32_t client;
-    uint32_t clientValue;
+    intptr_t client;          // the DSP's owner, 0 while the DSP is free
+    intptr_t clientValue;     // the owner's value
     DSICardRecord* card;
     int16_t indexOnCard;
     DSIShellRecord* shell;

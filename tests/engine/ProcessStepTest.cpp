@@ -125,6 +125,25 @@ TEST_F(Processes, DelayReadsWholeAndFractionalDelays) {
         ASSERT_NEAR(out[i], 0.5f * (ramp[i - 10] + ramp[i - 11]), 2e-6f) << i;
 }
 
+// What a Delay row writes into its line stays a finite number within 1e18,
+// so a runaway feedback loop saturates rather than overflowing; audio-sized
+// samples are written as they are.
+TEST_F(Processes, DelayLineHoldsOnlyBoundedNumbers) {
+    row(0, kWaveLeftIn, kProcDelay);
+    giveLines(0, 65536);
+    preset.TC[0] = 0.0f;  // the read returns what was just written
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float in, written;
+    } cases[] = {{0.5f, 0.5f},     {-3e5f, -3e5f},  {1e18f, 1e18f},   {3e30f, 1e18f},
+                 {-3e30f, -1e18f}, {inf, 1e18f},    {-inf, -1e18f},   {kNaN, 0.0f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(step(0, 0, 0, c.in), c.written) << c.in;
+        EXPECT_EQ(engine->delayLines[0][0][state.writePos & engine->delayMask], c.written) << c.in;
+        advance();
+    }
+}
+
 TEST_F(Processes, DelayModulationMovesTheReadAndIsRemembered) {
     row(0, kWaveLeftIn, kProcDelay);
     giveLines(0, 65536);

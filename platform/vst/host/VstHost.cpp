@@ -39,7 +39,12 @@ std::unique_ptr<VstPlugin> VstPlugin::load(const std::string& path, const VstHos
         if (error) *error = why;
         return nullptr;
     };
-    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module stays mapped once loaded (closing drops only our
+    // reference): the libraries it draws with (cairo, pixman, FreeType,
+    // fontconfig) keep process-wide caches that would be lost memory if they
+    // were unloaded with it, and a plug-in cannot safely reset them in a
+    // host process that may use them too.
+    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!lib) {
         const char* why = dlerror();
         return fail(std::string("cannot load plug-in: ") + (why ? why : path.c_str()));

@@ -51,7 +51,8 @@ public:
     // cannot be opened, has no entry, refuses to load or is not a VST effect.
     static std::unique_ptr<VstPlugin> load(const std::string& path, const VstHostConfig& config,
                                            std::string* error);
-    // Suspends the effect if it runs, sends effClose and unloads the library.
+    // Suspends the effect if it runs, sends effClose and releases the
+    // library (which stays mapped: see load).
     ~VstPlugin();
 
     VstPlugin(const VstPlugin&) = delete;

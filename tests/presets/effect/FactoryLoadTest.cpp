@@ -1,6 +1,6 @@
 // Factory records as the effect sees them: the bank it builds, what loading
-// a record changes, the links applied through the effect's own setter, and
-// audio through every program.
+// a record changes and the links applied through the effect's own setter.
+// Audio through every program is played by the whole-bank render tests.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,18 +23,6 @@ std::vector<ZrnPreset> factoryRecords(const CategoryCase& c) {
     std::vector<ZrnPreset> bank = zeroBank();
     c.fill(bank.data(), c.first);
     return bank;
-}
-
-// The line length of the delay-memory split for a record: two lines per row
-// that is on with a Delay or PitchTrack process, sharing 2^20 floats.
-int32_t splitLength(const ZrnPreset& p) {
-    int lines = 0;
-    for (int r = 0; r < kNumRows; ++r)
-        if (p.oscOn[r] && (p.process[r] == kProcDelay || p.process[r] == kProcPitchTrack)) lines += 2;
-    if (lines == 0) return 1;
-    int32_t length = 1 << 20;
-    while (length * lines > (1 << 20)) length /= 2;
-    return length;
 }
 
 // The record a factory record becomes when loaded at its own rate (44100):
@@ -222,65 +210,5 @@ TEST(FactoryPrograms, VocalRemoverCancelsWhatBothChannelsShare) {
     EXPECT_EQ(shared, 0.0f);
     EXPECT_GT(leftOnly, 0.1f);
 }
-
-// Every program of the built categories turns two seconds of full-scale
-// noise into finite output within the clip range, at two rates and with a
-// small and a large block.
-struct RenderCase {
-    float rate;
-    VstInt32 block;
-};
-
-void PrintTo(const RenderCase& rc, std::ostream* os) { *os << rc.rate << " Hz, blocks of " << rc.block; }
-
-// Two seconds each; the sanitizer build, which checks memory rather than
-// values, plays a quarter of that.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr float kRenderSeconds = 0.5f;
-#else
-constexpr float kRenderSeconds = 2.0f;
-#endif
-
-class FactoryRender : public ::testing::TestWithParam<RenderCase> {};
-
-TEST_P(FactoryRender, NoiseGivesFiniteOutputWithinTheClip) {
-    const RenderCase rc = GetParam();
-    auto fx = makeEffect(rc.rate, rc.block);
-    std::vector<float> inL(rc.block), inR(rc.block), outL(rc.block), outR(rc.block);
-    float* inputs[2] = {inL.data(), inR.data()};
-    float* outputs[2] = {outL.data(), outR.data()};
-    for (const CategoryCase& c : builtCategories()) {
-        for (int i = c.first; i < c.first + c.count; ++i) {
-            loadProgram(*fx, i);
-            uint32_t seed = 12345u + static_cast<uint32_t>(i);
-            float peak = 0.0f;
-            bool finite = true;
-            const int blocks = static_cast<int>(kRenderSeconds * rc.rate) / rc.block;
-            for (int b = 0; b < blocks; ++b) {
-                for (VstInt32 n = 0; n < rc.block; ++n) {
-                    seed = seed * 1664525u + 1013904223u;
-                    inL[n] = static_cast<float>(static_cast<int32_t>(seed)) * (1.0f / 2147483648.0f);
-                    seed = seed * 1664525u + 1013904223u;
-                    inR[n] = static_cast<float>(static_cast<int32_t>(seed)) * (1.0f / 2147483648.0f);
-                }
-                fx->processReplacing(inputs, outputs, rc.block);
-                for (VstInt32 n = 0; n < rc.block; ++n) {
-                    finite = finite && std::isfinite(outL[n]) && std::isfinite(outR[n]);
-                    peak = std::fmax(peak, std::fmax(std::fabs(outL[n]), std::fabs(outR[n])));
-                }
-            }
-            EXPECT_TRUE(finite) << "program " << i;
-            EXPECT_LE(peak, 1.1f) << "program " << i;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Factory, FactoryRender,
-                         ::testing::Values(RenderCase{44100.0f, 64}, RenderCase{44100.0f, 512},
-                                           RenderCase{48000.0f, 64}, RenderCase{48000.0f, 512}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.rate)) + "Hz" +
-                                    std::to_string(info.param.block);
-                         });
 
 }  // namespace

@@ -21,12 +21,7 @@ std::vector<float> play(AZrn& fx, VstInt32 block, int blocks, uint32_t seed = 99
     float* inputs[2] = {inL.data(), inR.data()};
     float* outputs[2] = {outL.data(), outR.data()};
     for (int b = 0; b < blocks; ++b) {
-        for (VstInt32 n = 0; n < block; ++n) {
-            seed = seed * 1664525u + 1013904223u;
-            inL[n] = static_cast<float>(static_cast<int32_t>(seed)) * (0.9f / 2147483648.0f);
-            seed = seed * 1664525u + 1013904223u;
-            inR[n] = static_cast<float>(static_cast<int32_t>(seed)) * (0.9f / 2147483648.0f);
-        }
+        fillNoise(inL.data(), inR.data(), block, seed, 0.9f);
         fx.processReplacing(inputs, outputs, block);
         for (VstInt32 n = 0; n < block; ++n) {
             all.push_back(outL[n]);
