@@ -6,12 +6,22 @@
 //   build/bench/preset_bench
 //   build/bench/preset_bench --benchmark_filter='Preset/2[2-9]$'
 //   build/bench/preset_bench --benchmark_filter=ProgramChange
+//
+// After the table, one summary line covers the Preset runs: the slowest
+// program (index, name, factor), the median factor and how many programs
+// fall below 250x real time (with repetitions, each program counts with the
+// median of its runs).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/BenchSignal.h"
 #include "effect/AZrn.h"
@@ -84,9 +94,86 @@ void BM_ProgramChange(benchmark::State& st) {
     st.counters["RTF"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
 }
 
+// The console table, followed by the summary line of the Preset runs.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    explicit SummaryReporter(OutputOptions options) : ConsoleReporter(options) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const std::string name = run.benchmark_name();
+            static const std::string prefix = "Preset/";
+            if (name.compare(0, prefix.size(), prefix) != 0) continue;
+            const auto rtf = run.counters.find("RTF");
+            if (rtf == run.counters.end()) continue;
+            Program& program = programs_[std::atoi(name.c_str() + prefix.size())];
+            program.name = run.report_label;
+            program.factors.push_back(rtf->second.value);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (programs_.empty()) return;
+        std::vector<double> factors;
+        int worst = -1;
+        double worstFactor = 0.0;
+        int below = 0;
+        for (auto& [index, program] : programs_) {
+            const double f = median(program.factors);
+            factors.push_back(f);
+            if (worst < 0 || f < worstFactor) {
+                worst = index;
+                worstFactor = f;
+            }
+            if (f < kGoal) ++below;
+        }
+        std::printf("Summary of %zu programs: worst %d \"%s\" %.1fx, median %.1fx, %d below %.0fx\n",
+                    programs_.size(), worst, programs_[worst].name.c_str(), worstFactor, median(factors), below,
+                    kGoal);
+        std::fflush(stdout);
+    }
+
+private:
+    static constexpr double kGoal = 250.0;
+    struct Program {
+        std::string name;
+        std::vector<double> factors;
+    };
+    // The median (the mean of the middle two for an even count).
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    }
+    std::map<int, Program> programs_;
+};
+
 }  // namespace
 
 BENCHMARK(BM_ProgramChange)->Args({0, 1})->Args({20, 25})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Preset)->Name("Preset")->DenseRange(0, kNumPrograms - 1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The summary needs the console table; another --benchmark_format (json,
+// csv) prints its own output without the summary.
+int main(int argc, char** argv) {
+    // (Initialize takes the library's flags out of argv: look first.)
+    bool console = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--benchmark_format=", 0) == 0 && arg != "--benchmark_format=console") console = false;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (console) {
+        // Colours only on a terminal, as the library's own reporter does.
+        SummaryReporter reporter(isatty(STDOUT_FILENO) ? SummaryReporter::OO_ColorTabular : SummaryReporter::OO_Tabular);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -27,6 +27,17 @@ void writeSilence(float* const* outputs, int channelCount, uint32_t sampleCount,
 
 }  // namespace
 
+bool ZrnEngine::aimedAt(const ZrnPreset& p, int r, int kind) {
+    for (int j = 0; j < kNumRows; ++j) {
+        if (p.oscOn[j] == 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            if (p.dest[j][k] != r) continue;
+            if (kind < 0 ? p.mod[j][k] != kModNone : p.mod[j][k] == kind) return true;
+        }
+    }
+    return false;
+}
+
 void ZrnEngine::process(const float* const* inputs, float* const* outputs, int channelCount,
                         uint32_t sampleCount, float rate, bool replacing) {
     if (channelCount > kNumChannels) channelCount = kNumChannels;
@@ -173,6 +184,7 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
     plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
     plan.runProcess = inputRowMode[r] != -1;
+    plan.receives = plan.wave == kWaveSineLFO || aimedAt(p, r, -1);
     plan.mixNorm = mixNorm[r];
     for (int c = 0; c < kNumChannels; ++c) {
         const bool used = c < channelCount;
@@ -199,12 +211,12 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
     // The channels one after the other, each with its own inline copy of the
     // steps (the channel index a constant in each).
     auto channel = [&](const int c, const int channelCount) {
-        float M = sourceStep(r, c, j, plan.wave, process);
+        float M = plan.blockSource[c] ? blockSourceStep(plan, r, c, j) : sourceStep(r, c, j, plan.wave, process);
         M = mixStep(plan, r, c, M);
         M = ampStep(r, c, M);
         float W = 0.0f;
         if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
-        discardUnreadSums(r, c);
+        if (j == 0 || plan.receives) discardUnreadSums(r, c);
         modulationStep(plan, r, c, 0, M, W);
         modulationStep(plan, r, c, 1, M, W);
         outputStep(plan, r, c, M, channelCount, bus);
@@ -221,7 +233,7 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
     if (plan.channels > 1) channel(1, channelCount);
     for (int c = plan.channels; c < channelCount; ++c) {
         // The channel is not computed; whatever was sent to it is never read.
-        discardUnreadSums(r, c);
+        if (j == 0 || plan.receives) discardUnreadSums(r, c);
         s.modModSum[r][c][0] = 0.0f;
         s.modModSum[r][c][1] = 0.0f;
     }
@@ -262,9 +274,16 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     // The per-block decisions of the rows that are on.
     RowPlan plans[kNumRows];
     bool on[kNumRows];
+    // Rows that a Pan slot reaches: only their pan sums can fill again once
+    // cleared at the first sample.
+    bool panned[kNumRows];
     for (int r = 0; r < kNumRows; ++r) {
         on[r] = p.oscOn[r] != 0;
-        if (on[r]) planRow(plans[r], r, channelCount);
+        panned[r] = aimedAt(p, r, kModPan);
+        if (on[r]) {
+            planRow(plans[r], r, channelCount);
+            planBlockSource(plans[r], r, channelCount, sampleCount);
+        }
     }
     // The channel sums of the sample being computed (the state's outBus).
     float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};
@@ -276,7 +295,9 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
                 const RowPlan& plan = plans[r];
                 plan.sample(*this, plan, r, j, channelCount, bus);
             }
-            for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
+            if (j == 0 || panned[r]) {
+                for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
+            }
         }
 
         outputStage(bus, outputs, channelCount, j, replacing);

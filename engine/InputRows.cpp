@@ -9,20 +9,6 @@
 #include "engine/ProcessKernels.h"
 #include "engine/ZrnEngine.h"
 
-namespace {
-
-bool isModulated(const ZrnPreset& p, int r) {
-    for (int j = 0; j < kNumRows; ++j) {
-        if (p.oscOn[j] == 0) continue;
-        for (int k = 0; k < 2; ++k) {
-            if (p.dest[j][k] == r && p.mod[j][k] != kModNone) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const float* const* inputs,
                                  float sampleRate) {
     if (preset == nullptr) return;
@@ -38,7 +24,7 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
         inputRowMode[r] = 0;
         if (p.oscOn[r] == 0) continue;
 
-        if (isModulated(p, r) || (p.process[r] == kProcDelay && delayChangedPrev[r])) inputRowMode[r] = 1;
+        if (aimedAt(p, r, -1) || (p.process[r] == kProcDelay && delayChangedPrev[r])) inputRowMode[r] = 1;
 
         const int wave = p.wave[r];
         if (!isInputWave(wave)) continue;
@@ -109,7 +95,7 @@ void ZrnEngine::blockPathRow(int r, uint32_t sampleCount, int channelCount, floa
             const float power = p.power[r];
             for (int c = 0; c < channelCount; ++c) {
                 float* x = rowBuffers[r][c];
-                for (uint32_t s = 0; s < sampleCount; ++s) x[s] = zrn::raiseToPower(x[s], e, power);
+                for (uint32_t s = 0; s < sampleCount; ++s) x[s] = zrn::raiseToPower(powerMemo[r], x[s], e, power);
             }
             break;
         }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "effect/ZrnPreset.h"
 
@@ -58,17 +59,51 @@ inline float envelopeFollow(float& level, float fract, float gain, float thresho
 
 // "Raise to Pwr": x raised to the exponent e (double); power is the row's
 // `power` field, whose sign decides what happens to negative samples.
+// pow(x, e) for a float x. The exponents 1 and 2 and the base 1 are taken
+// without the call: x and x * x are exact in double for a float x (at most
+// 48 significant bits), so they are what pow returns for them, bit for bit,
+// and 1 to any power is 1.
+inline double powOfFloat(float x, double e) {
+    const double xd = static_cast<double>(x);
+    if (xd == 1.0) return 1.0;
+    if (e == 1.0) return xd;
+    if (e == 2.0) return xd * xd;
+    return std::pow(xd, e);
+}
+
 inline float raiseToPower(float x, double e, float power) {
     float y = x;
     if (x > 0.0f) {
-        y = static_cast<float>(std::pow(static_cast<double>(x), e));
+        y = static_cast<float>(powOfFloat(x, e));
     } else if (x < 0.0f) {
-        const float m = static_cast<float>(std::pow(static_cast<double>(-x), e));
+        const float m = static_cast<float>(powOfFloat(-x, e));
         y = power >= 0.0f ? -m : m;
     }
     if (y > 1.0f) y = 1.0f;
     if (y < -1.0f) y = -1.0f;
     return y;
+}
+
+// The last "Raise to Pwr" result of a row with what it was computed from:
+// the right channel of a row often raises the same sample as the left one
+// just before it, and a held or silent signal the same sample as before.
+struct PowerMemo {
+    uint32_t x = 0, power = 0;
+    uint64_t e = 0;
+    float y = 0.0f;
+    bool valid = false;
+};
+
+// raiseToPower through the memo: the same arguments give the stored result.
+inline float raiseToPower(PowerMemo& memo, float x, double e, float power) {
+    uint32_t xb, pb;
+    uint64_t eb;
+    std::memcpy(&xb, &x, sizeof xb);
+    std::memcpy(&pb, &power, sizeof pb);
+    std::memcpy(&eb, &e, sizeof eb);
+    if (memo.valid && memo.x == xb && memo.e == eb && memo.power == pb) return memo.y;
+    memo = {xb, pb, eb, raiseToPower(x, e, power), true};
+    return memo.y;
 }
 
 // Coefficients of the two-pole filters.

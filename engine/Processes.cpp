@@ -92,7 +92,7 @@ float ZrnEngine::processSample(int process, int r, int c, uint32_t j, float M, f
                 e = std::pow(e, static_cast<double>(state->powerModSum[r][c]));
                 state->powerModSum[r][c] = 0.0f;
             }
-            return zrn::raiseToPower(M, e, p.power[r]);
+            return zrn::raiseToPower(powerMemo[r], M, e, p.power[r]);
         }
 
         case kProcDelay:

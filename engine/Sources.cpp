@@ -1,7 +1,9 @@
 // Row sources: live input from the row buffers, the oscillators with their
 // phase step (frequency modulation, "Quantize Frq", "PhaseShape"), noise and
 // the delay-sweeping sine LFO.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ZrnEngine.h"
 
@@ -172,8 +174,7 @@ float ZrnEngine::sourceStep(int r, int c, uint32_t j, int wave, int process) {
         case kWaveSineLFO: {
             const float p = advancePhase(process, r, c, phaseFactor);
             float& sum = state->delayModSum[r][c];
-            sum = static_cast<float>(static_cast<double>(sum) +
-                                     static_cast<double>(preset->initPhase[r]) * std::sin(static_cast<double>(p)));
+            sum = static_cast<float>(static_cast<double>(sum) + lfoSweep(preset->initPhase[r], p));
             return 0.0f;
         }
         default:  // "No Osc", separators and unknown codes
@@ -214,4 +215,79 @@ float ZrnEngine::advancePhase(int process, int r, int c, float factor) {
         return wrapShapedPhase(bendPhase(phase, b));
     }
     return phase;
+}
+
+void ZrnEngine::planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t sampleCount) {
+    ZrnPreset& p = *preset;
+    const ZrnEngineState& s = *state;
+    for (int c = 0; c < kNumChannels; ++c) plan.blockSource[c] = nullptr;
+    const int wave = plan.wave;
+    const bool oscillator = wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare ||
+                            wave == kWaveSaw || wave == kWaveSineLFO;
+    if (!oscillator || !sourceValues || sampleCount == 0 || sampleCount > static_cast<uint32_t>(blockSize)) return;
+    // Quantize Frq and PhaseShape bend the phase step; leave them per sample.
+    if (plan.process == kProcQuantizeFrq || plan.process == kProcPhaseShape) return;
+    if (aimedAt(p, r, kModFreq)) return;
+    const int channels = std::min(plan.channels, channelCount);
+    for (int c = 0; c < channels; ++c) {
+        // Nothing left over from an earlier block may reach the phase step.
+        if (p.numPitchIns[r][c] != 0 || std::signbit(s.freqModSum[r][c]) || s.freqModSum[r][c] != 0.0f) return;
+    }
+    plan.blockFreq = p.freq[r] + 0.0f;  // what the phase step takes with no modulation
+
+    // A row that nothing modulates, whose Mix and Ampl/Ring steps therefore
+    // leave M alone, can take its process over the block as well, when the
+    // process looks at M and its own state only.
+    bool processed = wave != kWaveSineLFO && !plan.receives && plan.runProcess &&
+                     (plan.process == kProcEnvFollow || plan.process == kProcDCOffset ||
+                      plan.process == kProcRaiseToPwr);
+    for (int c = 0; c < channels; ++c) {
+        if (p.numAmpIns[r][c] != 0) processed = false;
+    }
+    const bool stateless = plan.process != kProcEnvFollow;
+
+    const float savedFreq = currentFreq;
+    const float depth = p.initPhase[r];
+    const float firstPhase = p.accPhase[r][0];
+    const float firstLevel = s.envLevel[r][0];
+    for (int c = 0; c < channels; ++c) {
+        if (c > 0 && std::memcmp(&p.accPhase[r][c], &firstPhase, sizeof(float)) == 0 &&
+            (!processed || stateless || std::memcmp(&s.envLevel[r][c], &firstLevel, sizeof(float)) == 0)) {
+            // Same phase, same frequency (and the same envelope level): the
+            // same values.
+            plan.blockSource[c] = plan.blockSource[0];
+            p.accPhase[r][c] = p.accPhase[r][0];
+            if (processed && !stateless) state->envLevel[r][c] = s.envLevel[r][0];
+            continue;
+        }
+        double* v = sourceValues.get() + (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
+        if (wave == kWaveSineLFO) {
+            for (uint32_t j = 0; j < sampleCount; ++j) v[j] = lfoSweep(depth, advancePhase(plan.process, r, c, phaseFactor));
+        } else {
+            const float freqField = p.freq[r];
+            for (uint32_t j = 0; j < sampleCount; ++j) {
+                v[j] = waveValue(wave, freqField, advancePhase(plan.process, r, c, phaseFactor));
+            }
+            if (processed) {
+                float W = 0.0f;
+                for (uint32_t j = 0; j < sampleCount; ++j) {
+                    v[j] = processSample(plan.process, r, c, j, static_cast<float>(v[j]), W, plan.line[c]);
+                }
+            }
+        }
+        plan.blockSource[c] = v;
+    }
+    currentFreq = savedFreq;
+    if (processed) plan.runProcess = false;
+}
+
+float ZrnEngine::blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j) {
+    currentFreq = plan.blockFreq;
+    const double v = plan.blockSource[c][j];
+    if (plan.wave == kWaveSineLFO) {
+        float& sum = state->delayModSum[r][c];
+        sum = static_cast<float>(static_cast<double>(sum) + v);
+        return 0.0f;
+    }
+    return static_cast<float>(v);
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
 #include "effect/ZrnPreset.h"
+#include "engine/ProcessKernels.h"
 
 constexpr int kDelayMemorySize = 1048576;
 // Delay line i starts i * kDelayLinePad floats after the end of line i - 1,
@@ -157,7 +159,12 @@ public:
     // Owned memory.
     std::unique_ptr<float[]> delayMemory;  // kDelayMemoryAlloc floats
     float* rowBuffers[kNumRows][kNumChannels] = {};
+    // blockSize values per row and channel for planBlockSource.
+    std::unique_ptr<double[]> sourceValues;
 
+    // The last Raise to Pwr result of each row (a cache: no result depends
+    // on it).
+    zrn::PowerMemo powerMemo[kNumRows];
     int32_t inputRowMode[kNumRows] = {};
     float envGain[kNumRows] = {};
     int32_t blockSize = 0;
@@ -322,11 +329,21 @@ private:
         int process;
         int channels;     // channels computed: 1 for a row that only feeds the left output
         bool runProcess;  // the process step runs per sample (not on the block path)
+        // Something may fill the row's accumulators during the block: a live
+        // slot of a row that is on aims at it, or it is a Sine LFO (which adds
+        // to its own delay time). Otherwise they stay empty once cleared.
+        bool receives;
         float mixNorm;
         int16_t mixCount[kNumChannels];
         int16_t panCount[kNumChannels];
         bool out[kNumChannels];
         float* line[kNumChannels];  // lineOf the row's channels
+        // The row's source values of this block, worked out before the
+        // sample loop (see planBlockSource), or nullptr where the source step
+        // runs per sample. For a Sine LFO row they are the sweeps it adds to
+        // its delay time. Both channels may share one array.
+        const double* blockSource[kNumChannels];
+        float blockFreq;  // the frequency every phase step of such a row takes
         // What a modulation slot sends, with its destination checked (None
         // for a slot aimed at no row that is on) and the sending row's
         // process taken into account.
@@ -341,6 +358,20 @@ private:
         } slot[2];
     };
     void planRow(RowPlan& plan, int r, int channelCount) const;
+    // Whether a slot of a row that is on aims at row r with modulation kind
+    // `kind` (any kind but No Mod for -1). Rows that are off receive
+    // nothing, so r is taken to be on.
+    static bool aimedAt(const ZrnPreset& p, int r, int kind);
+    // Works out the source values of the whole block for an oscillator row
+    // whose phase nothing modulates (the phase then runs on by itself, and
+    // its values do not depend on the other rows), with the same phase and
+    // wave steps as the sample loop. Channels that start from the same
+    // phase share their values. A row that nothing modulates at all also
+    // takes its process there when that process depends on M and its own
+    // state only (plan.runProcess is then false). Fills plan.blockSource.
+    void planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t sampleCount);
+    // The source step of a row whose values planBlockSource worked out.
+    float blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j);
 
     // One block of at most blockSize samples: the preamble, the sample loop
     // and the block end.
@@ -350,6 +381,10 @@ private:
     // Per-sample steps of one row and channel (engine/Sources.cpp,
     // engine/Modulation.cpp).
     float sourceStep(int r, int c, uint32_t j, int wave, int process);
+    // The sweep a Sine LFO row adds to its own delay time at phase p (double).
+    static double lfoSweep(float depth, float p) {
+        return static_cast<double>(depth) * std::sin(static_cast<double>(p));
+    }
     float mixStep(const RowPlan& plan, int r, int c, float M);
     float ampStep(int r, int c, float M);
     void modulationStep(const RowPlan& plan, int r, int c, int k, float M, float W);
