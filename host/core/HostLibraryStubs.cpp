@@ -88,9 +88,9 @@ int32_t FicFindStandardType(EngineServer server, int16_t standardType) {
 }
 
 int32_t FicCreatePlugInSpec(uint32_t manufacturerID, uint32_t productID, uint32_t typeID,
-                            protools::SFicPlugInSpec* spec) {
+                            protools::SFicPlugInSpec* plugInSpec) {
     return dae<protools::FicCreatePlugInSpecProc>(kSlotFicCreatePlugInSpec,
-                                                  manufacturerID, productID, typeID, spec);
+                                                  manufacturerID, productID, typeID, plugInSpec);
 }
 
 int32_t FicPrepareForConnections(void* context, int16_t flag) {
@@ -180,26 +180,26 @@ int32_t FicSDSGetTokenAndTaskVal(EngineObject object, int32_t cursor, void** tas
                                                        object, cursor, taskValue, token);
 }
 
-int32_t FicDeactivateTalker(protools::SFicPlugInSpec* spec, int32_t port) {
-    return dae<protools::FicConversantPortProc>(kSlotFicDeactivateTalker, spec, port);
+int32_t FicDeactivateTalker(protools::SFicPlugInSpec* plugInSpec, int32_t port) {
+    return dae<protools::FicConversantPortProc>(kSlotFicDeactivateTalker, plugInSpec, port);
 }
 
-int32_t FicReactivateTalker(protools::SFicPlugInSpec* spec, int32_t port) {
-    return dae<protools::FicConversantPortProc>(kSlotFicReactivateTalker, spec, port);
+int32_t FicReactivateTalker(protools::SFicPlugInSpec* plugInSpec, int32_t port) {
+    return dae<protools::FicConversantPortProc>(kSlotFicReactivateTalker, plugInSpec, port);
 }
 
-int32_t FicDeactivateListener(protools::SFicPlugInSpec* spec, int32_t port) {
-    return dae<protools::FicConversantPortProc>(kSlotFicDeactivateListener, spec, port);
+int32_t FicDeactivateListener(protools::SFicPlugInSpec* plugInSpec, int32_t port) {
+    return dae<protools::FicConversantPortProc>(kSlotFicDeactivateListener, plugInSpec, port);
 }
 
-int32_t FicReactivateListener(protools::SFicPlugInSpec* spec, int32_t port) {
-    return dae<protools::FicConversantPortProc>(kSlotFicReactivateListener, spec, port);
+int32_t FicReactivateListener(protools::SFicPlugInSpec* plugInSpec, int32_t port) {
+    return dae<protools::FicConversantPortProc>(kSlotFicReactivateListener, plugInSpec, port);
 }
 
 int32_t FicRegisterDirectMIDIClient(int32_t clientVersion, void* firstNode,
-                                    protools::SFicPlugInSpec* spec, void* secondNode) {
+                                    protools::SFicPlugInSpec* plugInSpec, void* secondNode) {
     return dae<protools::FicRegisterDirectMIDIClientProc>(kSlotFicRegisterDirectMIDIClient,
-                                                          clientVersion, firstNode, spec, secondNode);
+                                                          clientVersion, firstNode, plugInSpec, secondNode);
 }
 
 int32_t FicUnRegisterDirectMIDIClient(void* client) {

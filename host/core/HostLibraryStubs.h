@@ -30,7 +30,7 @@ CriticalSection FicCreateCriticalSection();
 int32_t FicDelete(void* serverOrObject);
 int32_t FicFindStandardType(EngineServer server, int16_t standardType);
 int32_t FicCreatePlugInSpec(uint32_t manufacturerID, uint32_t productID, uint32_t typeID,
-                            protools::SFicPlugInSpec* spec);
+                            protools::SFicPlugInSpec* plugInSpec);
 int32_t FicPrepareForConnections(void* context, int16_t flag);
 // 4 while the engine is not loaded, 14 when it lacks the function.
 uint8_t FicPrepareForConnectionsStatus(void* context);
@@ -59,11 +59,11 @@ int32_t FicSDSDispatchToken(protools::SDSToken* token);
 int32_t FicSDSDoneWithToken(protools::SDSToken* token);
 int32_t FicSDSGetTokenAndTaskVal(EngineObject object, int32_t cursor, void** taskValue,
                                  protools::SDSToken** token);
-int32_t FicDeactivateTalker(protools::SFicPlugInSpec* spec, int32_t port);
-int32_t FicReactivateTalker(protools::SFicPlugInSpec* spec, int32_t port);
-int32_t FicDeactivateListener(protools::SFicPlugInSpec* spec, int32_t port);
-int32_t FicReactivateListener(protools::SFicPlugInSpec* spec, int32_t port);
-int32_t FicRegisterDirectMIDIClient(int32_t clientVersion, void* firstNode, protools::SFicPlugInSpec* spec,
+int32_t FicDeactivateTalker(protools::SFicPlugInSpec* plugInSpec, int32_t port);
+int32_t FicReactivateTalker(protools::SFicPlugInSpec* plugInSpec, int32_t port);
+int32_t FicDeactivateListener(protools::SFicPlugInSpec* plugInSpec, int32_t port);
+int32_t FicReactivateListener(protools::SFicPlugInSpec* plugInSpec, int32_t port);
+int32_t FicRegisterDirectMIDIClient(int32_t clientVersion, void* firstNode, protools::SFicPlugInSpec* plugInSpec,
                                     void* secondNode);
 int32_t FicUnRegisterDirectMIDIClient(void* client);
 

@@ -254,15 +254,15 @@ int32_t Special131(uint32_t typeID, uint32_t processID, uint32_t index, char* na
 }
 
 // (a, b, c, d): input channels, output channels, input format, output format.
-int32_t Special138(SFicPlugInSpec* spec, uint32_t kind, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+int32_t Special138(SFicPlugInSpec* plugInSpec, uint32_t kind, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     if (!gProcessGroup) return kDAENoGroup;
-    if (!spec) return kRefuseNull;
+    if (!plugInSpec) return kRefuseNull;
     Group::SStemSpecifier input{I32::convert(c), I32::convert(a)};
     Group::SStemSpecifier output{I32::convert(d), I32::convert(b)};
     S4ArgGroupFunc<SFicPlugInSpec*, int32_t, Group::SStemSpecifier*, Group::SStemSpecifier*> packet(
         static_cast<int32_t (Group::*)(SFicPlugInSpec*, int32_t, Group::SStemSpecifier*, Group::SStemSpecifier*)>(
             &Group::FindTypeForStems),
-        spec, I32::convert(kind), &input, &output);
+        plugInSpec, I32::convert(kind), &input, &output);
     return run<138>(packet);
 }
 

@@ -530,9 +530,9 @@ int32_t CProcessGroupInterface::HandleSelector97(SParamSpecifier* param, int16_t
                             d, text);
 }
 
-int32_t CProcessGroupInterface::FindTypeForStems(SFicPlugInSpec* spec, int32_t kind, SStemSpecifier* input,
+int32_t CProcessGroupInterface::FindTypeForStems(SFicPlugInSpec* plugInSpec, int32_t kind, SStemSpecifier* input,
                                                  SStemSpecifier* output) {
-    return FindTypeForStems(spec, kind, input->channelCount, output->channelCount, input->stemFormat,
+    return FindTypeForStems(plugInSpec, kind, input->channelCount, output->channelCount, input->stemFormat,
                             output->stemFormat);
 }
 

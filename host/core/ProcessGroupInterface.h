@@ -184,8 +184,8 @@ public:
     virtual int32_t HandleSelector165(uint32_t typeID, int32_t processID, char* text);   // 100
     virtual int32_t HandleSelector171(uint32_t typeID, int32_t processID, void* data);
     virtual int32_t GetNumControlChanges(uint32_t typeID, int32_t processID, int32_t* count);
-    virtual int32_t FindTypeForChannels(SFicPlugInSpec* spec, int32_t inputs, int32_t outputs);
-    virtual int32_t FindTypeForStems(SFicPlugInSpec* spec, int32_t kind, int32_t inputChannels,
+    virtual int32_t FindTypeForChannels(SFicPlugInSpec* plugInSpec, int32_t inputs, int32_t outputs);
+    virtual int32_t FindTypeForStems(SFicPlugInSpec* plugInSpec, int32_t kind, int32_t inputChannels,
                                      int32_t outputChannels, int32_t inputFormat, int32_t outputFormat);
     virtual int32_t HandleSelector69(uint8_t flag);                                      // 105
     virtual int32_t HandleSelector71(uint32_t typeID, int32_t processID, int32_t index, uint8_t flag);
@@ -248,8 +248,8 @@ public:
     // host's events once, and enters it again as deep.
     virtual void YieldToEvents();
     virtual void SetDispatchLocking(int32_t level);                                      // 150
-    virtual int32_t SetParentPlugInSpec(uint32_t typeID, int32_t processID, SFicPlugInSpec* spec);
-    virtual int32_t GetParentPlugInSpec(uint32_t typeID, int32_t processID, SFicPlugInSpec* spec);
+    virtual int32_t SetParentPlugInSpec(uint32_t typeID, int32_t processID, SFicPlugInSpec* plugInSpec);
+    virtual int32_t GetParentPlugInSpec(uint32_t typeID, int32_t processID, SFicPlugInSpec* plugInSpec);
     virtual int32_t GetInputPortForChildPort(uint32_t typeID, int32_t processID, SFicPlugInSpec* child,
                                              int32_t childPort, int32_t* port);
     virtual int32_t GetOutputPortForChildPort(uint32_t typeID, int32_t processID, SFicPlugInSpec* child,
@@ -296,8 +296,8 @@ public:
     int32_t GetValueFromString(SControlSpecifier* control, char* text, int32_t* value);
     int32_t HandleSelector96(SParamSpecifier* param, int16_t* out);
     int32_t HandleSelector97(SParamSpecifier* param, int16_t d, char* text);
-    // Passes (spec, kind, input channels, output channels, input format, output format).
-    int32_t FindTypeForStems(SFicPlugInSpec* spec, int32_t kind, SStemSpecifier* input, SStemSpecifier* output);
+    // Passes (plugInSpec, kind, input channels, output channels, input format, output format).
+    int32_t FindTypeForStems(SFicPlugInSpec* plugInSpec, int32_t kind, SStemSpecifier* input, SStemSpecifier* output);
 
 private:
     int32_t selector122Value = 0;

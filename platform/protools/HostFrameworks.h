@@ -52,11 +52,11 @@ using FicNewObjectProc = EngineObject (*)(EngineServer server, int16_t type);
 using FicDeleteProc = int16_t (*)(void* serverOrObject);
 using FicFindStandardTypeProc = int16_t (*)(EngineServer server, int16_t standardType);
 using FicCreatePlugInSpecProc = int16_t (*)(uint32_t manufacturerID, uint32_t productID,
-                                            uint32_t typeID, SFicPlugInSpec* spec);
+                                            uint32_t typeID, SFicPlugInSpec* plugInSpec);
 using FicPrepareForConnectionsProc = int16_t (*)(void* context, int16_t flag);
 using FicPrepareForConnectionsStatusProc = uint8_t (*)(void* context);
 using FicPersonalityDoIdleProc = void (*)();
-using FicConversantPortProc = int16_t (*)(SFicPlugInSpec* spec, int32_t port);   // (De|Re)activate*
+using FicConversantPortProc = int16_t (*)(SFicPlugInSpec* plugInSpec, int32_t port);   // (De|Re)activate*
 using FicCreateCriticalSectionProc = CriticalSection (*)();
 using FicCriticalSectionProc = int16_t (*)(CriticalSection section);   // Delete, Enter, Leave
 // Automation service (SDS).
@@ -73,7 +73,7 @@ using FicSDSGetTokenAndTaskValProc = int16_t (*)(EngineObject object, int32_t cu
                                                  SDSToken** token);
 // Direct MIDI client service.
 using FicRegisterDirectMIDIClientProc = int16_t (*)(int32_t clientVersion, void* firstNode,
-                                                    SFicPlugInSpec* spec, void* secondNode);
+                                                    SFicPlugInSpec* plugInSpec, void* secondNode);
 using FicUnRegisterDirectMIDIClientProc = int16_t (*)(void* client);
 
 // Standard engine types FicFindStandardType is asked for.

@@ -202,15 +202,15 @@ ZRN_SIM_EXPORT int16_t FicLeaveCriticalSection(CriticalSection section) {
 }
 
 ZRN_SIM_EXPORT int16_t FicCreatePlugInSpec(uint32_t manufacturerID, uint32_t productID, uint32_t typeID,
-                                           SFicPlugInSpec* spec) {
+                                           SFicPlugInSpec* plugInSpec) {
     if (const int32_t error = called("FicCreatePlugInSpec", {manufacturerID, productID, typeID})) {
         return static_cast<int16_t>(error);
     }
-    if (!spec) return kUnknownHandle;
+    if (!plugInSpec) return kUnknownHandle;
     // The engine's own part: a mark and the three codes, the rest cleared.
-    std::memset(spec->engine, 0, sizeof spec->engine);
+    std::memset(plugInSpec->engine, 0, sizeof plugInSpec->engine);
     const uint32_t words[] = {fourCC("SimS"), manufacturerID, productID, typeID};
-    std::memcpy(spec->engine, words, sizeof words);
+    std::memcpy(plugInSpec->engine, words, sizeof words);
     return 0;
 }
 

@@ -171,9 +171,9 @@ TEST(ArgumentPackets, ReorderedAndSpecifierRowsHandOnTheirArgumentsInTheOperatio
     EXPECT_EQ(with.group.args, (std::vector<int64_t>{2, 3, 1, 4}));
     EXPECT_EQ(out, 9);
 
-    protools::SFicPlugInSpec spec{};
+    protools::SFicPlugInSpec plugInSpec{};
     // Input {format 3, channels 2}, output {format 4, channels 4}.
-    callRoutine<calls::FindTypeForStems>(&spec, 7u, 2u, 4u, 3u, 4u);
+    callRoutine<calls::FindTypeForStems>(&plugInSpec, 7u, 2u, 4u, 3u, 4u);
     EXPECT_EQ(with.group.args, (std::vector<int64_t>{7, 2, 4, 3, 4}));
 
     char text[4] = "";

@@ -342,14 +342,14 @@ TEST_F(LibraryAccess, TheSimulatedEngineMakesServersObjectsAndSpecs) {
     ASSERT_EQ(FicGestalt(fourCC("prec"), &precision), 0);
     EXPECT_EQ(reinterpret_cast<protools::EnginePrecisionProc>(precision)(), 24);
 
-    protools::SFicPlugInSpec spec;
-    std::memset(&spec, 0xEE, sizeof spec);
-    EXPECT_EQ(FicCreatePlugInSpec(fourCC("Zrnt"), fourCC("Prod"), fourCC("Type"), &spec), 0);
+    protools::SFicPlugInSpec plugInSpec;
+    std::memset(&plugInSpec, 0xEE, sizeof plugInSpec);
+    EXPECT_EQ(FicCreatePlugInSpec(fourCC("Zrnt"), fourCC("Prod"), fourCC("Type"), &plugInSpec), 0);
     uint32_t words[4];
-    std::memcpy(words, spec.engine, sizeof words);
+    std::memcpy(words, plugInSpec.engine, sizeof words);
     EXPECT_EQ(words[1], fourCC("Zrnt"));
     EXPECT_EQ(words[3], fourCC("Type"));
-    EXPECT_EQ(spec.manufacturerID, 0xEEEEEEEEu);   // bytes from 32 on are the caller's
+    EXPECT_EQ(plugInSpec.manufacturerID, 0xEEEEEEEEu);   // bytes from 32 on are the caller's
     EXPECT_EQ(FicSDSReserveName(0, "x", nullptr), protools::sim::kNotOffered);
     EXPECT_EQ(FicPrepareForConnections(nullptr, 1), 0);
     EXPECT_EQ(FicPrepareForConnectionsStatus(nullptr), 0);
