@@ -99,6 +99,7 @@ public:
     int32_t PendingMidiEvents() const { return midiList.numEvents; }
     // Events dropped for want of room since construction (any thread).
     uint64_t DroppedMidiEvents() const { return droppedMidiEvents.load(std::memory_order_relaxed); }
+    // Pooled event i (0 to kVstMidiEventPoolSize - 1), as the effect sees it.
     const VstMidiEvent& PooledMidiEvent(int32_t i) const { return midiEvents[i]; }
 
 private:

@@ -3,8 +3,6 @@
 // host requests answered by VstCallBack for a recording process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>

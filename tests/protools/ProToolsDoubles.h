@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/vst/VstAbi.h"
@@ -44,6 +45,8 @@ public:
     std::vector<VstInt32> processedFrames;
     float** lastInputs = nullptr;
     float** lastOutputs = nullptr;
+    // Runs inside the effect's effClose, as an effect's own clean-up would.
+    std::function<void()> onClose;
 
     int count(VstInt32 opcode) const {
         int n = 0;
@@ -66,6 +69,7 @@ private:
         RecordingEffect* self = of(e);
         self->requests.push_back({opcode, index, value, ptr, opt});
         if (opcode == effEditGetRect && ptr) *static_cast<ERect**>(ptr) = self->rectToReport;
+        if (opcode == effClose && self->onClose) self->onClose();
         return self->answer;
     }
     static void setParameterEntry(AEffect* e, VstInt32 index, float value) {

@@ -103,10 +103,22 @@ TEST_F(HostedDouble, ParametersAndAudioReachTheRecordEntries) {
     EXPECT_EQ(effect.lastOutputs, outs);
 }
 
-TEST_F(HostedDouble, DestructionClosesTheEffectOnce) {
+TEST_F(HostedDouble, DestructionClosesTheEffectOnceAndSendsNothingElse) {
+    // Whatever the closing effect sets off (here: its host callback asks the
+    // interface for more) reaches the effect no more.
+    VstIntPtr answerDuringClose = 0;
+    int32_t paramsDuringClose = -5;
+    VstInterface* closing = iface.get();
+    effect.onClose = [&] {
+        answerDuringClose = closing->Dispatch(0, effEditIdle, 0, 0, nullptr, 0.0f);
+        paramsDuringClose = closing->GetNumParams();
+    };
     iface.reset();
     EXPECT_EQ(effect.count(effClose), 1);
     EXPECT_EQ(effect.requests.back().opcode, effClose);
+    EXPECT_EQ(effect.count(effEditIdle), 0);
+    EXPECT_EQ(answerDuringClose, -1);
+    EXPECT_EQ(paramsDuringClose, 0);
 }
 
 TEST_F(HostedDouble, EditorRectangleIsTheEditorsOnceReported) {
