@@ -16,10 +16,10 @@ AEffect* makeModuleEffect(audioMasterCallback audioMaster) {
 VstInterface::VstInterface() : VstInterface(&makeModuleEffect) {}
 
 VstInterface::VstInterface(VstEffectFactory factory)
-    : midiEvents(new VstMidiEvent[kVstMidiEventPoolSize]),
-      editorRect(new ERect{}),
+    : midiEvents(std::make_unique<VstMidiEvent[]>(kVstMidiEventPoolSize)),
+      ownRect(std::make_unique<ERect>()),
+      editorRect(ownRect.get()),
       makeEffect(factory) {
-    ownRect = editorRect;
     for (int i = 0; i < kVstMidiEventPoolSize; ++i) {
         std::memset(&midiEvents[i], 0, sizeof(VstMidiEvent));
         midiEvents[i].type = kVstMidiType;
@@ -30,13 +30,12 @@ VstInterface::VstInterface(VstEffectFactory factory)
 
 VstInterface::~VstInterface() {
     live = 0;
-    delete ownRect;
-    ownRect = nullptr;
+    // Only our own rectangle is ours to free: the editor's goes with the effect.
     editorRect = nullptr;
+    ownRect.reset();
     // The effect's dispatcher deletes the effect, and its editor, on effClose.
     if (effect && effect->dispatcher) effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
     effect = nullptr;
-    delete[] midiEvents;
 }
 
 int32_t VstInterface::CreateEffect(VstCallBack* callBack) {
@@ -79,7 +78,7 @@ void VstInterface::ProcessReplacing(float** inputs, float** outputs, int32_t fra
 void VstInterface::RequestEditorRect() {
     if (!Forwarded()) return;
     effect->dispatcher(effect, effEditGetRect, 0, 0, &editorRect, 0.0f);
-    if (!editorRect) editorRect = ownRect;
+    if (!editorRect) editorRect = ownRect.get();
 }
 
 void VstInterface::OpenEditor(mac::CGrafPtr port) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/protools/ProToolsAbi.h"
 #include "platform/vst/VstAbi.h"
@@ -108,11 +109,11 @@ private:
     // reports none.
     void RequestEditorRect();
 
-    VstMidiEvent* midiEvents;  // the pool, kVstMidiEventPoolSize records
+    std::unique_ptr<VstMidiEvent[]> midiEvents;  // the pool, kVstMidiEventPoolSize records
     AEffect* effect = nullptr;
     int32_t live = 1;
-    ERect* editorRect;  // ownRect, or the editor's rectangle once reported
-    ERect* ownRect;
+    std::unique_ptr<ERect> ownRect;  // empty until the effect reports its editor's
+    ERect* editorRect;               // ownRect, or the editor's rectangle once reported
     VstEffectFactory makeEffect;
     VstMidiEventList midiList;
     std::atomic<uint64_t> droppedMidiEvents{0};
