@@ -158,15 +158,17 @@ TEST_F(RenderFixture, MonoInputFeedsBothInputsAndSecondsPadOrCut) {
 }
 
 TEST_F(RenderFixture, ListAndSummaryNameTheProgramsOfAnyModule) {
-    // The test effect is not Zarnet: its list has no category column.
+    // The test effect is not Zarnet: its list has no category column, and
+    // its long name comes as the interface's limit cuts it.
+    const std::string cut = std::string(kTestLongProgramName).substr(0, 24);
     ToolRun list = runTool({"--plugin", TEST_EFFECT_PATH, "--list"});
     ASSERT_EQ(list.exitCode, 0) << list.output;
-    EXPECT_EQ(list.output, std::string("0\tUnity\n1\tHalf Gain\n2\t") + kTestLongProgramName + "\n");
+    EXPECT_EQ(list.output, "0\tUnity\n1\tHalf Gain\n2\t" + cut + "\n");
 
     for (const auto& [options, summary] :
          {std::pair<std::vector<std::string>, std::string>{{}, "program 0 \"Unity\""},
           {{"--program", "half gain"}, "program 1 \"Half Gain\""},
-          {{"--program", "2"}, std::string("program 2 \"") + kTestLongProgramName + "\""}}) {
+          {{"--program", kTestLongProgramName}, "program 2 \"" + cut + "\""}}) {
         std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(file("out.wav"));
