@@ -136,14 +136,15 @@ TEST(BankChunkCategories, ReadsTheBankAndRefusesDamagedChunks) {
 
     auto withWord = [&](std::size_t offset, uint32_t value) {
         std::vector<unsigned char> b = bank;
-        for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[offset + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
         return b;
     };
     std::vector<unsigned char> unterminated = bank;
     for (std::size_t k = 0; k < static_cast<std::size_t>(kNumPrograms); ++k)
         for (int i = 0; i < kCategoryNameSize; ++i)
-            unterminated[kChunkHeaderSize + k * sizeof(ZrnPreset) + offsetof(ZrnPreset, categorySav) +
-                         i] = 'x';
+            unterminated[kChunkHeaderSize + k * sizeof(ZrnPreset) +
+                         offsetof(ZrnPreset, categorySav) + i] = 'x';
     const std::vector<std::string> full = bankChunkCategories(unterminated, kNumPrograms);
     ASSERT_EQ(full.size(), static_cast<std::size_t>(kNumPrograms));
     EXPECT_EQ(full[0], std::string(kCategoryNameSize, 'x'));
@@ -165,7 +166,8 @@ TEST(BankChunkCategories, ReadsTheBankAndRefusesDamagedChunks) {
         {"a plug-in with other program counts", bank, 353},
         {"a program chunk", plugin->chunk(true), kNumPrograms},
     };
-    for (const Case& c : refused) EXPECT_TRUE(bankChunkCategories(c.bytes, c.programs).empty()) << c.what;
+    for (const Case& c : refused)
+        EXPECT_TRUE(bankChunkCategories(c.bytes, c.programs).empty()) << c.what;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ inline std::string quote(const std::string& s) {
     return q + "'";
 }
 
-inline ToolRun runTool(const std::vector<std::string>& args, const std::string& tool = RENDER_TOOL_PATH) {
+inline ToolRun runTool(const std::vector<std::string>& args,
+                       const std::string& tool = RENDER_TOOL_PATH) {
     std::string command = quote(tool);
     for (const std::string& a : args) command += " " + quote(a);
     command += " 2>&1";

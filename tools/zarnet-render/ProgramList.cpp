@@ -13,7 +13,8 @@ namespace {
 uint32_t bigEndianWord(const std::vector<unsigned char>& bytes, std::size_t offset) {
     return (static_cast<uint32_t>(bytes[offset]) << 24) |
            (static_cast<uint32_t>(bytes[offset + 1]) << 16) |
-           (static_cast<uint32_t>(bytes[offset + 2]) << 8) | static_cast<uint32_t>(bytes[offset + 3]);
+           (static_cast<uint32_t>(bytes[offset + 2]) << 8) |
+           static_cast<uint32_t>(bytes[offset + 3]);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::vector<std::string> bankChunkCategories(const std::vector<unsigned char>& b
 std::vector<ProgramEntry> listPrograms(VstPlugin& plugin) {
     const int count = plugin.numPrograms();
     std::vector<ProgramEntry> entries(static_cast<std::size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) entries[static_cast<std::size_t>(i)].name = plugin.programName(i);
+    for (int i = 0; i < count; ++i)
+        entries[static_cast<std::size_t>(i)].name = plugin.programName(i);
     if (static_cast<uint32_t>(plugin.effect()->uniqueID) == kZarnetUniqueID) {
         const std::vector<std::string> categories = bankChunkCategories(plugin.chunk(false), count);
         for (std::size_t i = 0; i < categories.size(); ++i) entries[i].category = categories[i];

@@ -22,5 +22,4 @@ bool hasCategories(const std::vector<ProgramEntry>& programs);
 // The category of each record of a Zarnet bank chunk (`bytes` as the effect
 // hands it out); empty when the bytes are not such a chunk, are cut short, or
 // hold other than `programs` records. Every text is cut at its field's end.
-std::vector<std::string> bankChunkCategories(const std::vector<unsigned char>& bytes,
-                                             int programs);
+std::vector<std::string> bankChunkCategories(const std::vector<unsigned char>& bytes, int programs);

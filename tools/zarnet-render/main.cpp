@@ -353,7 +353,8 @@ void warnAboutProgram(VstPlugin& plugin, VstInt32 index) {
     std::string name;
     const int shown = static_cast<int>(index);
     if (!plugin.programName(index, &name)) {
-        std::fprintf(stderr, "zarnet-render: warning: the plug-in tells no program %d\n", shown);
+        std::fprintf(stderr, "zarnet-render: warning: the plug-in gives no name for program %d\n",
+                     shown);
         return;
     }
     if (!name.empty()) return;
@@ -369,7 +370,7 @@ void warnAboutProgram(VstPlugin& plugin, VstInt32 index) {
         std::fprintf(stderr, "zarnet-render: warning: program %d has no name\n", shown);
 }
 
-int listPrograms(const Options& o) {
+int printProgramList(const Options& o) {
     std::string error;
     std::unique_ptr<VstPlugin> plugin = loadPlugin(o, &error);
     if (!plugin) return fail(error);
@@ -537,8 +538,9 @@ int run(const Options& o) {
     std::printf(
         "%s: program %d \"%s\", peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, "
         "realtime %s, %.2f s at %d Hz\n",
-        o.output.c_str(), static_cast<int>(programIndex), programName.c_str(), stats.peak, decibels(stats.peak).c_str(), rms, decibels(rms).c_str(),
-        stats.clipped, realtime, audioSeconds, static_cast<int>(rate));
+        o.output.c_str(), static_cast<int>(programIndex), programName.c_str(), stats.peak,
+        decibels(stats.peak).c_str(), rms, decibels(rms).c_str(), stats.clipped, realtime,
+        audioSeconds, static_cast<int>(rate));
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");
@@ -559,5 +561,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarnet-render: %s\n%s", e.message.c_str(), kUsage);
         return kExitUsage;
     }
-    return options.list ? listPrograms(options) : run(options);
+    return options.list ? printProgramList(options) : run(options);
 }
