@@ -72,23 +72,23 @@ int64_t entryBytes(const std::string& name, int32_t kind) {
 }  // namespace
 
 void ChunkDataParser::Clear() {
-    names_.clear();
-    values_.clear();
-    kinds_.clear();
-    lastHit_ = -1;
-    version_ = -1;
+    names.clear();
+    values.clear();
+    kinds.clear();
+    lastHit = -1;
+    version = -1;
 }
 
 void ChunkDataParser::add(const char* name, uint64_t value, int32_t kind) {
     ThrowIfNil(name);
     std::string text(name, strnlen(name, kMaxNameLength));
     // Room first, so that the three lists never get out of step.
-    names_.reserve(names_.size() + 1);
-    values_.reserve(values_.size() + 1);
-    kinds_.reserve(kinds_.size() + 1);
-    names_.push_back(std::move(text));
-    values_.push_back(value);
-    kinds_.push_back(kind);
+    names.reserve(names.size() + 1);
+    values.reserve(values.size() + 1);
+    kinds.reserve(kinds.size() + 1);
+    names.push_back(std::move(text));
+    values.push_back(value);
+    kinds.push_back(kind);
 }
 
 void ChunkDataParser::AddDouble(const char* name, double value) {
@@ -101,7 +101,7 @@ void ChunkDataParser::AddLong(const char* name, int32_t value) {
 
 int64_t ChunkDataParser::dataSize() const {
     int64_t size = sizeof kMarker;
-    for (size_t i = 0; i < names_.size(); ++i) size += entryBytes(names_[i], kinds_[i]);
+    for (size_t i = 0; i < names.size(); ++i) size += entryBytes(names[i], kinds[i]);
     return size;
 }
 
@@ -127,14 +127,14 @@ int32_t ChunkDataParser::WriteChunk(SFicPlugInChunk* chunk) {
         std::memset(body, 0, static_cast<size_t>(bodySize));
         std::memcpy(body, kMarker, sizeof kMarker);
         int64_t pos = sizeof kMarker;
-        for (size_t i = 0; i < names_.size(); ++i) {
-            const std::string& name = names_[i];
-            const int32_t kind = kinds_[i];
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[i];
+            const int32_t kind = kinds[i];
             body[pos] = static_cast<unsigned char>(tagOf(kind));
             body[pos + 1] = '_';
             std::memcpy(body + pos + 2, name.data(), name.size());
             pos = roundUp4(pos + static_cast<int64_t>(name.size()) + 3);
-            storeBigEndian(body + pos, values_[i], valueBytes(kind));
+            storeBigEndian(body + pos, values[i], valueBytes(kind));
             pos += slotBytes(kind);
         }
         return 0;
@@ -148,7 +148,7 @@ void ChunkDataParser::ParseChunk(const SFicPlugInChunk* chunk) {
     if (chunk == nullptr) return;
     int32_t size = 0;
     std::memcpy(&size, &chunk->size, sizeof size);
-    std::memcpy(&version_, &chunk->version, sizeof version_);
+    std::memcpy(&version, &chunk->version, sizeof version);
     const int64_t length = static_cast<int64_t>(size) - protools::kChunkHeaderSize;
     if (length <= static_cast<int64_t>(sizeof kMarker)) return;
     const unsigned char* body = reinterpret_cast<const unsigned char*>(chunk) + protools::kChunkHeaderSize;
@@ -168,24 +168,24 @@ void ChunkDataParser::ParseChunk(const SFicPlugInChunk* chunk) {
 
         const std::string name(reinterpret_cast<const char*>(body + pos + 2), static_cast<size_t>(tagAndName - 2));
         const uint64_t value = loadBigEndian(body + valuePos, valueBytes(kind));
-        names_.reserve(names_.size() + 1);
-        values_.reserve(values_.size() + 1);
-        kinds_.reserve(kinds_.size() + 1);
-        names_.push_back(name);
-        values_.push_back(value);
-        kinds_.push_back(kind);
+        names.reserve(names.size() + 1);
+        values.reserve(values.size() + 1);
+        kinds.reserve(kinds.size() + 1);
+        names.push_back(name);
+        values.push_back(value);
+        kinds.push_back(kind);
         pos = valuePos + slotBytes(kind);
     }
 }
 
 int32_t ChunkDataParser::FindName(const std::string& name) {
     const int32_t count = Count();
-    if (lastHit_ >= count - 1) lastHit_ = -1;
-    for (int32_t i = lastHit_ + 1; i < count; ++i) {
-        if (names_[static_cast<size_t>(i)] == name) return lastHit_ = i;
+    if (lastHit >= count - 1) lastHit = -1;
+    for (int32_t i = lastHit + 1; i < count; ++i) {
+        if (names[static_cast<size_t>(i)] == name) return lastHit = i;
     }
-    for (int32_t i = 0; i <= lastHit_; ++i) {
-        if (names_[static_cast<size_t>(i)] == name) return lastHit_ = i;
+    for (int32_t i = 0; i <= lastHit; ++i) {
+        if (names[static_cast<size_t>(i)] == name) return lastHit = i;
     }
     return -1;
 }
@@ -193,15 +193,15 @@ int32_t ChunkDataParser::FindName(const std::string& name) {
 bool ChunkDataParser::GetDouble(const char* name, double* value) {
     if (name == nullptr || value == nullptr) return false;
     const int32_t index = FindName(name);
-    if (index < 0 || kinds_[static_cast<size_t>(index)] != kChunkValueDouble) return false;
-    *value = std::bit_cast<double>(values_[static_cast<size_t>(index)]);
+    if (index < 0 || kinds[static_cast<size_t>(index)] != kChunkValueDouble) return false;
+    *value = std::bit_cast<double>(values[static_cast<size_t>(index)]);
     return true;
 }
 
 bool ChunkDataParser::GetLong(const char* name, int32_t* value) {
     if (name == nullptr || value == nullptr) return false;
     const int32_t index = FindName(name);
-    if (index < 0 || kinds_[static_cast<size_t>(index)] != kChunkValueLong) return false;
-    *value = static_cast<int32_t>(static_cast<uint32_t>(values_[static_cast<size_t>(index)]));
+    if (index < 0 || kinds[static_cast<size_t>(index)] != kChunkValueLong) return false;
+    *value = static_cast<int32_t>(static_cast<uint32_t>(values[static_cast<size_t>(index)]));
     return true;
 }

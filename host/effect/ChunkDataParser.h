@@ -66,23 +66,23 @@ public:
     bool GetDouble(const char* name, double* value);
     bool GetLong(const char* name, int32_t* value);
 
-    int32_t Count() const { return static_cast<int32_t>(names_.size()); }
-    const std::string& NameAt(int32_t index) const { return names_[static_cast<size_t>(index)]; }
+    int32_t Count() const { return static_cast<int32_t>(names.size()); }
+    const std::string& NameAt(int32_t index) const { return names[static_cast<size_t>(index)]; }
     // The 8-byte value cell: a double's bits, a long added by AddLong widened
     // with its sign, or a value read from a chunk in its low 32 bits.
-    uint64_t ValueAt(int32_t index) const { return values_[static_cast<size_t>(index)]; }
-    int32_t KindAt(int32_t index) const { return kinds_[static_cast<size_t>(index)]; }
-    int32_t LastHit() const { return lastHit_; }
+    uint64_t ValueAt(int32_t index) const { return values[static_cast<size_t>(index)]; }
+    int32_t KindAt(int32_t index) const { return kinds[static_cast<size_t>(index)]; }
+    int32_t LastHit() const { return lastHit; }
     // The `version` field of the last chunk parsed; -1 after Clear.
-    int32_t Version() const { return version_; }
+    int32_t Version() const { return version; }
 
 private:
     void add(const char* name, uint64_t value, int32_t kind);
     int64_t dataSize() const;
 
-    int32_t lastHit_ = -1;
-    int32_t version_ = -1;
-    std::vector<std::string> names_;
-    std::vector<uint64_t> values_;
-    std::vector<int32_t> kinds_;
+    int32_t lastHit = -1;
+    int32_t version = -1;
+    std::vector<std::string> names;
+    std::vector<uint64_t> values;
+    std::vector<int32_t> kinds;
 };
