@@ -80,6 +80,12 @@ public:
     static void clearScript();
     static std::vector<HostRequestRecord> requests();
     static int16_t HostCallback(int16_t request, ComponentRecord* component, char** parameters);
+    // Values the host writes through the addresses a request's parameter
+    // block carries, when the request is answered 0: requests 10 and 17 the
+    // DSP reference and its host value; 12 two set-up values (words 2 and 3);
+    // 15 one value (word 1, as GetHostDriverValue asks); 19 one value (word
+    // 2). A block too short for its addresses is left alone.
+    static void setRequestValues(int16_t request, std::vector<int64_t> values);
 
 private:
     PtModule() = default;
