@@ -287,6 +287,10 @@ uint32_t CProcessType::GetCachedResourceSize(uint32_t resourceType) const {
     return 0;
 }
 
+uint32_t CProcessType::CachedResourceType(int32_t entry) const {
+    return entry >= 0 && entry < kCacheEntries ? cache[entry].resourceType : kEmptyEntry;
+}
+
 void CProcessType::GetTypeIDPString(unsigned char* name) {
     if (!name) return;
     uint32_t typeID = 0;

@@ -246,6 +246,8 @@ public:
     int16_t GetInputCountOrThrow();
     int16_t GetOutputCountOrThrow();
 
+    // The resource type held by a cache entry (0..9); '----' when empty.
+    uint32_t CachedResourceType(int32_t entry) const;
     // The byte count of the cached copy of `resourceType` (0 when missing
     // or not cached); does not count as a use.
     uint32_t GetCachedResourceSize(uint32_t resourceType) const;
