@@ -306,9 +306,8 @@ int32_t CProcessGroup::GetActivationInfo(int32_t* first, int32_t* second, uint32
                                          int32_t which) {
     CProcessType& type = Type(typeID);
     if (second && *second == kAssignedDSPRefQuery) {
-        // Only a DSP-capable process has an assigned DSP reference to report
-        // here; any other process leaves both outputs as they are.
-        type.GetProcessByID(processID);
+        // Only a DSP-capable process has an assigned DSP reference to report;
+        // any other process, and an unknown one, leaves both outputs as they are.
         return kDAENoErr;
     }
     CProcessGroupInterface::GetActivationInfo(first, second, typeID, processID, which);

@@ -55,6 +55,17 @@ public:
     // Thrown by AddProcessType for a null type or before Initialize.
     struct AddProcessTypeEx {};
 
+    // The unpackers and value adapters of the interface stay callable
+    // beside the operations this class replaces.
+    using CProcessGroupInterface::GetControlForPage;
+    using CProcessGroupInterface::GetControlNameOfLength;
+    using CProcessGroupInterface::GetTDMAutoElems;
+    using CProcessGroupInterface::GetValueFromString;
+    using CProcessGroupInterface::GetValueString;
+    using CProcessGroupInterface::HandleSelector74;
+    using CProcessGroupInterface::HandleSelector96;
+    using CProcessGroupInterface::HandleSelector97;
+
     CProcessGroup();
     // Deletes the types with their processes, the engine's objects and
     // critical section, and lets the host frameworks go.

@@ -82,9 +82,7 @@ int32_t CProcessType::GetTypeID(uint32_t* typeID) {
 int32_t CProcessType::GetTypeName(int32_t maxLength, char* name) {
     if (!name) return kDAENilValue;
     static const unsigned char kUnnamed[] = "\x07Unnamed";
-    auto* text = reinterpret_cast<unsigned char*>(name);
-    text[0] = 0;
-    AppendPString(maxLength < 0 ? 0 : maxLength, kUnnamed, text);
+    SetPString(maxLength, kUnnamed, reinterpret_cast<unsigned char*>(name));
     return kDAENoErr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/HostRoutines.h"
+#include "host/core/PStrings.h"
 #include "host/core/ProcessGroup.h"
 #include "host/core/ProcessType.h"
 #include "platform/FourCC.h"
@@ -82,8 +83,7 @@ public:
     int32_t GetIndexedTypeIDs(int32_t, uint32_t*, uint32_t*, uint32_t*) override { return 0; }
     int32_t GetProductName(char* name, int32_t maxLength) override {
         static const unsigned char kName[] = "\x09Test Prod";
-        name[0] = static_cast<char>(std::min<int32_t>(kName[0], maxLength));
-        std::memcpy(name + 1, kName + 1, static_cast<size_t>(name[0]));
+        SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
         return 0;
     }
     void CreateProcessTypes() override {

@@ -2,6 +2,7 @@
 // of keys 0, 1 and 3 (so one is listed until the host names a kind), a
 // product name, and two type operations that show the host's callback and
 // reference arrived.
+#include "host/core/PStrings.h"
 #include "host/core/PlugInEntry.h"
 #include "host/core/ProcessGroup.h"
 #include "host/core/ProcessType.h"
@@ -51,11 +52,8 @@ public:
         return 0;
     }
     int32_t GetProductName(char* name, int32_t maxLength) override {
-        static const char kName[] = "Zarnet Test";
-        int32_t length = static_cast<int32_t>(sizeof kName - 1);
-        if (length > maxLength) length = maxLength < 0 ? 0 : maxLength;
-        name[0] = static_cast<char>(length);
-        for (int32_t i = 0; i < length; ++i) name[1 + i] = kName[i];
+        static const unsigned char kName[] = "\x0bZarnet Test";
+        SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
         return 0;
     }
     void CreateProcessTypes() override {
