@@ -199,6 +199,7 @@ ZrnModule::ZrnModule(CControlListener* listener, int32_t r, CFrame* f, AZrn* e,
         menu->setFontColor(kBlackCColor);
         menu->setFont(kNormalFontVerySmall);
         menu->setHoriAlign(s.align);
+        menu->setTextTransparency(true);  // the text sits on the menu's picture
         menus[i] = menu;
     }
 }
