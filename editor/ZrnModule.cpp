@@ -132,11 +132,11 @@ constexpr int32_t kProcessTableLabels[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12
 
 bool isOscillatorSource(int32_t code) { return (code >= kWaveSine && code <= kWaveSaw) || code == kWaveSineLFO; }
 
-// A menu position from a record value: the integer part, saturated (a value
-// that is no number names no item).
+// A record value as a whole number for a control, kept within a million
+// either way (a value that is no number names no item).
 float position(float value) {
     if (!std::isfinite(value)) return -1.0f;
-    return std::trunc(value);
+    return std::fmax(-1.0e6f, std::fmin(1.0e6f, std::trunc(value)));
 }
 
 }  // namespace
@@ -234,9 +234,7 @@ void ZrnModule::setShown(CView* view, bool on) {
 bool ZrnModule::isOn() const { return buttons[kButtonOn]->getValue() != 0.0f; }
 
 int32_t ZrnModule::codeOf(const COptionMenu* menu) const {
-    const float v = menu->getValue();
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int32_t>(std::trunc(v)) + 1;
+    return static_cast<int32_t>(position(menu->getValue())) + 1;  // a value that is no number: 0
 }
 
 void ZrnModule::attach() {
