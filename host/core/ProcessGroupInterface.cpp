@@ -313,7 +313,7 @@ int32_t CProcessGroupInterface::HandleSelector69(uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector71(uint32_t, int32_t, int32_t, uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector70(uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector72(uint8_t) { return kDAENoErr; }
-int32_t CProcessGroupInterface::GetDSPCodeInfo(void*, int16_t, int32_t) { return kDAENotProvided; }
+int32_t CProcessGroupInterface::GetDSPCodeInfo(void*, int16_t, intptr_t) { return kDAENotProvided; }
 int32_t CProcessGroupInterface::GetDelaySamples(uint32_t, int32_t, int16_t* samples) {
     put<int16_t>(samples, 0);
     return kDAENoErr;
@@ -526,7 +526,7 @@ int32_t CProcessGroupInterface::FindTypeForStems(SFicPlugInSpec* plugInSpec, int
                             output->stemFormat);
 }
 
-int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, int32_t argument) {
+int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, intptr_t argument) {
     if (!gProcessGroup) return kDAENoDSPCodeGroup;
     return static_cast<int16_t>(gProcessGroup->GetDSPCodeInfo(dsp, selector, argument));
 }

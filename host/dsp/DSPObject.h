@@ -12,6 +12,13 @@
 // The host's handle of one DSP chip: its record in the DSI's DSP list.
 using DSPReference = protools::DSIDSP;
 
+// Host errors of DSP handling.
+constexpr int32_t kDAENoDSPGroup = -7027;            // a type without its group or reference list
+constexpr int32_t kDAEMissingDSPCode = -7061;        // no DSP code resource
+constexpr int32_t kDAENoDSPReference = -7077;        // an allocation that gave no reference
+constexpr int32_t kDAENoDSPManager = -7080;          // the host's DSP manager is missing
+constexpr int32_t kDAEDSPUseCountNegative = -7150;   // a DSP object used fewer than no times
+
 class CDSP {
 public:
     CDSP() = default;
