@@ -12,7 +12,11 @@
 #include "host/core/HostRequests.h"
 #include "host/core/HostRoutines.h"
 #include "host/dsp/DSPServices.h"
+#include "host/process/DSPHelpers.h"
 #include "host/process/DSPProcess.h"
+
+using dsp_helpers::eraseFirst;
+using dsp_helpers::guarded;
 
 namespace {
 
@@ -22,21 +26,6 @@ constexpr int16_t kCodeInfoUsagePercent = 4;
 constexpr int32_t kCodeInfoNameCapacity = 16;
 // The word of the DSP's information record that tells its processing budget.
 constexpr size_t kDSPInfoBudgetOffset = 68;
-
-template <typename List, typename Item>
-void eraseFirst(List& list, Item item) {
-    const auto found = std::find(list.begin(), list.end(), item);
-    if (found != list.end()) list.erase(found);
-}
-
-template <typename Call>
-int32_t guarded(Call&& call) {
-    try {
-        return call();
-    } catch (...) {
-        return kDAEUnexpected;
-    }
-}
 
 }  // namespace
 
@@ -85,7 +74,7 @@ int32_t CDSPProcessGroup::DeleteProcess(uint32_t typeID, int32_t processID) {
     }
     int32_t result = kDAENoErr;
     for (CProcessDSP* dsp : unused) {
-        eraseFirst(*dsps, dsp);
+        eraseFirst(dsps.get(), dsp);
         dsp->Release();
         result = OnDSPReleased(dsp);
         delete dsp;
@@ -222,7 +211,7 @@ int32_t CDSPProcessGroup::InstantiateDSP(DSPReference reference, CProcessDSP** o
             } catch (...) {
             }
         }
-        eraseFirst(*dsps, dsp);
+        eraseFirst(dsps.get(), dsp);
         delete dsp;
         throw;
     }

@@ -7,9 +7,14 @@
 #include "host/core/DigiLibAccess.h"
 #include "host/core/DsiCompat.h"
 #include "host/dsp/DSPServices.h"
+#include "host/process/DSPHelpers.h"
 #include "host/process/DSPProcess.h"
 #include "host/process/DSPProcessGroup.h"
 #include "platform/FourCC.h"
+
+using dsp_helpers::contains;
+using dsp_helpers::eraseFirst;
+using dsp_helpers::guarded;
 
 namespace {
 
@@ -24,28 +29,6 @@ constexpr int32_t kOneValueSetUpProperty = 35;
 constexpr int32_t kSetUpPresetWide = -1024;
 constexpr int32_t kSetUpPresetAll = -1;
 constexpr int32_t kSetUpModeWide = 2;
-
-template <typename List, typename Item>
-void eraseFirst(List* list, Item item) {
-    if (!list) return;
-    const auto found = std::find(list->begin(), list->end(), item);
-    if (found != list->end()) list->erase(found);
-}
-
-template <typename List, typename Item>
-bool contains(const List* list, Item item) {
-    return list && std::find(list->begin(), list->end(), item) != list->end();
-}
-
-// Any failure: -7401.
-template <typename Call>
-int32_t guarded(Call&& call) {
-    try {
-        return call();
-    } catch (...) {
-        return kDAEUnexpected;
-    }
-}
 
 }  // namespace
 
