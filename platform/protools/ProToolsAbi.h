@@ -249,6 +249,20 @@ constexpr size_t kSDSHighlightTextOffset = 42;
 constexpr size_t kSDSHighlightTextSize = 12;
 constexpr size_t kSDSHighlightFirstOffset = 54;
 
+// A token to `target` as the plug-in sends them: its manufacturer and
+// protocol, the target as the sender, everything else zero.
+inline SDSToken makeSDSToken(int32_t target, uint32_t type, uint32_t subtype, uint16_t size) {
+    SDSToken token{};
+    token.targetNameID = target;
+    token.type = type;
+    token.subtype = subtype;
+    token.manufacturer = kSDSManufacturer;
+    token.protocol = kSDSProtocol;
+    token.senderNameID = target;
+    token.size = size;
+    return token;
+}
+
 // One MIDI event delivered to an RTAS node.
 struct MIDIPacket {
     int32_t frameOffset;       // within the block

@@ -314,17 +314,18 @@ void forgetObject(Engine& e, Handle* object) {
     }
 }
 
-// Applies one setting to a live listener.
-int16_t setListener(const char* function, EngineObject listener, int64_t logged,
-                    void (*apply)(ListenerSettings&, uint32_t), uint32_t value) {
-    if (const int16_t error = sdsCall(function, {logged})) return error;
+// Logs a listener call, then changes the settings of a live listener.
+template <typename Change>
+int16_t updateListener(const char* function, EngineObject listener, std::initializer_list<int64_t> logged,
+                       Change change) {
+    if (const int16_t error = sdsCall(function, logged)) return error;
     Engine& e = engine();
     std::lock_guard<std::mutex> guard(e.lock);
     auto* handle = static_cast<Handle*>(listener);
     if (!e.handles.count(handle) || handle->kind != Handle::kObject || handle->type != kListenerType) {
         return kUnknownHandle;
     }
-    apply(handle->listener, value);
+    change(handle->listener);
     return 0;
 }
 
@@ -515,22 +516,15 @@ ZRN_SIM_EXPORT int16_t FicSDSGetNameId(int32_t parentNameID, const char* name, i
 }
 
 ZRN_SIM_EXPORT int16_t FicSDSSetListenerName(EngineObject listener, int32_t nameID, int32_t extra) {
-    if (const int16_t error = sdsCall("FicSDSSetListenerName", {nameID, extra})) return error;
-    Engine& e = engine();
-    std::lock_guard<std::mutex> guard(e.lock);
-    auto* handle = static_cast<Handle*>(listener);
-    if (!e.handles.count(handle) || handle->kind != Handle::kObject || handle->type != kListenerType) {
-        return kUnknownHandle;
-    }
-    handle->listener.nameID = nameID;
-    handle->listener.nameExtra = extra;
-    return 0;
+    return updateListener("FicSDSSetListenerName", listener, {nameID, extra}, [&](ListenerSettings& settings) {
+        settings.nameID = nameID;
+        settings.nameExtra = extra;
+    });
 }
 
-#define ZRN_SIM_LISTENER_VALUE(name, field)                                                              \
-    ZRN_SIM_EXPORT int16_t name(EngineObject listener, uint32_t value) {                                 \
-        return setListener(#name, listener, value, [](ListenerSettings& s, uint32_t v) { s.field = v; }, \
-                           value);                                                                      \
+#define ZRN_SIM_LISTENER_VALUE(name, field)                                                            \
+    ZRN_SIM_EXPORT int16_t name(EngineObject listener, uint32_t value) {                               \
+        return updateListener(#name, listener, {value}, [&](ListenerSettings& s) { s.field = value; }); \
     }
 ZRN_SIM_LISTENER_VALUE(FicSDSSetListenerType, type)
 ZRN_SIM_LISTENER_VALUE(FicSDSSetListenerSubType, subtype)
@@ -543,27 +537,13 @@ ZRN_SIM_LISTENER_VALUE(FicSDSSetListenerManufacturer, manufacturer)
 
 // The task and its value are addresses: logged without them.
 ZRN_SIM_EXPORT int16_t FicSDSSetListenerTask(EngineObject listener, EngineObject task) {
-    if (const int16_t error = sdsCall("FicSDSSetListenerTask", {})) return error;
-    Engine& e = engine();
-    std::lock_guard<std::mutex> guard(e.lock);
-    auto* handle = static_cast<Handle*>(listener);
-    if (!e.handles.count(handle) || handle->kind != Handle::kObject || handle->type != kListenerType) {
-        return kUnknownHandle;
-    }
-    handle->listener.task = task;
-    return 0;
+    return updateListener("FicSDSSetListenerTask", listener, {},
+                          [&](ListenerSettings& settings) { settings.task = task; });
 }
 
 ZRN_SIM_EXPORT int16_t FicSDSSetListenerTaskVal(EngineObject listener, void* taskValue) {
-    if (const int16_t error = sdsCall("FicSDSSetListenerTaskVal", {})) return error;
-    Engine& e = engine();
-    std::lock_guard<std::mutex> guard(e.lock);
-    auto* handle = static_cast<Handle*>(listener);
-    if (!e.handles.count(handle) || handle->kind != Handle::kObject || handle->type != kListenerType) {
-        return kUnknownHandle;
-    }
-    handle->listener.taskValue = taskValue;
-    return 0;
+    return updateListener("FicSDSSetListenerTaskVal", listener, {},
+                          [&](ListenerSettings& settings) { settings.taskValue = taskValue; });
 }
 
 // Logged with the target, type and subtype.

@@ -45,14 +45,7 @@ protected:
     }
 
     static SDSToken valueToken(int32_t target, uint32_t type, int32_t value) {
-        SDSToken token{};
-        token.targetNameID = target;
-        token.type = type;
-        token.subtype = kSDSControlValue;
-        token.manufacturer = kSDSManufacturer;
-        token.protocol = kSDSProtocol;
-        token.senderNameID = target;
-        token.size = kSDSValueTokenSize;
+        SDSToken token = makeSDSToken(target, type, kSDSControlValue, kSDSValueTokenSize);
         std::memcpy(reinterpret_cast<unsigned char*>(&token) + kSDSValueOffset, &value, sizeof value);
         return token;
     }

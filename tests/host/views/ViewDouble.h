@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/core/DAEError.h"
+#include "host/process/CProcess.h"
 #include "host/views/PlugInView.h"
 
 namespace viewdouble {
@@ -33,6 +34,7 @@ struct Record {
     // Process control views.
     CProcess* process = nullptr;
     int32_t attachedIndex = 0;
+    int32_t value = 0;   // the control's value when it was attached
     int attaches = 0;
 };
 
@@ -170,6 +172,7 @@ public:
         record.process = process;
         record.attachedIndex = index;
         ++record.attaches;
+        if (process) process->GetControlValue(index, &record.value);
         if (refresh) UpdateEditors();
     }
     int32_t GetAttachedIndex() const override { return record.attachedIndex; }

@@ -69,14 +69,7 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
 
 protools::SDSToken valueToken(uint32_t type, uint32_t subtype, int32_t target, int32_t value,
                               uint16_t size = protools::kSDSValueTokenSize) {
-    protools::SDSToken token{};
-    token.targetNameID = target;
-    token.type = type;
-    token.subtype = subtype;
-    token.manufacturer = protools::kSDSManufacturer;
-    token.protocol = protools::kSDSProtocol;
-    token.senderNameID = target;
-    token.size = size;
+    protools::SDSToken token = protools::makeSDSToken(target, type, subtype, size);
     std::memcpy(reinterpret_cast<unsigned char*>(&token) + protools::kSDSValueOffset, &value, sizeof value);
     return token;
 }
