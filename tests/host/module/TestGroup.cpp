@@ -1,44 +1,74 @@
-// The process group of the test module: one type, a manufacturer name, two
-// operations that show the host's callback and reference arrived, and
-// processes with kTestGroupControls controls each whose automation names are
-// testGroupNameID(process, index) (index 0: the process), so the host's
-// automation can find and set them.
+// The process group of the test module: a framework group with three types
+// of keys 0, 1 and 3 (so one is listed until the host names a kind), a
+// product name, and two type operations that show the host's callback and
+// reference arrived. Its processes are stand-ins kept by the group itself:
+// each has kTestGroupControls controls whose automation names are
+// testGroupNameID(process, index), so the host's automation can find and set
+// them.
 #include <array>
 #include <map>
 
+#include "host/core/PStrings.h"
 #include "host/core/PlugInEntry.h"
-#include "host/core/ProcessGroupInterface.h"
+#include "host/core/ProcessGroup.h"
+#include "host/core/ProcessType.h"
 #include "platform/FourCC.h"
 #include "tests/host/module/TestGroupIds.h"
 
 namespace {
 
-class TestGroup : public CProcessGroupInterface {
+class TestType : public CProcessType {
+public:
+    TestType(uint32_t typeID, uint32_t typeKey) : id(typeID) { SetTypeKey(typeKey); }
+
+    int32_t GetTypeID(uint32_t* typeID) override {
+        *typeID = id;
+        return 0;
+    }
+    int32_t GetNumInputs(int32_t, int16_t* count) override {
+        *count = 2;
+        return 0;
+    }
+    int32_t GetNumOutputs(int32_t, int16_t* count) override {
+        *count = 2;
+        return 0;
+    }
+    // Sends request 15 with two recognisable words (the first type only).
+    int32_t HandleSelector16() override {
+        if (id != kTestGroupTypeID) return 0;
+        return gProcessGroup->SendHostRequest15(kTestRequestWordA, kTestRequestWordB);
+    }
+    // Answers the host reference the group was given.
+    int32_t GetProcessNameId(int32_t, void** nameID) override {
+        *nameID = gProcessGroup->GetHostReference();
+        return 0;
+    }
+
+private:
+    uint32_t id;
+};
+
+class TestGroup : public CProcessGroup {
 public:
     int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
                               uint32_t* manufacturerID) override {
-        if (index != 1) return -7125;
-        *typeID = kTestGroupTypeID;
+        GetProcessTypeByIndex(static_cast<int16_t>(index))->GetTypeID(typeID);
         *productID = kTestGroupProductID;
         *manufacturerID = kTestGroupManufacturerID;
         return 0;
     }
-    int32_t CountTypes(int16_t* count) override {
-        *count = 1;
+    int32_t GetProductName(char* name, int32_t maxLength) override {
+        static const unsigned char kName[] = "\x0bZarnet Test";
+        SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
         return 0;
     }
-    // Sends request 15 with two recognisable words.
-    int32_t HandleSelector16() override { return SendHostRequest15(kTestRequestWordA, kTestRequestWordB); }
-    // Process 0 stands for the group: it answers the host reference the
-    // group was given.
-    int32_t GetProcessNameId(uint32_t, int32_t processID, void** nameID) override {
-        if (processID == 0) {
-            *nameID = GetHostReference();
-            return 0;
-        }
-        return GetControlNameId(kTestGroupTypeID, processID, 0, nameID);
+    void CreateProcessTypes() override {
+        AddProcessType(new TestType(kTestGroupAudioSuiteTypeID, 1));
+        AddProcessType(new TestType(kTestGroupRealTimeTypeID, 3));
+        AddProcessType(new TestType(kTestGroupTypeID, 0));
     }
 
+    // ---- the stand-in processes --------------------------------------------------
     int32_t CreateProcess(uint32_t typeID, int32_t* processID) override {
         if (typeID != kTestGroupTypeID) return -7125;
         *processID = nextProcessID++;
@@ -46,23 +76,23 @@ public:
         return 0;
     }
     int32_t DeleteProcess(uint32_t, int32_t processID) override { return values.erase(processID) ? 0 : -7126; }
-    int32_t GetNumControls(uint32_t, int32_t processID, int16_t* count) override {
-        if (!values.count(processID)) return -7126;
+    int32_t GetNumControls(uint32_t typeID, int32_t processID, int16_t* count) override {
+        if (!values.count(processID)) return CProcessGroup::GetNumControls(typeID, processID, count);
         *count = kTestGroupControls;
         return 0;
     }
-    int32_t GetControlNameId(uint32_t, int32_t processID, int32_t index, void** nameID) override {
-        if (!values.count(processID) || index < 0 || index > kTestGroupControls) return -7126;
+    int32_t GetControlNameId(uint32_t typeID, int32_t processID, int32_t index, void** nameID) override {
+        if (!validControl(processID, index)) return CProcessGroup::GetControlNameId(typeID, processID, index, nameID);
         *nameID = reinterpret_cast<void*>(static_cast<intptr_t>(testGroupNameID(processID, index)));
         return 0;
     }
-    int32_t GetControlValue(uint32_t, int32_t processID, int32_t index, int32_t* value) override {
-        if (!validControl(processID, index)) return -7126;
+    int32_t GetControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t* value) override {
+        if (!validControl(processID, index)) return CProcessGroup::GetControlValue(typeID, processID, index, value);
         *value = values[processID][static_cast<size_t>(index - 1)];
         return 0;
     }
-    int32_t ApplyControlValue(uint32_t, int32_t processID, int32_t index, int32_t value) override {
-        if (!validControl(processID, index)) return -7126;
+    int32_t ApplyControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t value) override {
+        if (!validControl(processID, index)) return CProcessGroup::ApplyControlValue(typeID, processID, index, value);
         values[processID][static_cast<size_t>(index - 1)] = value;
         return 0;
     }
