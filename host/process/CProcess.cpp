@@ -39,6 +39,13 @@ std::vector<CProcess*>& processesWithTaskRecords() {
     return processes;
 }
 
+// Stores `value` through `out` when the caller gave one; answers 0.
+template <typename T, typename V>
+int32_t store(T* out, V value) {
+    if (out) *out = static_cast<T>(value);
+    return 0;
+}
+
 int32_t saturatingAdd(int32_t current, int32_t delta) {
     const int64_t sum = static_cast<int64_t>(current) + delta;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
@@ -379,10 +386,7 @@ int32_t CProcess::HandleSelector130(int32_t value) {
 }
 void CProcess::SetProcessFlag(uint8_t flag) { activeFlag = flag; }
 void CProcess::ClearProcessFlag() { SetProcessFlag(0); }
-int32_t CProcess::GetParentPlugInSpec(SFicPlugInSpec* plugInSpec) {
-    if (plugInSpec) *plugInSpec = parentPlugInSpec;
-    return 0;
-}
+int32_t CProcess::GetParentPlugInSpec(SFicPlugInSpec* plugInSpec) { return store(plugInSpec, parentPlugInSpec); }
 int32_t CProcess::SetParentPlugInSpec(SFicPlugInSpec* plugInSpec) {
     if (plugInSpec) parentPlugInSpec = *plugInSpec;
     return 0;
@@ -409,10 +413,7 @@ int32_t CProcess::GetBypassControlByCategory(uint32_t mask, uint32_t* control) {
     return r;
 }
 
-int32_t CProcess::GetDelaySamples(int16_t* samples) {
-    if (samples) *samples = 0;
-    return 0;
-}
+int32_t CProcess::GetDelaySamples(int16_t* samples) { return store(samples, 0); }
 int32_t CProcess::GetDelaySamplesLong(int32_t* samples) {
     int16_t shortSamples = 0;
     const int32_t r = GetDelaySamples(&shortSamples);
@@ -439,18 +440,9 @@ int32_t CProcess::SetNumOutputs(int16_t count) {
 }
 bool CProcess::CanSetNumInputs() { return false; }
 bool CProcess::CanSetNumOutputs() { return false; }
-int32_t CProcess::IsInputConnected(int32_t, uint8_t* answer) {
-    if (answer) *answer = 1;
-    return 0;
-}
-int32_t CProcess::IsOutputFree(int32_t, uint8_t* answer) {
-    if (answer) *answer = 0;
-    return 0;
-}
-int32_t CProcess::IsOutputConnected(int32_t, uint8_t* answer) {
-    if (answer) *answer = 0;
-    return 0;
-}
+int32_t CProcess::IsInputConnected(int32_t, uint8_t* answer) { return store(answer, 1); }
+int32_t CProcess::IsOutputFree(int32_t, uint8_t* answer) { return store(answer, 0); }
+int32_t CProcess::IsOutputConnected(int32_t, uint8_t* answer) { return store(answer, 0); }
 int32_t CProcess::ConnectInput(int32_t, int32_t) { return 0; }
 int32_t CProcess::ConnectOutput(int32_t, int32_t) { return 0; }
 int32_t CProcess::DisconnectInput(int32_t) { return 0; }
@@ -473,23 +465,17 @@ CPluginControl* CProcess::GetControl(int32_t index) const { return controls.Get(
 void CProcess::AddControl(CPluginControl* control) { controls.Add(control); }
 
 int32_t CProcess::GetNumControls(int16_t* count) {
-    if (count) *count = static_cast<int16_t>(std::min<int32_t>(controls.Count(), INT16_MAX));
-    return 0;
+    return store(count, std::min<int32_t>(controls.Count(), INT16_MAX));
 }
 
-int32_t CProcess::GetMasterBypassControl(int32_t* index) {
-    if (index) *index = 0;
-    return 0;
-}
+int32_t CProcess::GetMasterBypassControl(int32_t* index) { return store(index, 0); }
 
 int32_t CProcess::IsControlAutomatable(int32_t index, int16_t* answer) {
-    if (answer) *answer = controls.IsValidIndex(index) && GetControl(index)->IsAutomatable() ? 1 : 0;
-    return 0;
+    return store(answer, controls.IsValidIndex(index) && GetControl(index)->IsAutomatable() ? 1 : 0);
 }
 
 int32_t CProcess::GetControlNumSteps(int32_t index, int32_t* steps) {
-    if (steps) *steps = controls.IsValidIndex(index) ? GetControl(index)->GetNumSteps() : 0;
-    return 0;
+    return store(steps, controls.IsValidIndex(index) ? GetControl(index)->GetNumSteps() : 0);
 }
 
 int32_t CProcess::GetControlValueFromString(int32_t index, int32_t* value, char* text) {
@@ -564,8 +550,7 @@ int32_t CProcess::GetControlAutomationName(int32_t index, char* name) {
 }
 
 int32_t CProcess::GetControlValue(int32_t index, int32_t* value) {
-    if (value) *value = controls.IsValidIndex(index) ? GetControl(index)->GetValue() : 0;
-    return 0;
+    return store(value, controls.IsValidIndex(index) ? GetControl(index)->GetValue() : 0);
 }
 
 int32_t CProcess::SetControlValue(int32_t index, int32_t value) {
@@ -621,18 +606,15 @@ int32_t CProcess::SetControlDefaultValue(int32_t index, int32_t value) {
 }
 
 int32_t CProcess::GetControlStyle(int32_t index, int32_t* style) {
-    if (style) *style = controls.IsValidIndex(index) ? GetControl(index)->GetStyle() : 0;
-    return 0;
+    return store(style, controls.IsValidIndex(index) ? GetControl(index)->GetStyle() : 0);
 }
 
 int32_t CProcess::IsControlContinuous(int32_t index, int32_t* answer) {
-    if (answer) *answer = controls.IsValidIndex(index) ? (GetControl(index)->IsContinuous() ? 1 : 0) : 1;
-    return 0;
+    return store(answer, controls.IsValidIndex(index) ? (GetControl(index)->IsContinuous() ? 1 : 0) : 1);
 }
 
 int32_t CProcess::GetControlKind(int32_t index, int32_t* kind) {
-    if (kind) *kind = controls.IsValidIndex(index) ? GetControl(index)->GetKind() : 0;
-    return 0;
+    return store(kind, controls.IsValidIndex(index) ? GetControl(index)->GetKind() : 0);
 }
 
 int32_t CProcess::GetValueString(int32_t index, int32_t value, char* text, int32_t width) {
@@ -732,40 +714,16 @@ int32_t CProcess::HandleSelector156(int32_t, int32_t, int32_t, int32_t*) { retur
 int32_t CProcess::SetAutoTimeRampData(int32_t, SFicAutoTimeRampData*) { return 0; }
 intptr_t CProcess::GetTDMAutoElems(int32_t) { return 0; }
 intptr_t CProcess::HandleSelector74(int32_t) { return 0; }
-int32_t CProcess::GetBypass(int32_t, uint8_t* bypass) {
-    if (bypass) *bypass = 0;
-    return 0;
-}
+int32_t CProcess::GetBypass(int32_t, uint8_t* bypass) { return store(bypass, 0); }
 int32_t CProcess::HandleSelector50(int32_t, uint8_t) { return 0; }
-int32_t CProcess::HandleSelector52(int32_t, uint8_t* flag) {
-    if (flag) *flag = 0;
-    return 0;
-}
-int32_t CProcess::GetNumMeters(int32_t* count) {
-    if (count) *count = 0;
-    return 0;
-}
-int32_t CProcess::GetMeterValue(int32_t, int32_t* value) {
-    if (value) *value = 0;
-    return 0;
-}
+int32_t CProcess::HandleSelector52(int32_t, uint8_t* flag) { return store(flag, 0); }
+int32_t CProcess::GetNumMeters(int32_t* count) { return store(count, 0); }
+int32_t CProcess::GetMeterValue(int32_t, int32_t* value) { return store(value, 0); }
 int32_t CProcess::GetMeterName(int32_t, char*) { return 0; }
-int32_t CProcess::GetMeterType(int32_t, char* meterType) {
-    if (meterType) *meterType = 0;
-    return 0;
-}
-int32_t CProcess::GetNumMetersOfType(int8_t, int32_t* count) {
-    if (count) *count = 0;
-    return 0;
-}
-int32_t CProcess::GetIndexedMeterOfType(int8_t, int32_t, int32_t* meter) {
-    if (meter) *meter = 0;
-    return 0;
-}
-int32_t CProcess::GetClipIndicator(uint8_t* clipped) {
-    if (clipped) *clipped = 0;
-    return 0;
-}
+int32_t CProcess::GetMeterType(int32_t, char* meterType) { return store(meterType, 0); }
+int32_t CProcess::GetNumMetersOfType(int8_t, int32_t* count) { return store(count, 0); }
+int32_t CProcess::GetIndexedMeterOfType(int8_t, int32_t, int32_t* meter) { return store(meter, 0); }
+int32_t CProcess::GetClipIndicator(uint8_t* clipped) { return store(clipped, 0); }
 int32_t CProcess::ClearClipIndicator() { return 0; }
 void CProcess::UpdateMeters() {}
 int32_t CProcess::HandleSelector160(int32_t, int32_t, uint8_t) { return 0; }
@@ -773,10 +731,7 @@ int32_t CProcess::HandleSelector161(uint8_t*) { return 0; }
 int32_t CProcess::HandleSelector162(int32_t, void*, uint8_t*) { return 0; }
 int32_t CProcess::HandleSelector163() { return 0; }
 int32_t CProcess::HandleSelector164(int32_t, int32_t) { return 0; }
-int32_t CProcess::GetNumChunks(int32_t* count) {
-    if (count) *count = 0;
-    return 0;
-}
+int32_t CProcess::GetNumChunks(int32_t* count) { return store(count, 0); }
 int32_t CProcess::GetIndexedChunkID(int32_t, uint32_t* chunkID) {
     if (chunkID) *chunkID = fourCC("    ");
     return kNoChunks;
@@ -791,10 +746,7 @@ int32_t CProcess::GetChunkSize(uint32_t, int32_t* size) {
 }
 int32_t CProcess::GetChunk(uint32_t, SFicPlugInChunk*) { return kNoChunks; }
 int32_t CProcess::SetChunk(uint32_t, SFicPlugInChunk*) { return kNoChunks; }
-int32_t CProcess::CompareChunk(SFicPlugInChunk*, uint8_t* equal) {
-    if (equal) *equal = 0;
-    return 0;
-}
+int32_t CProcess::CompareChunk(SFicPlugInChunk*, uint8_t* equal) { return store(equal, 0); }
 int32_t CProcess::HandleSelector165(char*) { return 0; }
 int32_t CProcess::HandleSelector171(void*) { return 0; }
 int32_t CProcess::HandleSelector69(uint8_t) { return 0; }
@@ -810,21 +762,12 @@ int32_t CProcess::HandleSelector103(int16_t, int32_t, int32_t*) { return 0; }
 int32_t CProcess::HandleSelector104(int32_t*) { return 0; }
 int32_t CProcess::HandleSelector105(int32_t*) { return 0; }
 int32_t CProcess::GetPluginString(int32_t, uint8_t*) { return kDAENotProvided; }
-int32_t CProcess::GetInputPortForChildPort(SFicPlugInSpec*, int32_t, int32_t* port) {
-    if (port) *port = 0;
-    return 0;
-}
-int32_t CProcess::GetOutputPortForChildPort(SFicPlugInSpec*, int32_t, int32_t* port) {
-    if (port) *port = 0;
-    return 0;
-}
+int32_t CProcess::GetInputPortForChildPort(SFicPlugInSpec*, int32_t, int32_t* port) { return store(port, 0); }
+int32_t CProcess::GetOutputPortForChildPort(SFicPlugInSpec*, int32_t, int32_t* port) { return store(port, 0); }
 int32_t CProcess::HandleSelector143(int32_t, uint8_t) { return 0; }
 int32_t CProcess::GetNumStems(int32_t*) { return kDAENotProvided; }
 int32_t CProcess::GetStemInfo(int32_t, SFicPlugInStemInfo*) { return kDAENotProvided; }
-int32_t CProcess::HandleSelector172(IACFUnknown** object) {
-    if (object) *object = nullptr;
-    return 0;
-}
+int32_t CProcess::HandleSelector172(IACFUnknown** object) { return store(object, nullptr); }
 int32_t CProcess::HandleSelector151(int32_t, int32_t) { return 0; }
 int32_t CProcess::HandleSelector152(int32_t, int32_t*) { return 0; }
 int32_t CProcess::HandleSelector153(int32_t*) { return 0; }
@@ -890,8 +833,8 @@ int32_t CProcess::CreateControlListeners() {
     for (int32_t index = 1; index <= automatedControls; ++index) {
         taskRecords[index] = {this, index};
         for (const Kind& kind : kinds) {
-            EngineObject listener =
-                FicNewObject(gEngineServer, static_cast<int16_t>(FicFindStandardType(gEngineServer, kStandardTypeListener)));
+            const auto listenerType = static_cast<int16_t>(FicFindStandardType(gEngineServer, kStandardTypeListener));
+            EngineObject listener = FicNewObject(gEngineServer, listenerType);
             if (!listener) return kDAENilValue;
             kind.listeners[index] = listener;
             FicSDSSetListenerName(listener, controlNameIDs[index], 0);
@@ -943,14 +886,10 @@ int32_t CProcess::DeleteControlListeners() {
     return 0;
 }
 
-int32_t CProcess::GetProcessNameId(void** nameID) {
-    if (nameID) *nameID = nameWord(instanceNameID);
-    return 0;
-}
+int32_t CProcess::GetProcessNameId(void** nameID) { return store(nameID, nameWord(instanceNameID)); }
 
 int32_t CProcess::GetControlNameId(int32_t index, void** nameID) {
-    if (nameID) *nameID = nameWord(AutomationNameID(index));
-    return 0;
+    return store(nameID, nameWord(AutomationNameID(index)));
 }
 
 int32_t CProcess::AutomationNameID(int32_t index) const {
