@@ -190,8 +190,9 @@ static_assert(offsetof(SFicPlugInSpec, processID) == 48);
 
 // A message of the engine's automation service. `size` counts the whole
 // record; the payload starts at byte 38. The largest token the plug-in sends
-// is kSDSTokenMaxSize bytes; a token received may claim any size and must be
-// bounded by its reader.
+// is kSDSTokenMaxSize bytes; a token received may claim any size up to
+// kSDSReceivedMaxSize, is only as long as its size says, and must be read no
+// further than that.
 struct SDSToken {
     int32_t targetNameID;
     uint32_t type;
@@ -214,6 +215,53 @@ static_assert(offsetof(SDSToken, protocol) == 16 && offsetof(SDSToken, senderNam
 static_assert(offsetof(SDSToken, zero1) == 24 && offsetof(SDSToken, zero2) == 28);
 static_assert(offsetof(SDSToken, unused) == 32 && offsetof(SDSToken, size) == 36);
 static_assert(offsetof(SDSToken, payload) == kSDSTokenHeaderSize);
+constexpr uint16_t kSDSReceivedMaxSize = 1024;
+
+// Who speaks, and in which protocol, in every token the plug-in sends.
+constexpr uint32_t kSDSManufacturer = fourCC("DGDN");
+constexpr uint32_t kSDSProtocol = fourCC("Ctrl");
+// Token types: a request to change, a request for the value, a notice of the
+// current value.
+constexpr uint32_t kSDSSetValue = fourCC("SETV");
+constexpr uint32_t kSDSGetValue = fourCC("GETV");
+constexpr uint32_t kSDSCurrentValue = fourCC("CURV");
+// Subtypes and the size and payload places of each kind of token.
+// 'CAVL' a control's value: the 32-bit value at byte 38.
+constexpr uint32_t kSDSControlValue = fourCC("CAVL");
+constexpr uint16_t kSDSValueTokenSize = 42;
+constexpr size_t kSDSValueOffset = 38;
+// 'CTCH' a touch begins (16-bit 1) or ends (16-bit 0) at byte 38, with the
+// 32-bit word 1 at byte 40.
+constexpr uint32_t kSDSControlTouch = fourCC("CTCH");
+constexpr uint16_t kSDSTouchTokenSize = 44;
+constexpr size_t kSDSTouchOnOffset = 38;
+constexpr size_t kSDSTouchWordOffset = 40;
+// 'CAIG' sent to the root name after a touch begins; no payload.
+constexpr uint32_t kSDSTouchNotice = fourCC("CAIG");
+constexpr uint16_t kSDSTouchNoticeTokenSize = 38;
+// 'CHIL' a highlight request: 16-bit on at byte 38, 16-bit second value at
+// byte 40, a text from byte 42 to 53 and the 16-bit first value at 54.
+constexpr uint32_t kSDSControlHighlight = fourCC("CHIL");
+constexpr uint16_t kSDSHighlightTokenSize = 56;
+constexpr size_t kSDSHighlightOnOffset = 38;
+constexpr size_t kSDSHighlightSecondOffset = 40;
+constexpr size_t kSDSHighlightTextOffset = 42;
+constexpr size_t kSDSHighlightTextSize = 12;
+constexpr size_t kSDSHighlightFirstOffset = 54;
+
+// A token to `target` as the plug-in sends them: its manufacturer and
+// protocol, the target as the sender, everything else zero.
+inline SDSToken makeSDSToken(int32_t target, uint32_t type, uint32_t subtype, uint16_t size) {
+    SDSToken token{};
+    token.targetNameID = target;
+    token.type = type;
+    token.subtype = subtype;
+    token.manufacturer = kSDSManufacturer;
+    token.protocol = kSDSProtocol;
+    token.senderNameID = target;
+    token.size = size;
+    return token;
+}
 
 // One MIDI event delivered to an RTAS node.
 struct MIDIPacket {

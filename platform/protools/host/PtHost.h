@@ -6,6 +6,12 @@
 // answers are scripted and whose requests are logged, and a host reference
 // (selector 38). Unloading calls CloseMachOPlugIn and closes the library.
 //
+// Automation: the processes made through createProcess are the host's; its
+// serveAutomation answers the module's requests to change a control (the
+// 'SETV'/'CAVL' tokens the module dispatched to the simulated engine) by
+// applying the value to that control with selector 99, as the host's own
+// automation does.
+//
 // One module at a time per process (the callback's script is global).
 // Host main thread only.
 #pragma once
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "platform/protools/host/RoutineCalls.h"
+#include "platform/protools/sim/SimControl.h"
 
 namespace protools::host {
 
@@ -75,6 +82,17 @@ public:
     void* hostReference() { return &hostReferenceWord; }
     mac::CFBundleRef bundle() const { return moduleBundle; }
 
+    // Selectors 19 and 20, keeping the list of the host's live processes.
+    int32_t createProcess(uint32_t typeID, int32_t* processID);
+    int32_t deleteProcess(uint32_t typeID, int32_t processID);
+    // The simulated engine's control table; null when no frameworks were loaded.
+    const sim::EngineControl* engine() const { return engineControl; }
+    // Serves the engine's tokens logged since the last call: each
+    // 'SETV'/'CAVL' token of at least 42 bytes whose target is the name of
+    // a control of a live process (found with selectors 85, 40 and 86) has
+    // its value applied with selector 99. Answers how many were applied.
+    int32_t serveAutomation();
+
     // ---- the host callback's script and log (global) -------------------------
     static void setRequestAnswer(int16_t request, int16_t answer);
     static void clearScript();
@@ -92,6 +110,13 @@ private:
     int32_t descriptorResults[kSelectorCount] = {};
     HostRoutine routines[kSelectorCount] = {};
     intptr_t hostReferenceWord = 0;
+    const sim::EngineControl* engineControl = nullptr;
+    int32_t tokensServed = 0;
+    struct LiveProcess {
+        uint32_t typeID;
+        int32_t processID;
+    };
+    std::vector<LiveProcess> processes;
 };
 
 }  // namespace protools::host
