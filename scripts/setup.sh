@@ -5,8 +5,10 @@
 #   scripts/setup.sh          the build and the render tool (scripts/render.sh)
 #   scripts/setup.sh --tests  also what every test needs (scripts/test.sh):
 #                             the locale sources that localedef builds a
-#                             decimal-comma locale from, and Ardour, the real
-#                             VST host of the bundle_ardour_host test (large)
+#                             decimal-comma locale from, Ardour, the real
+#                             VST host of the bundle_ardour_host test (large),
+#                             and the X server and input extension that the
+#                             editor window tests run on (Xvfb, XTest)
 #   scripts/setup.sh --fuzz   also clang and its runtime for the libFuzzer
 #                             targets (scripts/fuzz.sh)
 set -euo pipefail
@@ -18,7 +20,7 @@ packages=(
 )
 for flag in "$@"; do
   case "$flag" in
-    --tests) packages+=(locales ardour) ;;
+    --tests) packages+=(locales ardour xvfb libxtst-dev) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac

@@ -1,0 +1,416 @@
+// The editor in a real X11 window: Zarnet.so loaded by the test host, its
+// editor opened in a window the host makes on a private Xvfb server, driven
+// through XTest, its pixels read back with XGetImage and compared with what
+// zarnet-editor-png draws headless.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "XvfbServer.h"
+#include "platform/vst/host/EditorWindow.h"
+#include "platform/vst/host/VstHost.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr int kWidth = 732;
+constexpr int kHeight = 462;
+// Lists: rows of 14 pixels from y = 87; the category list's rows at x = 80,
+// the preset list's at x = 230.
+constexpr int kListTop = 87;
+constexpr int kRowHeight = 14;
+constexpr int kCategoryX = 80;
+constexpr int kPresetX = 230;
+int rowY(int row) { return kListTop + kRowHeight * row + kRowHeight / 2; }
+// Categories used below: their row and first program.
+constexpr int kDelayRow = 2, kDelayFirst = 30;
+constexpr int kFilterEffectsRow = 5, kFilterEffectsFirst = 78;  // 27 programs
+// Slider 0's strip and the current-value box of column 2.
+constexpr int kSlider0X = 395;
+constexpr int kValueBox2X = 372 + 100 + 20, kValueBoxY = 115 + 8;
+// The preset list's arrows and scroll bar.
+constexpr int kArrowX = 313, kDownArrowY = 437;
+constexpr int kScrollBarX = 314;
+// The machine-page button.
+constexpr int kPageButtonX = 388, kPageButtonY = 34;
+
+XvfbServer server;
+
+class ServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.start("1024x768x24", &error)) << error;
+        setenv("DISPLAY", server.display().c_str(), 1);
+    }
+    void TearDown() override { server.stop(); }
+};
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+
+// Pixels as 0xRRGGBB, row by row.
+using Pixels = std::vector<uint32_t>;
+
+Pixels readPng(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    Pixels out;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFFu);
+    }
+    cairo_surface_destroy(s);
+    return out;
+}
+
+// What zarnet-editor-png draws, with no display.
+Pixels headless(const std::string& args) {
+    const std::string path = std::string(TEST_WORK_DIR) + "/headless-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    const std::string command = "env -u DISPLAY " EDITOR_PNG_TOOL " " + args + " " + path;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return readPng(path);
+}
+
+// The first differing pixel, or "" when the pictures are equal.
+std::string difference(const Pixels& a, const Pixels& b, int width) {
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        char text[96];
+        std::snprintf(text, sizeof text, "at (%zu, %zu): %06x against %06x", i % width, i / width, a[i], b[i]);
+        return text;
+    }
+    return "";
+}
+
+struct WindowFixture : ::testing::Test {
+    void SetUp() override {
+        x = XOpenDisplay(nullptr);
+        ASSERT_NE(x, nullptr);
+        int event, error, major, minor;
+        ASSERT_TRUE(XTestQueryExtension(x, &event, &error, &major, &minor));
+        std::string why;
+        plugin = VstPlugin::load(ZARNET_BUNDLE_PATH, VstHostConfig{}, &why);
+        ASSERT_NE(plugin, nullptr) << why;
+        plugin->setSampleRate(44100.0f);
+        plugin->setBlockSize(512);
+        plugin->resume();
+    }
+    void TearDown() override {
+        // Release whatever a test left held, then the editor, the window
+        // and the effect.
+        XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Control_L), False, CurrentTime);
+        XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Alt_L), False, CurrentTime);
+        XSync(x, False);
+        window.reset();
+        plugin.reset();
+        XCloseDisplay(x);
+    }
+
+    void openEditor() {
+        std::string why;
+        window = VstEditorWindow::open(*plugin, &why);
+        ASSERT_NE(window, nullptr) << why;
+        idle();
+    }
+    void idle() { window->idle(); }
+
+    std::vector<Window> children(Window parent) {
+        Window root, up, *list = nullptr;
+        unsigned int count = 0;
+        std::vector<Window> out;
+        if (XQueryTree(x, parent, &root, &up, &list, &count)) out.assign(list, list + count);
+        if (list) XFree(list);
+        return out;
+    }
+    Window child() {
+        const std::vector<Window> c = children(window->windowId());
+        return c.size() == 1 ? c[0] : 0;
+    }
+
+    // ---- XTest input, in the editor's coordinates ----------------------------
+    void move(int px, int py) {
+        int rx = px, ry = py;
+        Window ignored;
+        XTranslateCoordinates(x, child(), DefaultRootWindow(x), px, py, &rx, &ry, &ignored);
+        XTestFakeMotionEvent(x, -1, rx, ry, CurrentTime);
+    }
+    void button(unsigned int b, bool down) { XTestFakeButtonEvent(x, b, down ? True : False, CurrentTime); }
+    void key(KeySym sym, bool down) { XTestFakeKeyEvent(x, XKeysymToKeycode(x, sym), down ? True : False, CurrentTime); }
+    void tap(KeySym sym) {
+        key(sym, true);
+        key(sym, false);
+        XSync(x, False);
+        idle();
+    }
+    void click(int px, int py, unsigned int b = Button1) {
+        move(px, py);
+        button(b, true);
+        button(b, false);
+        XSync(x, False);
+        idle();
+    }
+    void drag(int fromX, int fromY, int toX, int toY) {
+        move(fromX, fromY);
+        button(Button1, true);
+        move((fromX + toX) / 2, (fromY + toY) / 2);
+        move(toX, toY);
+        button(Button1, false);
+        XSync(x, False);
+        idle();
+    }
+
+    Pixels windowPixels(Window w = 0) {
+        if (!w) w = child();
+        Pixels out;
+        XImage* image = XGetImage(x, w, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        if (!image) return out;
+        for (int py = 0; py < kHeight; ++py)
+            for (int px = 0; px < kWidth; ++px) {
+                const unsigned long p = XGetPixel(image, px, py);
+                auto channel = [&](unsigned long mask) {
+                    return static_cast<uint32_t>((p & mask) >> __builtin_ctzl(mask)) & 0xFFu;
+                };
+                out.push_back(channel(image->red_mask) << 16 | channel(image->green_mask) << 8 |
+                              channel(image->blue_mask));
+            }
+        XDestroyImage(image);
+        return out;
+    }
+    // The region (left, top, width, height) of a picture.
+    static Pixels region(const Pixels& p, int left, int top, int w, int h) {
+        Pixels out;
+        for (int py = top; py < top + h; ++py)
+            for (int px = left; px < left + w; ++px) out.push_back(p[static_cast<size_t>(py * kWidth + px)]);
+        return out;
+    }
+
+    std::vector<std::string> edits() {
+        std::vector<std::string> out;
+        for (const VstHostCall& c : plugin->calls()) {
+            if (c.opcode == audioMasterBeginEdit) out.push_back("begin " + std::to_string(c.index));
+            if (c.opcode == audioMasterEndEdit) out.push_back("end " + std::to_string(c.index));
+        }
+        return out;
+    }
+
+    Display* x = nullptr;
+    std::unique_ptr<VstPlugin> plugin;
+    std::unique_ptr<VstEditorWindow> window;
+};
+
+TEST_F(WindowFixture, OpensAsOneChildOfTheHostWindowShowingTheHeadlessPicture) {
+    ERect rect{};
+    ASSERT_TRUE(plugin->editorRect(rect));
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.bottom, kHeight);
+    EXPECT_EQ(rect.right, kWidth);
+
+    ASSERT_TRUE(plugin->setProgram(5));
+    plugin->setParameter(1, 0.25f);
+    openEditor();
+    const std::vector<Window> kids = children(window->windowId());
+    ASSERT_EQ(kids.size(), 1u);
+    XWindowAttributes a{};
+    ASSERT_TRUE(XGetWindowAttributes(x, kids[0], &a));
+    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.y, 0);
+    EXPECT_EQ(a.width, kWidth);
+    EXPECT_EQ(a.height, kHeight);
+    EXPECT_EQ(a.map_state, IsViewable);
+    EXPECT_EQ(difference(windowPixels(), headless("--program 5 --param 1=0.25"), kWidth), "");
+
+    // The machine page, through a click on its button.
+    click(kPageButtonX, kPageButtonY);
+    idle();
+    EXPECT_EQ(difference(windowPixels(), headless("--program 5 --param 1=0.25 --page machine"), kWidth), "");
+}
+
+TEST_F(WindowFixture, AParameterChangedWhileClosedOrBetweenIdlesIsShownAtTheNextIdle) {
+    openEditor();
+    plugin->setParameter(0, 0.75f);
+    plugin->setParameter(0, 0.5f);  // only the last value may show
+    idle();
+    EXPECT_EQ(difference(windowPixels(), headless("--program 0 --param 0=0.5"), kWidth), "");
+}
+
+TEST_F(WindowFixture, ClicksOnACategoryAndAPresetSwitchPrograms) {
+    openEditor();
+    click(kCategoryX, rowY(kDelayRow));
+    click(kPresetX, rowY(3));
+    EXPECT_EQ(plugin->program(), kDelayFirst + 3);
+    // The window follows the switch; a click on the bare window takes the
+    // lists' focus (and its highlight) away again.
+    click(8, 8);
+    idle();
+    EXPECT_EQ(difference(windowPixels(), headless("--program " + std::to_string(kDelayFirst + 3)), kWidth), "");
+}
+
+TEST_F(WindowFixture, TheDownArrowScrollsNoFurtherThanTheLastFullWindow) {
+    openEditor();
+    click(kCategoryX, rowY(kFilterEffectsRow));
+    for (int i = 0; i < 3; ++i) click(kArrowX, kDownArrowY);
+    click(kPresetX, rowY(0));
+    // 27 programs, 25 rows shown: the top row is the third program.
+    EXPECT_EQ(plugin->program(), kFilterEffectsFirst + 2);
+}
+
+TEST_F(WindowFixture, TheWheelOverThePresetListScrollsItByARow) {
+    openEditor();
+    click(kCategoryX, rowY(kFilterEffectsRow));
+    move(kPresetX, rowY(4));
+    button(Button5, true);
+    button(Button5, false);
+    XSync(x, False);
+    idle();
+    click(kPresetX, rowY(0));
+    EXPECT_EQ(plugin->program(), kFilterEffectsFirst + 1);
+}
+
+TEST_F(WindowFixture, ASliderDragIsOneEditGestureAndTheScrollBarNone) {
+    ASSERT_TRUE(plugin->setProgram(5));
+    openEditor();
+    plugin->clearCalls();
+    drag(kSlider0X, 300, kSlider0X, 200);
+    EXPECT_EQ(edits(), (std::vector<std::string>{"begin 0", "end 0"}));
+    const auto automated = plugin->automations();
+    ASSERT_GE(automated.size(), 2u);  // the press and the moves
+    for (const auto& [index, value] : automated) EXPECT_EQ(index, 0);
+    EXPECT_GT(automated.back().second, automated.front().second);
+    EXPECT_FLOAT_EQ(plugin->getParameter(0), automated.back().second);
+
+    click(kCategoryX, rowY(kFilterEffectsRow));
+    plugin->clearCalls();
+    drag(kScrollBarX, 98, kScrollBarX, 430);
+    EXPECT_EQ(edits(), std::vector<std::string>{});
+    click(kPresetX, rowY(0));
+    EXPECT_EQ(plugin->program(), kFilterEffectsFirst + 2);  // the handle went to the end
+}
+
+TEST_F(WindowFixture, ControlClickOnASliderSetsItsMiddle) {
+    ASSERT_TRUE(plugin->setProgram(5));
+    openEditor();
+    key(XK_Control_L, true);
+    click(kSlider0X, 320);
+    key(XK_Control_L, false);
+    XSync(x, False);
+    EXPECT_FLOAT_EQ(plugin->getParameter(0), 0.5f);
+}
+
+TEST_F(WindowFixture, AValueTypedIntoABoxIsLimitedToTheSliderRange) {
+    ASSERT_TRUE(plugin->setProgram(0));
+    openEditor();
+    click(kValueBox2X, kValueBoxY);
+    for (KeySym k : {XK_2, XK_5, XK_0}) tap(k);
+    tap(XK_Return);
+    EXPECT_FLOAT_EQ(plugin->getParameter(2), 1.0f);
+    idle();
+    // The box shows the range's top, "150.0", as the headless picture does.
+    const Pixels shown = windowPixels(), expected = headless("--program 0 --param 2=1");
+    EXPECT_EQ(difference(region(shown, 472, 115, 46, 18), region(expected, 472, 115, 46, 18), 46), "");
+}
+
+TEST_F(WindowFixture, ArrowKeysMoveThroughTheListsOnceOneHasTheFocus) {
+    openEditor();
+    EXPECT_FALSE(plugin->editorKey(true, 0, VKEY_DOWN));
+    EXPECT_EQ(plugin->program(), 0);
+    click(kCategoryX, rowY(0));
+    EXPECT_TRUE(plugin->editorKey(true, 0, VKEY_RIGHT));
+    EXPECT_TRUE(plugin->editorKey(true, 0, VKEY_DOWN));
+    EXPECT_EQ(plugin->program(), 1);
+    // The same keys typed on the window.
+    tap(XK_Down);
+    EXPECT_EQ(plugin->program(), 2);
+    tap(XK_Up);
+    EXPECT_EQ(plugin->program(), 1);
+}
+
+TEST_F(WindowFixture, AReleaseThatNeverArrivesEndsThePress) {
+    ASSERT_TRUE(plugin->setProgram(5));
+    openEditor();
+    plugin->clearCalls();
+    // A press the server never saw: no button is down, and no release
+    // will come. The slider's drag must end instead of waiting for it.
+    XEvent press{};
+    press.xbutton.type = ButtonPress;
+    press.xbutton.display = x;
+    press.xbutton.window = child();
+    press.xbutton.root = DefaultRootWindow(x);
+    press.xbutton.x = kSlider0X;
+    press.xbutton.y = 250;
+    press.xbutton.button = Button1;
+    press.xbutton.same_screen = True;
+    ASSERT_TRUE(XSendEvent(x, child(), False, ButtonPressMask, &press));
+    XSync(x, False);
+    idle();
+    EXPECT_EQ(edits(), (std::vector<std::string>{"begin 0", "end 0"}));
+}
+
+TEST_F(WindowFixture, OpenAndCloseCyclesLeaveOneChildOrNone) {
+    openEditor();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_EQ(children(window->windowId()).size(), 1u);
+        window->closeEditor();
+        EXPECT_EQ(children(window->windowId()).size(), 0u);
+        ASSERT_TRUE(window->reopen());
+        idle();
+    }
+    // A second open without a close replaces the first window.
+    ASSERT_TRUE(window->reopen());
+    idle();
+    EXPECT_EQ(children(window->windowId()).size(), 1u);
+    EXPECT_EQ(difference(windowPixels(), headless("--program 0"), kWidth), "");
+}
+
+TEST_F(WindowFixture, AHostWindowDestroyedFirstLeavesNothingToDestroy) {
+    openEditor();
+    window->destroyWindow();
+    idle();  // reads the destruction
+    idle();
+    window->closeEditor();
+    // Destroyed with no idle between: the close copes all the same.
+    std::string why;
+    window = VstEditorWindow::open(*plugin, &why);
+    ASSERT_NE(window, nullptr) << why;
+    window->destroyWindow();
+    window->closeEditor();
+    // And the effect deleted with its editor open.
+    window = VstEditorWindow::open(*plugin, &why);
+    ASSERT_NE(window, nullptr) << why;
+    idle();
+    window->abandonEditor();
+    plugin.reset();
+    EXPECT_EQ(children(window->windowId()).size(), 0u);
+}
+
+TEST(EditorWindowVisual, AParentWithoutTrueColourIsRefused) {
+    XvfbServer eightBit;
+    std::string error;
+    ASSERT_TRUE(eightBit.start("640x480x8", &error)) << error;
+    const std::string before = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", eightBit.display().c_str(), 1);
+    auto plugin = VstPlugin::load(ZARNET_BUNDLE_PATH, VstHostConfig{}, &error);
+    ASSERT_NE(plugin, nullptr) << error;
+    auto window = VstEditorWindow::open(*plugin, &error);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(error, "the effect did not open its editor");
+    plugin->editorIdle();  // closed: nothing to do
+    plugin.reset();
+    setenv("DISPLAY", before.c_str(), 1);
+}
+
+}  // namespace
