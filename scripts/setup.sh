@@ -7,8 +7,9 @@
 #                             the locale sources that localedef builds a
 #                             decimal-comma locale from, Ardour, the real
 #                             VST host of the bundle_ardour_host test (large),
-#                             and the X server and input extension that the
-#                             editor window tests run on (Xvfb, XTest)
+#                             and Xvfb, the X server the editor window tests
+#                             start (they send input through XTest, whose
+#                             headers the build takes from libxtst-dev)
 #   scripts/setup.sh --fuzz   also clang and its runtime for the libFuzzer
 #                             targets (scripts/fuzz.sh)
 set -euo pipefail
@@ -16,11 +17,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libx11-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libx11-dev libxtst-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
 )
 for flag in "$@"; do
   case "$flag" in
-    --tests) packages+=(locales ardour xvfb libxtst-dev) ;;
+    --tests) packages+=(locales ardour xvfb) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac

@@ -240,6 +240,26 @@ TEST_F(WindowFixture, OpensAsOneChildOfTheHostWindowShowingTheHeadlessPicture) {
     EXPECT_EQ(difference(windowPixels(), headless("--program 5 --param 1=0.25 --page machine"), kWidth), "");
 }
 
+TEST_F(WindowFixture, AThirtyTwoBitParentShowsTheSamePicture) {
+    const Window root = DefaultRootWindow(x);
+    XVisualInfo info{};
+    ASSERT_TRUE(XMatchVisualInfo(x, DefaultScreen(x), 32, TrueColor, &info));
+    XSetWindowAttributes a{};
+    a.colormap = XCreateColormap(x, root, info.visual, AllocNone);
+    const Window parent = XCreateWindow(x, root, 0, 0, kWidth, kHeight, 0, 32, InputOutput, info.visual,
+                                        CWColormap | CWBorderPixel | CWBackPixel, &a);
+    XMapWindow(x, parent);
+    XSync(x, False);
+    ASSERT_TRUE(plugin->openEditor(parent));
+    plugin->editorIdle();
+    const std::vector<Window> kids = children(parent);
+    ASSERT_EQ(kids.size(), 1u);
+    EXPECT_EQ(difference(windowPixels(kids[0]), headless("--program 0"), kWidth), "");
+    plugin->closeEditor();
+    XDestroyWindow(x, parent);
+    XFreeColormap(x, a.colormap);
+}
+
 TEST_F(WindowFixture, AParameterChangedWhileClosedOrBetweenIdlesIsShownAtTheNextIdle) {
     openEditor();
     plugin->setParameter(0, 0.75f);
