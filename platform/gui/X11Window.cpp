@@ -447,19 +447,25 @@ void X11Window::dispatchEvents(CFrame& frame) {
     }
 }
 
-void X11Window::runModal(CFrame& frame, const std::function<bool()>& done) {
+bool X11Window::pumpOnce(CFrame& frame) {
     Impl& w = *impl;
+    if (w.gone) return false;
     ErrorTrap trap(w.display);
+    waitForEvents(w.display, kModalWaitMs);
+    // The wait is itself a handler's: its own events are read here, and
+    // only here, even while a press or key handler is running.
     const bool wasHandling = w.handling;
-    while (!done() && !w.gone) {
-        w.handling = false;
-        dispatchEvents(frame);
-        w.handling = true;
-        if (done() || w.gone) break;
-        frame.doIdleStuff();
-        waitForEvents(w.display, kModalWaitMs);
-    }
+    w.handling = false;
+    dispatchEvents(frame);
     w.handling = wasHandling;
+    if (w.gone) return false;
+    frame.doIdleStuff();
+    return !w.gone;
+}
+
+void X11Window::runModal(CFrame& frame, const std::function<bool()>& done) {
+    while (!done() && pumpOnce(frame)) {
+    }
 }
 
 // ---- the mouse while a press is tracked ---------------------------------------------------------

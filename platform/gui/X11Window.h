@@ -47,9 +47,12 @@ public:
     // Puts on the screen every part of the surface that changed since it
     // was last shown, and every exposed area.
     void show(cairo_surface_t* surface);
-    // Waits for `done` on this connection: each pass reads the events, lets
-    // the frame do its idle work (host idle, repaint, show) and waits a few
-    // milliseconds for more. Ends as well when the window goes away.
+    // One pass of a modal wait on this connection: waits a few milliseconds
+    // for events, reads them (also from inside a press or key handler) and
+    // lets the frame do its idle work (host idle, repaint, show). False once
+    // the window is gone: no answer can come from it any more.
+    bool pumpOnce(CFrame& frame);
+    // Passes until `done` answers true or the window goes away.
     void runModal(CFrame& frame, const std::function<bool()>& done);
 
     // The mouse while a press is tracked: one event per sample (moves and
