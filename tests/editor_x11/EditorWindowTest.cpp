@@ -40,7 +40,9 @@ constexpr int kValueBox2X = 372 + 100 + 20, kValueBoxY = 115 + 8;
 // The preset list's arrows and scroll bar.
 constexpr int kArrowX = 313, kDownArrowY = 437;
 constexpr int kScrollBarX = 314;
-// The machine-page button.
+// The buttons along the top: randomise and the machine-page switch.
+constexpr int kButtonRowY = 33;
+constexpr int kRandomizeX = 342;
 constexpr int kPageButtonX = 388, kPageButtonY = 34;
 
 XvfbServer server;
@@ -342,6 +344,37 @@ TEST_F(WindowFixture, AValueTypedIntoABoxIsLimitedToTheSliderRange) {
     // The box shows the range's top, "150.0", as the headless picture does.
     const Pixels shown = windowPixels(), expected = headless("--program 0 --param 2=1");
     EXPECT_EQ(difference(region(shown, 472, 115, 46, 18), region(expected, 472, 115, 46, 18), 46), "");
+}
+
+TEST_F(WindowFixture, ARightPressOrAnAppleLeftPressUndoesARandomise) {
+    ASSERT_TRUE(plugin->setProgram(5));
+    openEditor();
+    auto parameters = [&] {
+        std::vector<float> v;
+        for (int i = 0; i < 7; ++i) v.push_back(plugin->getParameter(i));
+        return v;
+    };
+    const std::vector<float> before = parameters();
+    click(kRandomizeX, kButtonRowY);
+    EXPECT_NE(parameters(), before);
+    click(kRandomizeX, kButtonRowY, Button3);
+    EXPECT_EQ(parameters(), before);
+
+    // The Apple key is Mod4; on the test server Super_L holds it.
+    const KeyCode super = XKeysymToKeycode(x, XK_Super_L);
+    ASSERT_NE(super, 0);
+    XModifierKeymap* map = XGetModifierMapping(x);
+    bool mod4 = false;
+    for (int i = 0; i < map->max_keypermod; ++i) mod4 = mod4 || map->modifiermap[Mod4MapIndex * map->max_keypermod + i] == super;
+    XFreeModifiermap(map);
+    ASSERT_TRUE(mod4);
+    click(kRandomizeX, kButtonRowY);
+    EXPECT_NE(parameters(), before);
+    key(XK_Super_L, true);
+    click(kRandomizeX, kButtonRowY);
+    key(XK_Super_L, false);
+    XSync(x, False);
+    EXPECT_EQ(parameters(), before);
 }
 
 TEST_F(WindowFixture, ArrowKeysMoveThroughTheListsOnceOneHasTheFocus) {
