@@ -33,7 +33,11 @@ CFrame::CFrame(const CRect& rect, void* parent, AEffGUIEditor* owner)
     dirty = true;
     if (systemWindow) {
         window = X11Window::create(reinterpret_cast<uintptr_t>(systemWindow), size.width(), size.height());
-        if (window) mouseSource = window.get();
+        if (window) {
+            mouseSource = window.get();
+            // Alerts and other modal waits read this window's events.
+            setModalPump([](CFrame& f) { return f.window && f.window->pumpOnce(f); });
+        }
     }
 }
 
@@ -51,7 +55,8 @@ void CFrame::dispatchEvents() {
 }
 
 void CFrame::runModalLoop(const std::function<bool()>& done) {
-    if (window) window->runModal(*this, done);
+    while (!done() && pumpModalEvents()) {
+    }
 }
 
 void CFrame::showChanges() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/CDrawContext.h"
@@ -39,8 +40,8 @@ public:
     X11Window* getWindow() const { return window.get(); }
     // Hands the window's waiting events to the views; nothing when headless.
     void dispatchEvents();
-    // Waits on the window's events, repainting each pass, until `done`
-    // answers true or the window goes; headless it returns at once.
+    // Runs the modal pump (below) until `done` answers true or no more
+    // events can come; headless, with no pump, it returns at once.
     void runModalLoop(const std::function<bool()>& done);
     void* getSystemWindow() const { return systemWindow; }
     AEffGUIEditor* getEditor() const { return editor; }
@@ -100,6 +101,17 @@ public:
     MouseSource* getMouseSource() const { return mouseSource; }
     ScriptedMouse& scriptedMouse() { return ownMouse; }
 
+    // ---- modal waits ---------------------------------------------------------
+    // A modal wait (an alert in the window) calls pumpModalEvents() once per
+    // pass until it is answered. A window back end installs the pump that
+    // delivers the window's events and draws meanwhile; tests install one
+    // that scripts the answer. The pump answers false when no more events
+    // can come; with none installed (headless) the wait ends at once.
+    using ModalPump = std::function<bool(CFrame& frame)>;
+    void setModalPump(ModalPump pump) { modalPump = std::move(pump); }
+    bool hasModalPump() const { return static_cast<bool>(modalPump); }
+    bool pumpModalEvents() { return modalPump && modalPump(*this); }
+
     // ---- test hooks --------------------------------------------------------
     cairo_surface_t* getSurface() const { return surface; }
     // The window's pixels as PNG.
@@ -126,6 +138,7 @@ private:
     MouseSource* mouseSource = &ownMouse;
     DrawLog* drawLog = nullptr;
     std::unique_ptr<X11Window> window;
+    ModalPump modalPump;
 };
 
 }  // namespace gui

@@ -463,10 +463,6 @@ bool X11Window::pumpOnce(CFrame& frame) {
     return !w.gone;
 }
 
-void X11Window::runModal(CFrame& frame, const std::function<bool()>& done) {
-    while (!done() && pumpOnce(frame)) {
-    }
-}
 
 // ---- the mouse while a press is tracked ---------------------------------------------------------
 

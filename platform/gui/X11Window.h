@@ -11,7 +11,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/gui/GuiTypes.h"
@@ -52,8 +51,6 @@ public:
     // lets the frame do its idle work (host idle, repaint, show). False once
     // the window is gone: no answer can come from it any more.
     bool pumpOnce(CFrame& frame);
-    // Passes until `done` answers true or the window goes away.
-    void runModal(CFrame& frame, const std::function<bool()>& done);
 
     // The mouse while a press is tracked: one event per sample (moves and
     // the release in the order they came); with none waiting it waits a

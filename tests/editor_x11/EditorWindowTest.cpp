@@ -5,12 +5,17 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "XvfbServer.h"
+#include "effect/ZrnPreset.h"
 #include "platform/vst/host/EditorWindow.h"
 #include "platform/vst/host/VstHost.h"
 
@@ -40,16 +45,32 @@ constexpr int kValueBox2X = 372 + 100 + 20, kValueBoxY = 115 + 8;
 // The preset list's arrows and scroll bar.
 constexpr int kArrowX = 313, kDownArrowY = 437;
 constexpr int kScrollBarX = 314;
-// The buttons along the top: randomise and the machine-page switch.
+// The buttons along the top: randomise and the machine-page switch, and
+// on the machine page link mode.
 constexpr int kButtonRowY = 33;
 constexpr int kRandomizeX = 342;
 constexpr int kPageButtonX = 388, kPageButtonY = 34;
+constexpr int kLinkModeX = 139;
+// Module panels: four across from x = 9, 179 wide; the top row from y = 77.
+// In the second panel (row 1) its source menu; in the first (row 0) the
+// amount of its first modulation, which program 0 links to no slider.
+constexpr int kRow0Left = 9, kRow1Left = 9 + 179, kPanelTop = 77;
+constexpr int kSourceMenuX = kRow1Left + 20, kSourceMenuTop = kPanelTop + 32;
+constexpr int kMenuRowHeight = 14;
+constexpr int kSineItem = 7;  // code 8, "Sine"
+constexpr int kAmountFieldX = kRow0Left + 140, kAmountFieldY = kPanelTop + 124;
+// An alert's panel, 380 × 150 in the middle of the window, and its OK button.
+constexpr int kOkLeft = (kWidth - 380) / 2 + 380 - 16 - 72, kOkTop = (kHeight - 150) / 2 + 150 - 10 - 20;
+constexpr int kOkWidth = 72, kOkHeight = 20;
 
 XvfbServer server;
 
 class ServerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // One test answers an alert from a second thread, on a connection
+        // of its own.
+        XInitThreads();
         std::string error;
         ASSERT_TRUE(server.start("1024x768x24", &error)) << error;
         setenv("DISPLAY", server.display().c_str(), 1);
@@ -200,6 +221,17 @@ struct WindowFixture : ::testing::Test {
         return out;
     }
 
+    // The current program's record, from the bank chunk the effect saves
+    // (big-endian 16-bit fields read at their offsets).
+    int16_t recordField(size_t offset) {
+        void* data = nullptr;
+        const VstIntPtr size = plugin->dispatch(effGetChunk, 0, 0, &data);
+        const size_t at = 44 + static_cast<size_t>(plugin->program()) * sizeof(ZrnPreset) + offset;
+        if (!data || static_cast<size_t>(size) < at + 2) return -1;
+        const auto* bytes = static_cast<const unsigned char*>(data) + at;
+        return static_cast<int16_t>(bytes[0] << 8 | bytes[1]);
+    }
+
     std::vector<std::string> edits() {
         std::vector<std::string> out;
         for (const VstHostCall& c : plugin->calls()) {
@@ -260,6 +292,83 @@ TEST_F(WindowFixture, AThirtyTwoBitParentShowsTheSamePicture) {
     plugin->closeEditor();
     XDestroyWindow(x, parent);
     XFreeColormap(x, a.colormap);
+}
+
+TEST_F(WindowFixture, AltHeldOnTheMachinePageShowsTheLinkLetters) {
+    openEditor();
+    click(kPageButtonX, kPageButtonY);
+    const Pixels plain = windowPixels();
+    EXPECT_EQ(difference(plain, headless("--program 0 --page machine"), kWidth), "");
+    key(XK_Alt_L, true);
+    XSync(x, False);
+    idle();
+    // Program 0's linked fields show their slider letters.
+    EXPECT_NE(difference(windowPixels(), plain, kWidth), "");
+    key(XK_Alt_L, false);
+    XSync(x, False);
+    idle();
+    EXPECT_EQ(difference(windowPixels(), plain, kWidth), "");
+}
+
+TEST_F(WindowFixture, AModuleMenuItemIsChosenWithTwoClicks) {
+    openEditor();
+    click(kPageButtonX, kPageButtonY);
+    const size_t wave1 = offsetof(ZrnPreset, wave) + sizeof(int16_t);
+    ASSERT_EQ(recordField(wave1), 1);  // "No Osc"
+    click(kSourceMenuX, kSourceMenuTop + 7);
+    EXPECT_EQ(recordField(wave1), 1);  // the list is open, nothing chosen yet
+    click(kSourceMenuX, kSourceMenuTop + kSineItem * kMenuRowHeight + kMenuRowHeight / 2);
+    EXPECT_EQ(recordField(wave1), 8);
+}
+
+TEST_F(WindowFixture, ALinkAlertWaitsInTheWindowUntilItsOkIsClicked) {
+    openEditor();
+    click(kPageButtonX, kPageButtonY);
+    // An amount of 0 cannot be linked from.
+    click(kAmountFieldX, kAmountFieldY);
+    tap(XK_0);
+    tap(XK_Return);
+    click(8, 8);
+    const size_t marked = offsetof(ZrnPreset, panel) + offsetof(ZrnPresetPanel, marked);
+    const std::vector<int16_t> linksBefore = [&] {
+        std::vector<int16_t> v;
+        for (size_t i = 0; i < 7; ++i) v.push_back(recordField(marked + i * 16 * sizeof(int16_t)));
+        return v;
+    }();
+    click(kLinkModeX, kButtonRowY);
+    const Pixels before = windowPixels();
+
+    // The press opens the alert and the idle waits in it; a second client
+    // watches the window and clicks OK once the alert shows there.
+    std::atomic<bool> seen{false};
+    std::thread answer([&, window = child()] {
+        Display* d = XOpenDisplay(nullptr);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline && !seen) {
+            XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
+            if (image) {
+                for (int py = 0; py < kOkHeight && !seen; ++py)
+                    for (int px = 0; px < kOkWidth && !seen; ++px)
+                        seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
+                               before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
+                XDestroyImage(image);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
+        XTestFakeButtonEvent(d, Button1, True, CurrentTime);
+        XTestFakeButtonEvent(d, Button1, False, CurrentTime);
+        XSync(d, False);
+        XCloseDisplay(d);
+    });
+    click(kAmountFieldX, kAmountFieldY);  // returns once the alert is answered
+    answer.join();
+    EXPECT_TRUE(seen);
+    idle();
+    EXPECT_EQ(difference(region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight),
+                         region(before, kOkLeft, kOkTop, kOkWidth, kOkHeight), kOkWidth),
+              "");
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(recordField(marked + i * 16 * sizeof(int16_t)), linksBefore[i]) << i;
 }
 
 TEST_F(WindowFixture, AParameterChangedWhileClosedOrBetweenIdlesIsShownAtTheNextIdle) {

@@ -107,7 +107,7 @@ TEST_F(ModalFixture, HeadlessTheLoopReturnsAtOnce) {
     CFrame headless(CRect(0, 0, 10, 10), nullptr, nullptr);
     int passes = 0;
     headless.runModalLoop([&] { return ++passes > 100; });
-    EXPECT_EQ(passes, 0);
+    EXPECT_EQ(passes, 1);  // asked once; no pass ran
 }
 
 }  // namespace
