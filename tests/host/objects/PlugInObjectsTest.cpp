@@ -175,10 +175,8 @@ TEST_F(ObjectsTest, HostStorageSetWhileDescribingGetsTheValuesAtOnce) {
 
     data.outputCount.SetLong(5);
     EXPECT_EQ(shared->outputCount, 5);
-    // A get reads the host's copy (and refreshes the private one).
+    // A get reads the host's copy.
     static_cast<protools::RTASCustomData*>(storage)->outputCount = 6;
-    EXPECT_EQ(data.outputCount.GetLong(), 6);
-    registry.setProvidesStorage(false);
     EXPECT_EQ(data.outputCount.GetLong(), 6);
 
     EXPECT_EQ(data.GetByte(&expectedOffsets[3]), 255);
@@ -208,6 +206,26 @@ TEST_F(ObjectsTest, DataBlockValuesStayPrivateWithoutHostStorage) {
     float single = 0;
     std::memcpy(&single, storage + 9, sizeof single);
     EXPECT_EQ(single, 2.5f);
+
+    // With host storage a set writes both copies, and a get refreshes the
+    // private copy from the host's.
+    struct Peek : CPlugInData {
+        CSmartField value{SmartFieldKind::Long};
+        int32_t own() const {
+            int32_t v = 0;
+            std::memcpy(&v, privateValues, sizeof v);
+            return v;
+        }
+    } peek;
+    peek.Describe();
+    auto* hostValue = static_cast<int32_t*>(registry.storageOf(&peek));
+    ASSERT_NE(hostValue, nullptr);
+    peek.value.SetLong(41);
+    EXPECT_EQ(*hostValue, 41);
+    EXPECT_EQ(peek.own(), 41);
+    *hostValue = 42;
+    EXPECT_EQ(peek.value.GetLong(), 42);
+    EXPECT_EQ(peek.own(), 42);
 
     CPlugInData empty;
     const int32_t offset = 0;
