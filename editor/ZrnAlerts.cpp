@@ -1,47 +1,158 @@
 #include "editor/ZrnAlerts.h"
 
-#include <atomic>
-#include <cstdio>
+#include <vector>
+
+#include "platform/gui/CDrawContext.h"
+#include "platform/gui/CFrame.h"
+
+using namespace gui;
 
 namespace {
 
-// With no window system to ask, the alert is written out; a question is
-// answered with Cancel so that nothing changes.
-class StreamPresenter : public AlertPresenter {
-public:
-    int32_t present(const AlertRequest& r) override {
-        std::fprintf(stderr, "%s%s%s%s\n%s\n", r.kind == AlertKind::Caution ? "caution: " : "",
-                     r.title ? r.title : "", r.title ? ": " : "", r.message ? r.message : "",
-                     r.informative ? r.informative : "");
-        return r.withCancel ? 2 : 1;
+constexpr CColor kPanelBack{238, 238, 238, 255};
+constexpr CColor kTitleBack{127, 127, 127, 255};
+constexpr int32_t kMargin = 16;
+constexpr int32_t kTitleHeight = 20;
+constexpr int32_t kButtonWidth = 72;
+constexpr int32_t kButtonHeight = 20;
+constexpr int32_t kLineHeight = 14;
+
+std::string textOf(const char* text) { return text ? std::string(text) : std::string(); }
+
+// `text` broken into lines no wider than `width` in the context's font: at
+// its own line breaks, then at the last blank that fits (a word longer than
+// the line stands alone).
+std::vector<std::string> wrapped(CDrawContext* context, const std::string& text, int32_t width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string rest = text.substr(start, end - start);
+        while (context->getStringWidth(rest.c_str()) > width) {
+            size_t cut = rest.rfind(' ');
+            while (cut != std::string::npos && cut > 0 &&
+                   context->getStringWidth(rest.substr(0, cut).c_str()) > width)
+                cut = rest.rfind(' ', cut - 1);
+            if (cut == std::string::npos || cut == 0) break;
+            lines.push_back(rest.substr(0, cut));
+            rest.erase(0, rest.find_first_not_of(' ', cut));
+        }
+        lines.push_back(rest);
+        start = end + 1;
     }
-};
+    return lines;
+}
 
-StreamPresenter streamPresenter;
-std::atomic<AlertPresenter*> installed{nullptr};
-
-int32_t run(const AlertRequest& request) {
-    AlertPresenter* p = installed.load(std::memory_order_acquire);
-    return (p ? p : &streamPresenter)->present(request);
+void drawButton(CDrawContext* context, const CRect& r, const std::string& text) {
+    context->setFillColor(kWhiteCColor);
+    context->fillRect(r);
+    context->setFrameColor(kBlackCColor);
+    context->drawRect(r);
+    context->setFont(kNormalFontSmall);
+    context->setFontColor(kBlackCColor);
+    context->drawString(text.c_str(), r, true, kCenterText);
 }
 
 }  // namespace
 
-AlertPresenter* setAlertPresenter(AlertPresenter* presenter) {
-    return installed.exchange(presenter, std::memory_order_acq_rel);
-}
-
-int32_t showAlert(const char* title, const char* message, const char* informative) {
-    return run({AlertKind::Note, title, message, informative, false});
-}
-
-int32_t askOkCancel(const char* title, const char* message, const char* informative) {
-    return run({AlertKind::Note, title, message, informative, true});
-}
-
 void showOutOfMemoryAlert() {
-    run({AlertKind::Caution, nullptr, "Not enough available memory to load Zarnet!",
-         "You need more memory available to load the Zarnet plugin.  Try quitting another running app or "
-         "installing more physical RAM.",
-         false});
+    mac::AlertSpec spec;
+    spec.type = mac::AlertType::Caution;
+    spec.message = "Not enough available memory to load Zarnet!";
+    spec.informative =
+        "You need more memory available to load the Zarnet plugin.  Try quitting another running app or installing "
+        "more physical RAM.";
+    mac::runStandardAlert(spec, nullptr);
+}
+
+// ---- the panel ---------------------------------------------------------------------------
+
+ZrnAlertPanel::ZrnAlertPanel(const CRect& window, const mac::AlertSpec& spec)
+    : CView(CRect(0, 0, kWidth, kHeight)),
+      title(textOf(spec.title)),
+      message(textOf(spec.message)),
+      informative(textOf(spec.informative)),
+      okText(spec.okText ? spec.okText : "OK"),
+      cancelText(textOf(spec.cancelText)) {
+    const int32_t left = window.left + (window.width() - kWidth) / 2;
+    const int32_t top = window.top + (window.height() - kHeight) / 2;
+    setViewSize(CRect(left, top, left + kWidth, top + kHeight));
+    setMouseableArea(getViewSize());
+}
+
+CRect ZrnAlertPanel::okRect() const {
+    const int32_t right = size.right - kMargin, bottom = size.bottom - 10;
+    return CRect(right - kButtonWidth, bottom - kButtonHeight, right, bottom);
+}
+
+CRect ZrnAlertPanel::cancelRect() const {
+    if (!hasCancel()) return CRect();
+    const CRect ok = okRect();
+    return CRect(ok.left - 10 - kButtonWidth, ok.top, ok.left - 10, ok.bottom);
+}
+
+void ZrnAlertPanel::draw(CDrawContext* context) {
+    context->setFillColor(kPanelBack);
+    context->fillRect(size);
+    context->setFrameColor(kBlackCColor);
+    context->drawRect(size);
+    const CRect bar(size.left + 1, size.top + 1, size.right - 1, size.top + kTitleHeight);
+    context->setFillColor(kTitleBack);
+    context->fillRect(bar);
+    context->setFont(kNormalFontSmall);
+    context->setFontColor(kWhiteCColor);
+    context->drawString(title.c_str(), bar, true, kCenterText);
+
+    const int32_t textLeft = size.left + kMargin, textRight = size.right - kMargin;
+    context->setFont(kNormalFont);
+    context->setFontColor(kBlackCColor);
+    context->drawString(message.c_str(), CRect(textLeft, size.top + 26, textRight, size.top + 44), true, kLeftText);
+
+    context->setFont(kNormalFontSmaller);
+    int32_t y = size.top + 50;
+    const int32_t lastLine = okRect().top - 4;
+    for (const std::string& line : wrapped(context, informative, textRight - textLeft)) {
+        if (y + kLineHeight > lastLine) break;
+        context->drawString(line.c_str(), CRect(textLeft, y, textRight, y + kLineHeight), true, kLeftText);
+        y += kLineHeight;
+    }
+
+    if (hasCancel()) drawButton(context, cancelRect(), cancelText);
+    drawButton(context, okRect(), okText);
+    setDirty(false);
+}
+
+void ZrnAlertPanel::mouse(CDrawContext* context, CPoint& where, int32_t buttons) {
+    if (buttons == kReadButtons) buttons = context ? context->getMouseButtons() : 0;
+    if (!(buttons & kLButton) || answer != 0) return;
+    if (okRect().pointInside(where)) answer = mac::kAlertOK;
+    else if (hasCancel() && cancelRect().pointInside(where)) answer = mac::kAlertCancel;
+}
+
+int32_t ZrnAlertPanel::onKeyDown(VstKeyCode& key) {
+    if (answer == 0) {
+        if (key.virt == VKEY_RETURN || key.virt == VKEY_ENTER) answer = mac::kAlertOK;
+        else if (key.virt == VKEY_ESCAPE) answer = hasCancel() ? mac::kAlertCancel : mac::kAlertOK;
+    }
+    return 1;  // a modal alert takes every key
+}
+
+// ---- alerts in a frame ----------------------------------------------------------------------
+
+int32_t FrameAlerts::runModalAlert(const mac::AlertSpec& spec) {
+    if (!frame || !frame->hasModalPump()) return mac::defaultAlertAnswer(spec);
+    // A field being edited commits before the alert takes the keys.
+    frame->setFocusView(nullptr);
+    if (frame->getModalView()) return mac::defaultAlertAnswer(spec);
+    auto* panel = new ZrnAlertPanel(frame->getViewSize(), spec);
+    frame->addView(panel);
+    frame->setModalView(panel);
+    while (panel->getAnswer() == 0 && frame->pumpModalEvents()) {
+    }
+    const int32_t answer = panel->getAnswer() != 0 ? panel->getAnswer() : mac::defaultAlertAnswer(spec);
+    frame->setModalView(nullptr);
+    frame->removeView(panel);
+    delete panel;
+    return answer;
 }

@@ -1,34 +1,56 @@
-// The editor's standard alerts. They go to a presenter that the window
-// system supplies; until one is drawn, alerts are written to the error
-// stream. Tests install a recording presenter. UI thread only.
+// The editor's alerts. In an open window an alert is a modal panel in the
+// frame (title, message, informative text, OK and maybe Cancel), answered by
+// a click on a button, Return (OK) or Escape (Cancel, or OK when it is the
+// only button); the frame's modal pump delivers the window's events while it
+// waits. UI thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-enum class AlertKind : int32_t { Note = 1, Caution = 2 };
+#include "platform/gui/CView.h"
+#include "platform/mac/MacAlerts.h"
 
-struct AlertRequest {
-    AlertKind kind = AlertKind::Note;
-    const char* title = nullptr;        // null: no window title
-    const char* message = nullptr;
-    const char* informative = nullptr;  // the smaller text below the message
-    bool withCancel = false;            // an OK and a Cancel button, else OK only
-};
+namespace gui {
+class CFrame;
+}
 
-class AlertPresenter {
-public:
-    virtual ~AlertPresenter() = default;
-    // Shows the alert until it is dismissed; answers 1 for OK, 2 for Cancel.
-    virtual int32_t present(const AlertRequest& request) = 0;
-};
-
-// Installs `presenter` (not owned; null: the default) and answers the one
-// installed before.
-AlertPresenter* setAlertPresenter(AlertPresenter* presenter);
-
-// A note alert with an OK button; answers the presenter's answer.
-int32_t showAlert(const char* title, const char* message, const char* informative);
-// A note alert with OK and Cancel: 1 for OK, anything else means Cancel.
-int32_t askOkCancel(const char* title, const char* message, const char* informative);
-// The caution shown when the editor's pictures could not be loaded.
+// The caution shown when the editor's pictures could not be loaded; it needs
+// no window.
 void showOutOfMemoryAlert();
+
+// The panel an alert shows in the frame while it waits.
+class ZrnAlertPanel : public gui::CView {
+public:
+    static constexpr int32_t kWidth = 380;
+    static constexpr int32_t kHeight = 150;
+
+    // Centred in `window`.
+    ZrnAlertPanel(const gui::CRect& window, const mac::AlertSpec& spec);
+
+    // 0 until a button is hit.
+    int32_t getAnswer() const { return answer; }
+    gui::CRect okRect() const;
+    gui::CRect cancelRect() const;  // empty without a Cancel button
+    bool hasCancel() const { return !cancelText.empty(); }
+
+    void draw(gui::CDrawContext* context) override;
+    void mouse(gui::CDrawContext* context, gui::CPoint& where, int32_t buttons = gui::kReadButtons) override;
+    int32_t onKeyDown(VstKeyCode& key) override;
+
+private:
+    std::string title, message, informative, okText, cancelText;
+    int32_t answer = 0;
+};
+
+// Runs alerts as panels in a frame, waiting for the answer through the
+// frame's modal pump. With no pump (headless), or while another modal view
+// holds the frame, the alert answers its default at once.
+class FrameAlerts : public mac::AlertWindow {
+public:
+    explicit FrameAlerts(gui::CFrame* frame) : frame(frame) {}
+    int32_t runModalAlert(const mac::AlertSpec& spec) override;
+
+private:
+    gui::CFrame* frame;
+};

@@ -9,6 +9,7 @@
 
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
+#include "editor/ZrnModule.h"
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
 #include "effect/TextFormat.h"
@@ -65,19 +66,6 @@ void formatBoxNumber(float v, char* text, size_t size) {
     formatFixed(v, decimals, text, size);
 }
 
-// A finite number at the start of `text` (blanks and a plus sign allowed
-// before it); false for anything else, infinities and overflow included.
-bool readNumber(const char* text, float& out) {
-    while (*text == ' ' || *text == '\t') ++text;
-    if (*text == '+') ++text;
-    float v = 0.0f;
-    const auto [end, error] = std::from_chars(text, text + std::strlen(text), v, std::chars_format::general);
-    (void)end;
-    if (error != std::errc() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 void setEnabled(ZrnVerticalSliderLearnable* c, bool on) {
     if (c && c->enabled != on) c->enabled = on, c->setDirty();
 }
@@ -100,6 +88,17 @@ Edit* makeBox(const CRect& r, CControlListener* listener, int32_t tag, CBitmap* 
 
 }  // namespace
 
+bool ZrnEditor::readNumber(const char* text, float& out) {
+    while (*text == ' ' || *text == '\t') ++text;
+    if (*text == '+') ++text;
+    float v = 0.0f;
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), v, std::chars_format::general);
+    (void)end;
+    if (error != std::errc() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
 // The base attaches the editor to the effect, which then owns it and
 // declares that it has an editor; the effect reports to it from then on.
 ZrnEditor::ZrnEditor(AZrn* effect) : AEffGUIEditor(effect), zarnet(effect) {
@@ -114,6 +113,7 @@ ZrnEditor::ZrnEditor(AZrn* effect) : AEffGUIEditor(effect), zarnet(effect) {
 
 ZrnEditor::~ZrnEditor() {
     // The effect is being taken down: only our own views and pictures go.
+    disposeFileDialog();
     dropViews();
     releaseBitmaps();
 }
@@ -162,6 +162,7 @@ bool ZrnEditor::open(void* parentWindow) {
     buildSliderPanel();
     buildBrowser();
     buildButtons();
+    buildModules();
 
     frame->addView(mainContainer);
     setFocusControl(nullptr);
@@ -298,8 +299,10 @@ void ZrnEditor::buildButtons() {
 
 void ZrnEditor::dropViews() {
     if (!frame) return;
-    // Views off the shown page belong to no container: they go first, then
-    // the frame with everything it holds.
+    // The panels take their controls out of the frame as they go; views off
+    // the shown page belong to no container: they go next, then the frame
+    // with everything it holds.
+    deleteModules();
     for (CView* v : std::initializer_list<CView*>{mainContainer, mainPageButton, linkModeButton,
                                                    machineTempoSyncButton, machineClipLight}) {
         if (v && !v->isAttached()) delete v;
@@ -327,6 +330,7 @@ void ZrnEditor::dropViews() {
 
 void ZrnEditor::close() {
     mainPageShown = false;
+    disposeFileDialog();
     dropViews();
     if (zarnet) zarnet->setLearnMode(false);
     releaseBitmaps();
@@ -361,6 +365,7 @@ void ZrnEditor::setParameter(int32_t index, float value) {
 }
 
 void ZrnEditor::idle() {
+    pollFileDialog();
     applyPostedState();
     if (!frame) return;
     followLearnState();
@@ -413,8 +418,24 @@ void ZrnEditor::applyRenames() {
 }
 
 void ZrnEditor::applyRefresh() {
+    // Another program, or the same one reloaded: earlier answers to the
+    // linked-field questions no longer apply.
+    masterAnswer = {};
+    unitsAnswer = {};
     if (!mainPageShown) {
         linkModeButton->setValue(0.0f);
+        for (ZrnModule* m : modules) m->hideAll();
+        refreshModulePanels();
+        for (int32_t r = 0; r < kNumRows; ++r) {
+            bool on;
+            {
+                RecordLock hold(*zarnet);
+                on = zarnet->getCurrentPreset()->oscOn[r] != 0;
+            }
+            modules[static_cast<size_t>(r)]->attach();
+            if (on) modules[static_cast<size_t>(r)]->showControls();
+            else modules[static_cast<size_t>(r)]->showOffState();
+        }
         frame->dropRedrawRect();
         frame->setDirty();
     }
@@ -480,6 +501,7 @@ bool ZrnEditor::onKeyDown(VstKeyCode& key) {
             // Held on the machine page, Alt keeps link mode on.
             if (mainPageShown || !linkModeButton || linkModeButton->getValue() >= 0.5f) return false;
             linkModeButton->setValue(1.0f);
+            showLinkMarkers();
             return true;
         default: return false;
     }
@@ -490,6 +512,7 @@ bool ZrnEditor::onKeyUp(VstKeyCode& key) {
     if (key.virt != VKEY_ALT || mainPageShown || !linkModeButton) return false;
     if (linkModeButton->getValue() < 0.5f) return false;
     linkModeButton->setValue(0.0f);
+    refreshModulePanels();
     return true;
 }
 
@@ -559,13 +582,20 @@ void ZrnEditor::valueChanged(CDrawContext* context, CControl* control) {
                 toggleTempoSync();
                 break;
             case kTagMainPage: showMainPage(value); break;
+            case kTagImport:
+                if (value > 0.5f) chooseLegacyPresetFile();
+                break;
+            case kTagLinkMode:
+                if (value > 0.5f) showLinkMarkers();
+                else refreshModulePanels();
+                break;
             case kTagClipLight:
                 if (value != 0.0f && zarnet) {
                     zarnet->resetClipIndicator();
                     setClipLightControls(0.0f);
                 }
                 break;
-            default: break;  // module fields come with the machine page's panels
+            default: moduleTagChanged(control); break;
         }
     }
     control->setDirty();
@@ -573,6 +603,9 @@ void ZrnEditor::valueChanged(CDrawContext* context, CControl* control) {
 
 void ZrnEditor::showMachinePage(float value) {
     mainPageButton->setValue(value);
+    mainPageShown = false;
+    refreshModulePanels();
+    for (ZrnModule* m : modules) m->attach();
     linkModeButton->setValue(0.0f);
     frame->addView(linkModeButton);
     frame->addView(machineTempoSyncButton);
@@ -581,11 +614,11 @@ void ZrnEditor::showMachinePage(float value) {
     CBitmap* background = bitmap(kMachineBackground);
     frame->setBackground(background);
     frame->setRedrawRect(sized(0, 0, widthOf(background), heightOf(background)));
-    mainPageShown = false;
 }
 
 void ZrnEditor::showMainPage(float value) {
     machinePageButton->setValue(value);
+    for (ZrnModule* m : modules) m->hideAll();
     frame->removeView(linkModeButton);
     frame->removeView(machineTempoSyncButton);
     frame->removeView(machineClipLight);
@@ -602,10 +635,11 @@ void ZrnEditor::showMainPage(float value) {
 void ZrnEditor::controlClicked(CControl* control) { setFocusControl(control); }
 
 void ZrnEditor::fieldClicked(ZrnTextEdit* field, int32_t buttons) {
-    // Module fields, linked by a press in link mode, come with the machine
-    // page's panels; the slider boxes need nothing here.
-    (void)field;
-    (void)buttons;
+    // Only module fields link; the slider boxes need nothing here.
+    if (!field || !(buttons & kLButton) || !isRowIndex(field->row)) return;
+    ZrnModule* module = modules[static_cast<size_t>(field->row)];
+    if (!module || module->getField(field->slot) != field) return;
+    editLink(field->slot, field->row, (buttons & kShift) != 0, (buttons & kAlt) != 0, (buttons & kControl) != 0);
 }
 
 void ZrnEditor::toggleMidiLearn(int32_t tag) {
@@ -825,6 +859,7 @@ void ZrnEditor::toggleTempoSync() {
         if (zarnet->isTempoSyncOn()) zarnet->tempoSyncOff();
         else zarnet->tempoSyncOn();
     }
+    if (!mainPageShown && frame) redisplayRowsThatAreOn();
     refreshSliderPanel();
     setTempoSyncButtons();
 }

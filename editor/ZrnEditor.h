@@ -33,6 +33,10 @@ class ZrnOnOffButtonSemiHidden;
 class ZrnSplashScreen;
 class ZrnLabel;
 class ZrnOffButton;
+class ZrnModule;
+namespace mac {
+class FileChooser;
+}
 
 // Control tags of the editor's views.
 enum ZrnTag : int32_t {
@@ -129,6 +133,45 @@ public:
     void sliderTextEdited(BoxKind kind, int32_t column);
     void toggleTempoSync();
 
+    // ---- machine page (ZrnMachinePage.cpp) -------------------------------------------
+    // Fields of the eight panels are edited here and tied to the sliders: in
+    // link mode a press makes a field a slider's master, a shift-press adds
+    // it as a slave of the last slider in use, a press on a linked field
+    // unlinks it and one with kControl clears every link. Refusals are told
+    // in alerts and change nothing.
+    void editLink(int32_t slot, int32_t row, bool shift, bool alt, bool control);
+    // Writes the sliders' letters into their linked fields ("A" the master,
+    // "A'" its slaves).
+    void showLinkMarkers();
+    // Applies pending slider moves, then shows every row from the record.
+    void refreshModulePanels();
+    // One change of a panel control; `value` is a code for the menus.
+    void moduleControlChanged(int32_t row, int32_t column, int32_t value);
+    // Applies a field's typed text when it starts with a finite number; the
+    // field then shows the record's value either way.
+    void commitModuleField(int32_t row, int32_t column);
+    void refreshModuleControl(int32_t row, int32_t column);
+    void refreshFrequencyField(int32_t row);
+    // After a field change: the slider it masters and that slider's slaves,
+    // or its own factor when it is a slave.
+    void propagateMaster(int32_t row, int32_t column);
+    // After a change of units in column 9 or 27: the rows of a master's
+    // slaves follow, each row at most once per edit.
+    void propagateUnits(int32_t row, int32_t column, int32_t code, int32_t old);
+    ZrnModule* getModule(int32_t row) const;
+
+    // ---- legacy preset file and alerts (ZrnMachinePage.cpp) ------------------------
+    // Opens the file chooser, or brings the open one to the front. A chosen
+    // file is imported at a later idle.
+    void chooseLegacyPresetFile();
+    void disposeFileDialog();
+    bool isFileDialogOpen() const { return fileDialog != nullptr; }
+    // Modal alerts in the editor's window (answered by a click, Return or
+    // Escape); without an open window they answer at once. showAlert
+    // answers 1; askOkCancel 1 for OK, 2 for Cancel.
+    int32_t showAlert(const char* title, const char* message, const char* informative);
+    int32_t askOkCancel(const char* title, const char* message, const char* informative);
+
     // ---- views, for the window system and tests (null while closed) -----------
     bool isMainPageShown() const { return mainPageShown; }
     gui::CViewContainer* getMainContainer() const { return mainContainer; }
@@ -181,6 +224,26 @@ private:
     void setClipLightControls(float value);
     // The box of `kind` in `column` (the comment for Comment), or null.
     gui::CTextEdit* box(BoxKind kind, int32_t column) const;
+    // A finite number at the start of `text` (blanks and a plus sign allowed
+    // before it); false for anything else, infinities and overflow included.
+    static bool readNumber(const char* text, float& out);
+    // Machine page helpers (ZrnMachinePage.cpp).
+    void buildModules();
+    void deleteModules();
+    void redisplayRow(int32_t row);
+    void redisplayRowsThatAreOn();
+    void showFieldText(int32_t row, int32_t column);
+    void pollFileDialog();
+    // A module control reported through the dispatcher (tags 10000..10830).
+    void moduleTagChanged(gui::CControl* control);
+    // The question of a propagation: the remembered answer when the same
+    // control asked last, else a new one.
+    struct Remembered {
+        int32_t control = -1;
+        int32_t answer = 0;  // anything but 1 counts as Cancel
+        int32_t program = -1;
+    };
+    int32_t answerFor(Remembered& remembered, int32_t control);
 
     std::atomic<int32_t> lastClickedSlider{0};
     AZrn* zarnet;
@@ -211,6 +274,13 @@ private:
     bool mainPageShown = false;
     gui::CControl* focusedList = nullptr;
     std::array<gui::CBitmap*, 62> bitmaps{};  // by resource id from 128
+    std::array<ZrnModule*, kNumRows> modules{};
+    // Each editor asks its own questions; a program change forgets the answers.
+    Remembered masterAnswer;
+    Remembered unitsAnswer;
+    uint32_t unitsRowsChanged = 0;  // rows a units edit has reached so far
+    int32_t unitsDepth = 0;
+    mac::FileChooser* fileDialog = nullptr;
 
     // Posted by the effect, taken by idle().
     static constexpr int32_t kRenameWords = (kNumPrograms + 31) / 32;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a job needs. Idempotent: packages already
-# there are left alone. Prints a line per step; on an install apt's own
-# output is shown, so a long first install shows its progress.
+# there are left alone, and when all are there it prints nothing. Otherwise it
+# first says which packages it is about to install, then shows apt's own
+# output, so a long first install shows its progress.
 #   scripts/setup.sh          the build and the render tool (scripts/render.sh)
 #   scripts/setup.sh --tests  also what every test needs (scripts/test.sh):
 #                             the locale sources that localedef builds a
@@ -24,7 +25,6 @@ for flag in "$@"; do
   esac
 done
 
-echo "setup: checking ${#packages[@]} packages"
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -32,15 +32,20 @@ for p in "${packages[@]}"; do
   fi
 done
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: everything is installed"
   exit 0
 fi
+echo "setup: about to install ${#missing[@]} Debian packages: ${missing[*]}"
+for p in "${missing[@]}"; do
+  if [ "$p" = ardour ]; then
+    echo "setup: ardour brings many libraries with it: a first install takes minutes"
+  fi
+done
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 echo "setup: updating the package lists"
 $SUDO apt-get update
-echo "setup: installing ${missing[*]}"
+echo "setup: installing"
 $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 echo "setup: done"

@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
+# Setup has installed Ardour: the tests that need it must run, not skip.
+export ZARNET_REQUIRE_ARDOUR=1
 
 jobs=$(nproc)
 if [ "${1:-}" = "--tsan" ]; then

@@ -34,6 +34,12 @@ void AppendPString(int32_t maxLength, const unsigned char* source, unsigned char
     destination[0] = static_cast<unsigned char>(have + add);
 }
 
+void SetPString(int32_t maxLength, const unsigned char* source, unsigned char* destination) {
+    if (!destination) return;
+    destination[0] = 0;
+    AppendPString(maxLength < 0 ? 0 : maxLength, source, destination);
+}
+
 void AppendPaddedNumberToPString(int32_t number, unsigned char* destination, int32_t width) {
     if (!destination) return;
     unsigned char digits[256];

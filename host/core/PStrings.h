@@ -13,6 +13,9 @@ void CopyPStringMax63(const unsigned char* source, unsigned char* destination);
 // most `maxLength` (values above 255 count as 255). A destination already
 // longer than the maximum is left unchanged.
 void AppendPString(int32_t maxLength, const unsigned char* source, unsigned char* destination);
+// Replaces `destination` (256 bytes) by at most `maxLength` characters of
+// `source` (a negative maximum counts as 0).
+void SetPString(int32_t maxLength, const unsigned char* source, unsigned char* destination);
 // Appends `number` in decimal, padded with "0" before it (and before its
 // sign) to at least `width` characters, stopping at 255 characters in all.
 void AppendPaddedNumberToPString(int32_t number, unsigned char* destination, int32_t width);

@@ -3,6 +3,7 @@
 #include "host/core/DAEError.h"
 #include "host/core/FrameworkUtilities.h"
 #include "host/core/HostRoutines.h"
+#include "host/core/ProcessGroup.h"
 #include "platform/mac/MacBundles.h"
 
 #define ZRN_ENTRY extern "C" __attribute__((visibility("default")))
@@ -51,3 +52,24 @@ __attribute__((visibility("default"))) protools::GetRoutineDescriptorProc _PI_Ge
 }
 
 ZRN_ENTRY mac::CFBundleRef CProcessGroupGetBundleRef() { return GetPlugInBundleRef(); }
+
+// For code that cannot reach the group classes: one use of the bundle's
+// resource map, answered with the file current before, and its end. Each
+// use must be matched by one restore. A failure to open the map is answered
+// as its (negative) error code in place of a file.
+ZRN_ENTRY int32_t CProcessGroupUseResourceFile() {
+    try {
+        return UsePlugInResourceFile();
+    } catch (const CDAEError& error) {
+        return error.code;
+    } catch (...) {
+        return kDAEUnexpected;
+    }
+}
+
+ZRN_ENTRY void CProcessGroupRestoreResourceFile(int32_t file) {
+    try {
+        RestorePlugInResourceFile(static_cast<int16_t>(file));
+    } catch (...) {
+    }
+}

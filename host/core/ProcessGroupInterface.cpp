@@ -62,9 +62,7 @@ int32_t CProcessGroupInterface::SetViewOrigin(uint32_t, int32_t, Point) { return
 int32_t CProcessGroupInterface::GetManufacturerName(int32_t maxLength, char* name) {
     if (!name) return kDAENilValue;
     static const unsigned char kName[] = {5, 'O', 't', 'h', 'e', 'r'};
-    auto* text = reinterpret_cast<unsigned char*>(name);
-    text[0] = 0;
-    AppendPString(maxLength < 0 ? 0 : maxLength, kName, text);
+    SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
     return kDAENoErr;
 }
 

@@ -6,7 +6,9 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/CDrawContext.h"
@@ -84,6 +86,17 @@ public:
     MouseSource* getMouseSource() const { return mouseSource; }
     ScriptedMouse& scriptedMouse() { return ownMouse; }
 
+    // ---- modal waits ---------------------------------------------------------
+    // A modal wait (an alert in the window) calls pumpModalEvents() once per
+    // pass until it is answered. A window back end installs the pump that
+    // delivers the window's events and draws meanwhile; tests install one
+    // that scripts the answer. The pump answers false when no more events
+    // can come; with none installed (headless) the wait ends at once.
+    using ModalPump = std::function<bool(CFrame& frame)>;
+    void setModalPump(ModalPump pump) { modalPump = std::move(pump); }
+    bool hasModalPump() const { return static_cast<bool>(modalPump); }
+    bool pumpModalEvents() { return modalPump && modalPump(*this); }
+
     // ---- test hooks --------------------------------------------------------
     cairo_surface_t* getSurface() const { return surface; }
     // The window's pixels as PNG.
@@ -108,6 +121,7 @@ private:
     ScriptedMouse ownMouse;
     MouseSource* mouseSource = &ownMouse;
     DrawLog* drawLog = nullptr;
+    ModalPump modalPump;
 };
 
 }  // namespace gui

@@ -92,13 +92,29 @@ CFBundleRef newBundle(const char* location, const char* identifier) {
 }
 
 struct Settings {
-    std::map<std::string, std::string> identifierLibraries;
     std::map<std::string, CFBundleRef> identifierBundles;   // one reference each, kept
     std::string frameworksFolder = kDefaultFrameworksFolder;
     std::string mainExecutable;                              // "" = the running program
     CFBundleRef mainBundle = nullptr;
     std::vector<CFBundleRef> retired;   // replaced records callers may still hold
 };
+
+// The identifier table lives in the process's environment, one variable per
+// identifier (its name spells the identifier in hex), so every copy of this
+// code in the process (a host and each plug-in link their own) sees the
+// same table, as every bundle sees the one system.
+std::string identifierKey(const char* identifier) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string key = "ZARNET_BUNDLE_ID_";
+    for (const char* c = identifier; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        key += kHex[byte >> 4];
+        key += kHex[byte & 15];
+    }
+    return key;
+}
+
+const char* identifierLibrary(const char* identifier) { return std::getenv(identifierKey(identifier).c_str()); }
 
 Settings& settings() {
     static Settings* instance = new Settings;   // lives until the process ends
@@ -217,12 +233,18 @@ CFStringRef CFBundleGetIdentifier(CFBundleRef bundle) {
 CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef identifier) {
     if (!identifier) return nullptr;
     Settings& s = settings();
-    const auto library = s.identifierLibraries.find(identifier);
-    if (library == s.identifierLibraries.end()) return nullptr;
+    const char* library = identifierLibrary(identifier);
+    if (!library) return nullptr;
     // Only a library the process already holds counts; nothing is loaded here.
-    void* handle = dlopen(library->second.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
     if (!handle) return nullptr;
     CFBundleRef& bundle = s.identifierBundles[identifier];
+    if (bundle && std::strcmp(bundle->executablePath, library) != 0) {
+        // Another copy of this code gave the identifier a new library; a
+        // caller may still use the old record, so it is kept, not freed.
+        s.retired.push_back(bundle);
+        bundle = nullptr;
+    }
     if (!bundle) {
         bundle = newRecord<CFBundleRecord>(kCFKindBundle);
         if (!bundle) {
@@ -230,8 +252,8 @@ CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef identifier) {
             s.identifierBundles.erase(identifier);
             return nullptr;
         }
-        copyText(bundle->bundlePath, kCFPathCapacity, library->second.c_str());
-        copyText(bundle->executablePath, kCFPathCapacity, library->second.c_str());
+        copyText(bundle->bundlePath, kCFPathCapacity, library);
+        copyText(bundle->executablePath, kCFPathCapacity, library);
         copyText(bundle->identifier, kCFIdentifierCapacity, identifier);
     }
     if (bundle->library) {
@@ -261,16 +283,18 @@ bool setBundleIdentifierLibrary(const char* identifier, const char* library) {
     if (!identifier || !*identifier || std::strlen(identifier) >= kCFIdentifierCapacity) return false;
     Settings& s = settings();
     if (library && (!*library || std::strlen(library) >= kCFPathCapacity)) return false;
+    const char* previous = identifierLibrary(identifier);
     const auto cached = s.identifierBundles.find(identifier);
-    if (cached != s.identifierBundles.end() && (!library || s.identifierLibraries[identifier] != library)) {
+    if (cached != s.identifierBundles.end() && (!library || !previous || std::strcmp(previous, library) != 0)) {
         // A caller may still use the old record: it is kept, not freed.
         s.retired.push_back(cached->second);
         s.identifierBundles.erase(cached);
     }
+    const std::string key = identifierKey(identifier);
     if (library) {
-        s.identifierLibraries[identifier] = library;
+        setenv(key.c_str(), library, 1);
     } else {
-        s.identifierLibraries.erase(identifier);
+        unsetenv(key.c_str());
     }
     return true;
 }

@@ -69,6 +69,8 @@ CFBundleRef CFBundleGetMainBundle();
 // The identifier table: which library (a path, or a file name the dynamic
 // loader knows) a bundle identifier stands for. A null library removes the
 // identifier. Identifiers and libraries longer than their capacities are refused.
+// The table is process-wide: a plug-in's copy of this code sees what the
+// host's copy set (as bundles share the system's view of loaded frameworks).
 bool setBundleIdentifierLibrary(const char* identifier, const char* library);
 
 // The folder of the system's frameworks, "/Library/Frameworks/" unless set;

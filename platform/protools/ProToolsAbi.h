@@ -396,7 +396,17 @@ struct SFicAutoTimeRampData;
 struct SFicPlugInStemInfo;
 struct SASPRegion;
 struct SFileList;
-struct IACFUnknown;
+
+// The host's COM-style objects: the three unknown operations first (the
+// interface ID is 16 bytes, compared byte for byte).
+struct IACFUnknown {
+    virtual int32_t QueryInterface(const uint8_t* iid, void** object) = 0;
+    virtual uint32_t AddRef() = 0;
+    virtual uint32_t Release() = 0;
+
+protected:
+    ~IACFUnknown() = default;
+};
 
 // The plug-in's entry points.
 using NewMachOPlugInProc = int32_t (*)(mac::CFBundleRef bundle);

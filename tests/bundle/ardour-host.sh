@@ -1,40 +1,25 @@
 #!/usr/bin/env bash
-# Loads Zarnet.so into Ardour's headless Lua session (Ardour 7, Debian's
+# Loads Zarnet.so into Ardour's headless Lua session (Debian's
 # "ardour" package) on the dummy audio back end, plays white noise, which
 # differs between the two inputs, through program 326 and checks that the
 # track's two outputs then carry the same signal: that program, the empty
 # default, sends the left input to both outputs. Exits 77 (skipped) when
-# Ardour is not installed.
+# Ardour is not installed (see ardour-env.sh).
 #   ardour-host.sh PATH/TO/Zarnet.so
 set -euo pipefail
 bundle="$1"
-lua=$(command -v ardour7-lua || true)
-libdir=/usr/lib/ardour7
-if [ -z "$lua" ] || [ ! -x "$libdir/ardour-vst-scanner" ]; then
-  echo "Ardour 7 is not installed: skipped"
-  exit 77
-fi
+source "$(dirname "$0")/ardour-env.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/vst" "$work/home"
 cp "$bundle" "$work/vst/Zarnet.so"
-# Ardour trusts a scan cache only when it is newer than the module.
 touch -d '-1 minute' "$work/vst/Zarnet.so"
 export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
-export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" LXVST_PATH="$work/vst"
+export LXVST_PATH="$work/vst"
+ardour_scan "$work/vst"
 
-# Ardour's own scanner loads the module in a process of its own first.
-"$libdir/ardour-vst-scanner" -q -f "$work/vst/Zarnet.so"
-
-cat > "$work/run.lua" <<EOF
-ARDOUR.config():set_hide_dummy_backend(false)
-local backend = AudioEngine:set_backend("None (Dummy)", "", "")
-backend:set_device_name("Uniform White Noise")
-backend:set_sample_rate(48000)
-backend:set_buffer_size(256)
-assert(AudioEngine:start(false) == 0, "dummy back end did not start")
-local s = create_session("$work/session", "session", 48000)
+{ ardour_session_lua "Uniform White Noise" "$work/session"; cat <<EOF
 local track = s:new_audio_track(2, 2, nil, 1, "T", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true):front()
 local p = ARDOUR.LuaAPI.new_plugin(s, "Zarnet", ARDOUR.PluginType.LXVST, "")
 assert(not p:isnil(), "Zarnet was not found")
@@ -52,8 +37,9 @@ local meter = track:peak_meter()
 print(string.format("peaks %.6f %.6f", meter:meter_level(0, ARDOUR.MeterType.MeterPeak0dB), meter:meter_level(1, ARDOUR.MeterType.MeterPeak0dB)))
 close_session()
 EOF
+} > "$work/run.lua"
 
-out=$(timeout 120 "$lua" "$work/run.lua" 2>&1) || { echo "$out"; exit 1; }
+out=$(timeout 120 "$ardour_lua" "$work/run.lua" 2>&1) || { echo "$out"; exit 1; }
 echo "$out" | grep -E "^(plugin|peaks|Error)" || true
 echo "$out" | grep -q "^plugin Zarnet parameters 7$" || { echo "Ardour did not load Zarnet"; exit 1; }
 peaks=$(echo "$out" | sed -n 's/^peaks //p')

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "EditorFixture.h"
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnEditor.h"
@@ -21,102 +22,12 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/Resources.h"
+#include "platform/mac/MacAlerts.h"
 
 using namespace gui;
+using namespace editortest;
 
 namespace {
-
-// What the effect asked of the host.
-struct HostLog {
-    std::vector<std::string> calls;
-};
-HostLog hostLog;
-
-VstIntPtr recordingHost(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr, void*, float) {
-    if (opcode == audioMasterVersion) return 2400;
-    if (opcode == audioMasterBeginEdit) hostLog.calls.push_back("begin " + std::to_string(index));
-    if (opcode == audioMasterEndEdit) hostLog.calls.push_back("end " + std::to_string(index));
-    if (opcode == audioMasterAutomate) hostLog.calls.push_back("automate " + std::to_string(index));
-    return 0;
-}
-
-struct RecordingAlerts : AlertPresenter {
-    int32_t present(const AlertRequest& r) override {
-        requests.push_back(r);
-        messages.push_back(std::string(r.message ? r.message : "") + "|" + (r.informative ? r.informative : ""));
-        return 1;
-    }
-    std::vector<AlertRequest> requests;
-    std::vector<std::string> messages;
-};
-
-VstKeyCode key(unsigned char virt) { return VstKeyCode{0, virt, 0}; }
-
-struct EditorFixture : ::testing::Test {
-    void SetUp() override {
-        hostLog = {};
-        effect = std::make_unique<AZrn>(recordingHost);
-        editor = new ZrnEditor(effect.get());  // owned by the effect
-        effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
-    }
-    void openEditor() {
-        ASSERT_TRUE(editor->open(nullptr));
-        frame = editor->getFrame();
-        ASSERT_NE(frame, nullptr);
-        idle();
-    }
-    void idle() { effect->dispatcher(effEditIdle, 0, 0, nullptr, 0.0f); }
-    // A press of `buttons` at (x, y) that is released at once.
-    void press(int32_t x, int32_t y, int32_t buttons = kLButton) {
-        frame->scriptedMouse().clear();
-        frame->scriptedMouse().push(CPoint(x, y), buttons);
-        effect->dispatcher(-2, x, y, nullptr, 0.0f);
-    }
-    void pressOn(CView* view, int32_t buttons = kLButton) {
-        const CRect& r = view->getViewSize();
-        press(r.left + r.width() / 2, r.top + r.height() / 2, buttons);
-    }
-    // Types `text` into a box and commits it with Return.
-    void type(CView* box, const char* text) {
-        pressOn(box);
-        frame->onText(text);
-        VstKeyCode enter = key(VKEY_RETURN);
-        EXPECT_TRUE(editor->onKeyDown(enter));
-    }
-    bool keyDown(unsigned char virt) {
-        return effect->dispatcher(effEditKeyDown, 0, virt, nullptr, 0.0f) != 0;
-    }
-    // A program with sliders 0..2 in use: 0..100 at 50, -200..0 at -150,
-    // 0..24.69 at 12.345; the others unused.
-    void knownSliders() {
-        effect->clearAllLinks();
-        effect->makeSlider(0, AZrn::controlNumber(0, 13), 50.0f);
-        effect->makeSlider(1, AZrn::controlNumber(1, 13), -100.0f);
-        effect->makeSlider(2, AZrn::controlNumber(2, 13), 12.345f);
-        ASSERT_TRUE(effect->addLink(2, AZrn::controlNumber(3, 13), 1.0f));
-        {
-            RecordLock hold(*effect);
-            ZrnPresetPanel& panel = effect->getCurrentPreset()->panel;
-            panel.sliderCurrent[1] = -150.0f;
-            std::strcpy(panel.kDescS[0], "Delay Time ms");
-        }
-        editor->refreshAll();
-        idle();
-    }
-    int32_t categoryWithCount(int32_t count) const {
-        for (int32_t c = 0; c < kNumCategories; ++c)
-            if (effect->getCategories()[c].count == count) return c;
-        return -1;
-    }
-    void showCategory(int32_t c) {
-        editor->getCategoryList()->selectRow(c);
-        editor->fillPresetList();
-    }
-
-    std::unique_ptr<AZrn> effect;
-    ZrnEditor* editor = nullptr;
-    CFrame* frame = nullptr;
-};
 
 TEST_F(EditorFixture, AttachesItselfAndHandsOutItsRectangleBeforeOpening) {
     EXPECT_EQ(effect->editorLink(), static_cast<ZrnEditorLink*>(editor));
@@ -137,25 +48,24 @@ TEST(EditorWithoutPictures, WarnsOnceAndKeepsTheDefaultSize) {
     const auto folder = std::filesystem::temp_directory_path() / ("zarnet-nopics-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string before = setResourceFolder(folder.string());
-    RecordingAlerts alerts;
-    AlertPresenter* previous = setAlertPresenter(&alerts);
+    mac::ScriptedAlerts alerts;
     {
         AZrn effect(recordingHost);
         auto* editor = new ZrnEditor(&effect);
         EXPECT_EQ(editor->windowRect().right, 732);
         EXPECT_EQ(editor->windowRect().bottom, 462);
-        EXPECT_TRUE(alerts.requests.empty());
+        EXPECT_TRUE(alerts.shown().empty());
         ASSERT_TRUE(editor->open(nullptr));
         editor->idle();
-        ASSERT_EQ(alerts.requests.size(), 1u);
-        EXPECT_EQ(alerts.requests[0].kind, AlertKind::Caution);
-        EXPECT_EQ(alerts.requests[0].title, nullptr);
-        EXPECT_EQ(alerts.messages[0],
-                  "Not enough available memory to load Zarnet!|You need more memory available to load the Zarnet "
-                  "plugin.  Try quitting another running app or installing more physical RAM.");
+        ASSERT_EQ(alerts.shown().size(), 1u);
+        EXPECT_EQ(alerts.shown()[0].type, mac::AlertType::Caution);
+        EXPECT_EQ(alerts.shown()[0].title, "");
+        EXPECT_EQ(alerts.shown()[0].message, "Not enough available memory to load Zarnet!");
+        EXPECT_EQ(alerts.shown()[0].informative,
+                  "You need more memory available to load the Zarnet plugin.  Try quitting another running app or "
+                  "installing more physical RAM.");
         EXPECT_EQ(editor->getFrame()->getViewSize(), CRect(0, 0, 732, 462));
     }
-    setAlertPresenter(previous);
     setResourceFolder(before);
     std::filesystem::remove_all(folder);
 }

@@ -72,6 +72,22 @@ def legacy(size=4784, version=3, flags=0x100, caption=b"Depth %", comment=b"Old 
     return bytes(f)
 
 
+def entry(tag, name, value):
+    """One entry of a settings-chunk body: tag, name, zero, padding, value."""
+    head = tag + name + b"\0"
+    head += b"\0" * (-len(head) % 4)
+    return head + value
+
+
+def settings_chunk(chunk_id, body, size=None, version=0x00050001):
+    """A host settings chunk: the 56-byte header in this machine's byte order
+    (the host's), then the body."""
+    size = 56 + len(body) if size is None else size
+    header = struct.pack("<iiIIII", size, version, 0x5A726E4D, 0x5A726E50, 0x5A724153,
+                         struct.unpack(">I", chunk_id)[0])
+    return header + b"\0" * 32 + body
+
+
 def write(folder, name, data):
     path = os.path.join(HERE, "corpus", folder)
     os.makedirs(path, exist_ok=True)
@@ -110,6 +126,21 @@ def main():
     write("midi", "learn-and-move", bytes([0xB3, 7, 100, 6, 0xB9, 7, 127, 99]))
     write("midi", "program-change", bytes([0xC0, 5, 0, 99, 0xCF, 0xFF, 0xFF]))
     write("midi", "controller-123", bytes([0xB0, 123, 1, 4, 0xB0, 0xFB, 64]))
+    marker = b"\1\1\1\1"
+    controls = marker + b"".join(entry(b"d_", b"", struct.pack(">d", 0.125 * i)) for i in range(7))
+    keyed = (marker + entry(b"l_", b"bypa", struct.pack(">i", 1)) + entry(b"d_", b"Gain", struct.pack(">d", -0.5))
+             + entry(b"f_", b"Mix", struct.pack(">f", 0.75)) + entry(b"s_", b"Mode", struct.pack(">hxx", -2))
+             + entry(b"d_", b"Gain", struct.pack(">d", 1e300)))
+    write("settings_chunk", "elck", settings_chunk(b"elck", controls))
+    write("settings_chunk", "elck-keyed", settings_chunk(b"elck", keyed))
+    write("settings_chunk", "midi", settings_chunk(b"midi", marker + entry(b"l_", b"Instance ID", struct.pack(">i", 3))))
+    write("settings_chunk", "midi-empty", settings_chunk(b"midi", marker))
+    write("settings_chunk", "cut-entry", settings_chunk(b"elck", keyed[:-5]))
+    write("settings_chunk", "cut-size", settings_chunk(b"elck", keyed, size=56 + 30))
+    write("settings_chunk", "no-marker", settings_chunk(b"elck", b"\1\1\1\0" + keyed[4:]))
+    write("settings_chunk", "negative-size", settings_chunk(b"elck", controls, size=-60))
+    write("settings_chunk", "long-name", settings_chunk(b"midi", marker + entry(b"l_", b"n" * 252, b"\0\0\0\7")))
+
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())
     write("macroman", "broken", b"a\xff\xc0\xaf\xed\xa0\x80\xe2\x82")

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,35 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/vst/ToolRun.h"
+#include "tests/vst/plugin/TestEffectIds.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-ToolRun runTool(const std::vector<std::string>& args, const std::string& tool = RENDER_TOOL_PATH) {
-    std::string command = quote(tool);
-    for (const std::string& a : args) command += " " + quote(a);
-    command += " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{-1, {}};
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 struct Audio {
     int rate = 0;
@@ -181,6 +157,29 @@ TEST_F(RenderFixture, MonoInputFeedsBothInputsAndSecondsPadOrCut) {
     EXPECT_EQ(readWav(shorter).frames(), 240u);
 }
 
+TEST_F(RenderFixture, ListAndSummaryNameTheProgramsOfAnyModule) {
+    // The test effect is not Zarnet: its list has no category column, and
+    // its long name comes as the interface's limit cuts it.
+    const std::string cut = std::string(kTestLongProgramName).substr(0, 24);
+    ToolRun list = runTool({"--plugin", TEST_EFFECT_PATH, "--list"});
+    ASSERT_EQ(list.exitCode, 0) << list.output;
+    EXPECT_EQ(list.output, "0\tUnity\n1\tHalf Gain\n2\t" + cut + "\n");
+
+    for (const auto& [options, summary] :
+         {std::pair<std::vector<std::string>, std::string>{{}, "program 0 \"Unity\""},
+          {{"--program", "half gain"}, "program 1 \"Half Gain\""},
+          {{"--program", kTestLongProgramName}, "program 2 \"" + cut + "\""}}) {
+        std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(file("out.wav"));
+        ToolRun run = runTool(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(file("out.wav") + ": " + summary + ", peak "), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(RenderFixture, Pcm24OutputAndClipCount) {
     const std::string in = file("loud.wav"), out = file("out24.wav");
     Audio loud;
@@ -223,9 +222,9 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
     const Case cases[] = {
         {{"--plugin", te, file("missing.wav"), out}, 1, "cannot read"},
         {{"--plugin", te, "--program", "No Such Program", in, out},
-         1,
-         "unknown program \"No Such Program\""},
-        {{"--plugin", te, "--program", "3", in, out}, 1, "out of range"},
+         2,
+         "unknown program \"No Such Program\"; zarnet-render --list shows the programs"},
+        {{"--plugin", te, "--program", "3", in, out}, 2, "out of range"},
         {{"--plugin", te, "--param", "Volume=0.5", in, out}, 1, "unknown parameter"},
         {{"--plugin", te, "--param", "2=0.5", in, out}, 1, "out of range"},
         {{"--plugin", te, "--rate", "44100", in, out}, 1, "does not resample"},
@@ -244,6 +243,8 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
         {{"--plugin", te}, 2, "no output file"},
         {{"--plugin", te, in, out, out}, 2, "too many files"},
         {{"--plugin"}, 2, "needs a value"},
+        {{"--plugin", te, "--list", out}, 2, "give it no files"},
+        {{"--plugin", file("none.so"), "--list"}, 1, "cannot load plug-in"},
     };
     for (const Case& c : cases) {
         ToolRun run = runTool(c.args);

@@ -4,9 +4,11 @@
 //   zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...
 //                 [--rate HZ] [--block N] [--tempo BPM] [--seconds S]
 //                 [--format float|pcm24] [IN.wav] OUT.wav
+//   zarnet-render [--plugin PATH] --list
 //
-// Exit codes: 0 done, 1 a file, plug-in, program or parameter could not be
-// used (or the plug-in produced non-finite samples), 2 bad command line.
+// Exit codes: 0 done, 1 a file, plug-in or parameter could not be used (or
+// the plug-in produced non-finite samples), 2 bad command line, a program the
+// plug-in does not have included.
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "platform/vst/host/VstHost.h"
+#include "tools/zarnet-render/ProgramList.h"
 
 #ifndef ZARNET_BUILD_DIR
 #define ZARNET_BUILD_DIR "."
@@ -42,8 +45,11 @@ const char kUsage[] =
     "usage: zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...\n"
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--format float|pcm24] [IN.wav] OUT.wav\n"
+    "       zarnet-render [--plugin PATH] --list\n"
     "  --plugin PATH     VST 2.4 plug-in to load (default: the built Zarnet.so)\n"
-    "  --program P       program by index (0-based) or by name\n"
+    "  --list            print every program: index, category (when the plug-in\n"
+    "                    has categories) and name, tab-separated, and render nothing\n"
+    "  --program P       program by index (0-based) or by name (see --list)\n"
     "  --param N=VALUE   parameter N (index or name) to VALUE, 0 to 1; repeatable\n"
     "  --rate HZ         sample rate without an input file (default 44100)\n"
     "  --block N         frames per processing block (default 512)\n"
@@ -60,6 +66,7 @@ struct UsageError {
 
 struct Options {
     std::string plugin;
+    bool list = false;
     std::optional<std::string> program;
     std::vector<std::pair<std::string, float>> params;
     std::optional<double> rate;
@@ -115,7 +122,10 @@ Options parseOptions(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError{name + " needs a value"};
             return argv[++i];
         };
-        if (name == "--plugin") {
+        if (name == "--list") {
+            if (inlineValue) throw UsageError{"--list takes no value"};
+            o.list = true;
+        } else if (name == "--plugin") {
             o.plugin = value();
             if (o.plugin.empty()) throw UsageError{"--plugin needs a path"};
         } else if (name == "--program") {
@@ -168,6 +178,10 @@ Options parseOptions(int argc, char** argv) {
         } else {
             throw UsageError{"unknown option " + name};
         }
+    }
+    if (o.list) {
+        if (!positional.empty()) throw UsageError{"--list renders nothing: give it no files"};
+        return o;
     }
     if (positional.empty()) throw UsageError{"no output file given"};
     if (positional.size() > 2) throw UsageError{"too many files given"};
@@ -313,6 +327,64 @@ int fail(const std::string& message) {
     return kExitError;
 }
 
+// A program the plug-in does not have is a fault of the command line.
+int failUsage(const std::string& message) {
+    std::fprintf(stderr, "zarnet-render: %s; zarnet-render --list shows the programs\n",
+                 message.c_str());
+    return kExitUsage;
+}
+
+std::string pluginPath(const Options& o) {
+    return o.plugin.empty() ? defaultPluginPath() : o.plugin;
+}
+
+std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {
+    const std::string path = pluginPath(o);
+    VstHostConfig config;
+    config.product = "zarnet-render";
+    config.tempo = o.tempo;
+    config.recordCalls = false;
+    return VstPlugin::load(path, config, error);
+}
+
+// A program that renders under no name is easily taken for a fault of the
+// tool: say what the plug-in holds in that slot.
+void warnAboutProgram(VstPlugin& plugin, VstInt32 index) {
+    std::string name;
+    const int shown = static_cast<int>(index);
+    if (!plugin.programName(index, &name)) {
+        std::fprintf(stderr, "zarnet-render: warning: the plug-in gives no name for program %d\n",
+                     shown);
+        return;
+    }
+    if (!name.empty()) return;
+    const std::vector<ProgramEntry> programs = listPrograms(plugin);
+    const bool categories = hasCategories(programs);
+    if (categories && static_cast<std::size_t>(index) < programs.size() &&
+        programs[static_cast<std::size_t>(index)].category.empty())
+        std::fprintf(stderr,
+                     "zarnet-render: warning: program %d is an empty slot: it has no name and "
+                     "no category\n",
+                     shown);
+    else
+        std::fprintf(stderr, "zarnet-render: warning: program %d has no name\n", shown);
+}
+
+int printProgramList(const Options& o) {
+    std::string error;
+    std::unique_ptr<VstPlugin> plugin = loadPlugin(o, &error);
+    if (!plugin) return fail(error);
+    const std::vector<ProgramEntry> programs = listPrograms(*plugin);
+    const bool categories = hasCategories(programs);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (categories)
+            std::printf("%zu\t%s\t%s\n", i, programs[i].category.c_str(), programs[i].name.c_str());
+        else
+            std::printf("%zu\t%s\n", i, programs[i].name.c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : fail("writing the list failed");
+}
+
 int run(const Options& o) {
     // The source, and with it the rate and the length.
     std::unique_ptr<Source> source;
@@ -352,16 +424,11 @@ int run(const Options& o) {
     if (!source) source = std::make_unique<TestSignal>(rate, frames);
 
     // The plug-in.
-    const std::string pluginPath = o.plugin.empty() ? defaultPluginPath() : o.plugin;
-    VstHostConfig config;
-    config.product = "zarnet-render";
-    config.tempo = o.tempo;
-    config.recordCalls = false;
     std::string error;
-    std::unique_ptr<VstPlugin> plugin = VstPlugin::load(pluginPath, config, &error);
+    std::unique_ptr<VstPlugin> plugin = loadPlugin(o, &error);
     if (!plugin) return fail(error);
     if (plugin->numOutputs() < 1 || plugin->numInputs() < 0)
-        return fail(pluginPath + " has no audio outputs");
+        return fail(pluginPath(o) + " has no audio outputs");
 
     plugin->setSampleRate(static_cast<float>(rate));
     plugin->setBlockSize(o.block);
@@ -371,17 +438,20 @@ int run(const Options& o) {
         long long n = 0;
         if (isIndex(*o.program) && parseInt(*o.program, n)) {
             if (n >= plugin->numPrograms())
-                return fail("program " + *o.program + " is out of range: the plug-in has " +
-                            std::to_string(plugin->numPrograms()) + " programs (0 to " +
-                            std::to_string(plugin->numPrograms() - 1) + ")");
+                return failUsage("program " + *o.program + " is out of range: the plug-in has " +
+                                 std::to_string(plugin->numPrograms()) + " programs (0 to " +
+                                 std::to_string(plugin->numPrograms() - 1) + ")");
             index = static_cast<VstInt32>(n);
         } else {
             index = plugin->findProgram(*o.program);
-            if (index < 0) return fail("unknown program \"" + *o.program + "\"");
+            if (index < 0) return failUsage("unknown program \"" + *o.program + "\"");
         }
         if (!plugin->setProgram(index))
             return fail("the plug-in did not switch to program " + std::to_string(index));
     }
+    const VstInt32 programIndex = plugin->program();
+    const std::string programName = plugin->programName(programIndex);
+    if (plugin->numPrograms() > 0) warnAboutProgram(*plugin, programIndex);
 
     for (const auto& [name, value] : o.params) {
         VstInt32 index = -1;
@@ -407,6 +477,9 @@ int run(const Options& o) {
     SNDFILE* out = sf_open(o.output.c_str(), SFM_WRITE, &outInfo);
     if (!out) return fail("cannot write " + o.output + ": " + sf_strerror(nullptr));
     if (o.pcm24) sf_command(out, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    // No peak chunk: it carries the time of writing, and the same render
+    // should give the same bytes.
+    sf_command(out, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
 
     // Render in chunks of whole blocks.
     const std::size_t chunk =
@@ -463,10 +536,11 @@ int run(const Options& o) {
     else
         std::snprintf(realtime, sizeof realtime, "inf");
     std::printf(
-        "%s: peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, realtime %s, "
-        "%.2f s at %d Hz\n",
-        o.output.c_str(), stats.peak, decibels(stats.peak).c_str(), rms, decibels(rms).c_str(),
-        stats.clipped, realtime, audioSeconds, static_cast<int>(rate));
+        "%s: program %d \"%s\", peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, "
+        "realtime %s, %.2f s at %d Hz\n",
+        o.output.c_str(), static_cast<int>(programIndex), programName.c_str(), stats.peak,
+        decibels(stats.peak).c_str(), rms, decibels(rms).c_str(), stats.clipped, realtime,
+        audioSeconds, static_cast<int>(rate));
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");
@@ -487,5 +561,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarnet-render: %s\n%s", e.message.c_str(), kUsage);
         return kExitUsage;
     }
-    return run(options);
+    return options.list ? printProgramList(options) : run(options);
 }

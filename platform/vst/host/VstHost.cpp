@@ -127,16 +127,25 @@ VstInt32 VstPlugin::program() {
     return static_cast<VstInt32>(dispatch(effGetProgram));
 }
 
-std::string VstPlugin::textQuery(VstInt32 opcode, VstInt32 index, VstIntPtr value) {
+std::string VstPlugin::textQuery(VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                                 VstIntPtr* answer) {
     // Far more room than any limit allows; what the effect writes is cut at
     // the first NUL, or at the end of the buffer.
     char buffer[512] = {};
-    dispatch(opcode, index, value, buffer);
+    const VstIntPtr result = dispatch(opcode, index, value, buffer);
+    if (answer) *answer = result;
     return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
 std::string VstPlugin::programName(VstInt32 index) {
     return textQuery(effGetProgramNameIndexed, index, -1);
+}
+
+bool VstPlugin::programName(VstInt32 index, std::string* name) {
+    VstIntPtr answer = 0;
+    std::string text = textQuery(effGetProgramNameIndexed, index, -1, &answer);
+    if (name) *name = std::move(text);
+    return answer != 0;
 }
 
 namespace {
@@ -177,6 +186,15 @@ VstInt32 VstPlugin::findParameter(const std::string& name) {
     std::vector<std::string> names;
     for (VstInt32 i = 0; i < numParams(); ++i) names.push_back(paramName(i));
     return matchName(names, name, kVstMaxParamStrLen);
+}
+
+std::vector<unsigned char> VstPlugin::chunk(bool program) {
+    if (!(aeffect->flags & effFlagsProgramChunks)) return {};
+    void* data = nullptr;
+    const VstIntPtr size = dispatch(effGetChunk, program ? 1 : 0, 0, &data);
+    if (!data || size <= 0 || static_cast<std::size_t>(size) > kMaxChunkBytes) return {};
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return std::vector<unsigned char>(bytes, bytes + size);
 }
 
 std::string VstPlugin::effectName() {

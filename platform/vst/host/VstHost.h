@@ -83,12 +83,21 @@ public:
     VstInt32 program();
     // effGetProgramNameIndexed; empty when the effect refuses.
     std::string programName(VstInt32 index);
+    // The same, telling whether the effect answered at all (false: it holds
+    // no program at that index, or does not tell names by index).
+    bool programName(VstInt32 index, std::string* name);
     // Index of the program (parameter) with this name: an exact match first,
     // else the only match without regard to case, else the only name that the
     // interface's text limit cut short and that begins the given name; -1
     // when there is none or several.
     VstInt32 findProgram(const std::string& name);
     VstInt32 findParameter(const std::string& name);
+    // A copy of the state effGetChunk hands out: the whole bank, or the
+    // current program when `program` is true. Empty when the effect keeps no
+    // chunks (effFlagsProgramChunks unset), gives none, or names a size
+    // above kMaxChunkBytes.
+    std::vector<unsigned char> chunk(bool program);
+    static constexpr std::size_t kMaxChunkBytes = std::size_t{64} << 20;
     std::string effectName();
     std::string vendorString();
     std::string productString();
@@ -134,7 +143,8 @@ public:
 private:
     VstPlugin() = default;
     VstIntPtr answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
-    std::string textQuery(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0);
+    std::string textQuery(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
+                          VstIntPtr* answer = nullptr);
     void updateTimeInfo();
     void flushMidi(VstInt32 frames);
 

@@ -7,12 +7,16 @@
 #include "host/core/DAEError.h"
 #include "host/core/HostRoutines.h"
 #include "host/core/PlugInEntry.h"
+#include "host/core/ProcessGroup.h"
 #include "platform/mac/MacBundles.h"
+#include "platform/mac/MacResources.h"
 
 extern "C" int32_t NewMachOPlugIn(mac::CFBundleRef bundle);
 extern "C" void CloseMachOPlugIn();
 extern "C" protools::GetRoutineDescriptorProc _PI_GetRoutineDescriptor;
 extern "C" mac::CFBundleRef CProcessGroupGetBundleRef();
+extern "C" int32_t CProcessGroupUseResourceFile();
+extern "C" void CProcessGroupRestoreResourceFile(int32_t file);
 
 namespace {
 
@@ -95,6 +99,30 @@ TEST_F(Entry, TheDataExportHoldsTheDescriptorAndRoutinesReachTheLoadedGroup) {
     CloseMachOPlugIn();
     // After unloading the routine finds no group.
     EXPECT_EQ(getManufacturerName(255, name), -7003);
+}
+
+TEST_F(Entry, TheResourceFileEntriesUseAndRestoreTheBundlesMap) {
+    // This program has no resource table: the use fails and counts nothing.
+    SetPlugInBundleRef(bundle);
+    EXPECT_EQ(CProcessGroupUseResourceFile(), -7400);
+    EXPECT_EQ(gBundleResourceMapUseCount, 0);
+
+    mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(TYPE_RESOURCE_BUNDLE);
+    mac::CFBundleRef resources = mac::CFBundleCreate(nullptr, url);
+    mac::CFRelease(url);
+    ASSERT_NE(resources, nullptr);
+    SetPlugInBundleRef(resources);
+    const int16_t before = mac::CurResFile();
+    const int32_t previous = CProcessGroupUseResourceFile();
+    EXPECT_EQ(previous, before);
+    EXPECT_GT(mac::CurResFile(), 0);
+    EXPECT_NE(mac::CurResFile(), before);
+    EXPECT_EQ(gBundleResourceMapUseCount, 1);
+    CProcessGroupRestoreResourceFile(previous);
+    EXPECT_EQ(mac::CurResFile(), before);
+    EXPECT_EQ(gBundleResourceMapUseCount, 0);
+    SetPlugInBundleRef(nullptr);
+    mac::CFRelease(resources);
 }
 
 }  // namespace

@@ -1,32 +1,65 @@
-// The process group of the test module: one type, a manufacturer name, and
-// two operations that show the host's callback and reference arrived.
+// The process group of the test module: a framework group with three types
+// of keys 0, 1 and 3 (so one is listed until the host names a kind), a
+// product name, and two type operations that show the host's callback and
+// reference arrived.
+#include "host/core/PStrings.h"
 #include "host/core/PlugInEntry.h"
-#include "host/core/ProcessGroupInterface.h"
+#include "host/core/ProcessGroup.h"
+#include "host/core/ProcessType.h"
 #include "platform/FourCC.h"
 #include "tests/host/module/TestGroupIds.h"
 
 namespace {
 
-class TestGroup : public CProcessGroupInterface {
+class TestType : public CProcessType {
+public:
+    TestType(uint32_t typeID, uint32_t typeKey) : id(typeID) { SetTypeKey(typeKey); }
+
+    int32_t GetTypeID(uint32_t* typeID) override {
+        *typeID = id;
+        return 0;
+    }
+    int32_t GetNumInputs(int32_t, int16_t* count) override {
+        *count = 2;
+        return 0;
+    }
+    int32_t GetNumOutputs(int32_t, int16_t* count) override {
+        *count = 2;
+        return 0;
+    }
+    // Sends request 15 with two recognisable words (the first type only).
+    int32_t HandleSelector16() override {
+        if (id != kTestGroupTypeID) return 0;
+        return gProcessGroup->SendHostRequest15(kTestRequestWordA, kTestRequestWordB);
+    }
+    // Answers the host reference the group was given.
+    int32_t GetProcessNameId(int32_t, void** nameID) override {
+        *nameID = gProcessGroup->GetHostReference();
+        return 0;
+    }
+
+private:
+    uint32_t id;
+};
+
+class TestGroup : public CProcessGroup {
 public:
     int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
                               uint32_t* manufacturerID) override {
-        if (index != 1) return -7125;
-        *typeID = kTestGroupTypeID;
+        GetProcessTypeByIndex(static_cast<int16_t>(index))->GetTypeID(typeID);
         *productID = kTestGroupProductID;
         *manufacturerID = kTestGroupManufacturerID;
         return 0;
     }
-    int32_t CountTypes(int16_t* count) override {
-        *count = 1;
+    int32_t GetProductName(char* name, int32_t maxLength) override {
+        static const unsigned char kName[] = "\x0bZarnet Test";
+        SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
         return 0;
     }
-    // Sends request 15 with two recognisable words.
-    int32_t HandleSelector16() override { return SendHostRequest15(kTestRequestWordA, kTestRequestWordB); }
-    // Answers the host reference the group was given.
-    int32_t GetProcessNameId(uint32_t, int32_t, void** nameID) override {
-        *nameID = GetHostReference();
-        return 0;
+    void CreateProcessTypes() override {
+        AddProcessType(new TestType(kTestGroupAudioSuiteTypeID, 1));
+        AddProcessType(new TestType(kTestGroupRealTimeTypeID, 3));
+        AddProcessType(new TestType(kTestGroupTypeID, 0));
     }
 };
 

@@ -5,7 +5,10 @@
 
 #include "platform/FourCC.h"
 
+// The type of key 0, listed from the start, and those of keys 1 and 3.
 constexpr uint32_t kTestGroupTypeID = fourCC("ZtTy");
+constexpr uint32_t kTestGroupAudioSuiteTypeID = fourCC("ZtAS");
+constexpr uint32_t kTestGroupRealTimeTypeID = fourCC("ZtRT");
 constexpr uint32_t kTestGroupProductID = fourCC("ZtPr");
 constexpr uint32_t kTestGroupManufacturerID = fourCC("Zrnt");
 constexpr intptr_t kTestRequestWordA = 0x1234;

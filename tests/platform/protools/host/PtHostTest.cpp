@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "tests/host/module/TestGroupIds.h"
 
@@ -13,7 +14,13 @@ using protools::host::PtHostOptions;
 using protools::host::PtModule;
 namespace calls = protools::host::calls;
 
-std::unique_ptr<PtModule> loadTestModule(const PtHostOptions& options = {}) {
+PtHostOptions withFrameworks() {
+    PtHostOptions options;
+    options.frameworksFolder = ZARNET_SIM_DIR;
+    return options;
+}
+
+std::unique_ptr<PtModule> loadTestModule(const PtHostOptions& options = withFrameworks()) {
     std::string error;
     auto module = PtModule::load(TEST_GROUP_MODULE, options, &error);
     EXPECT_NE(module, nullptr) << error;
@@ -41,6 +48,7 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
     auto module = loadTestModule();
     ASSERT_NE(module, nullptr);
 
+    // Only the type of key 0 is listed until the host names a kind.
     int16_t types = 0;
     EXPECT_EQ(module->call<calls::CountTypes>(&types), 0);
     EXPECT_EQ(types, 1);
@@ -49,7 +57,23 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
     EXPECT_EQ(type, kTestGroupTypeID);
     EXPECT_EQ(product, kTestGroupProductID);
     EXPECT_EQ(manufacturer, kTestGroupManufacturerID);
-    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(2u, &type, &product, &manufacturer), -7125);
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(4u, &type, &product, &manufacturer), -7125);
+
+    // Naming the real-time kind lists its type second.
+    EXPECT_EQ(module->call<calls::EnableTypesWithKey>(3), 0);
+    EXPECT_EQ(module->call<calls::CountTypes>(&types), 0);
+    EXPECT_EQ(types, 2);
+    uint32_t second = 0;
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(2u, &second, &product, &manufacturer), 0);
+    EXPECT_EQ(second, kTestGroupRealTimeTypeID);
+
+    // Unknown types and processes reach the host as their codes.
+    char name[64] = {};
+    EXPECT_EQ(module->call<calls::GetTypeName>(fourCC("????"), 63, name), 0);
+    EXPECT_EQ(std::string(name + 1, static_cast<size_t>(name[0])), "Zarnet Test");
+    EXPECT_EQ(module->call<calls::GetTypeName>(fourCC("None"), 63, name), -7125);
+    int32_t value = 0;
+    EXPECT_EQ(module->call<calls::GetControlValue>(type, 1, 1, &value), -7126);
 
     void* reference = nullptr;
     EXPECT_EQ(module->call<calls::GetProcessNameId>(type, 1u, &reference), 0);
