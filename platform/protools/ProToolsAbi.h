@@ -469,3 +469,67 @@ inline constexpr char kRoutineDescriptorSymbol[] = "_PI_GetRoutineDescriptor";
 constexpr uint32_t kSelectorCount = 176;
 
 }  // namespace protools
+
+// ---- The host's object registry and the real-time render (our layout) -----
+namespace protools {
+
+// Kinds an object announces itself with when it is created.
+constexpr int32_t kRegistryKindPlugIn = 3;
+constexpr int32_t kRegistryKindInput = 4;
+constexpr int32_t kRegistryKindOutput = 5;
+constexpr int32_t kRegistryKindWorker = 7;
+constexpr int32_t kRegistryKindData = 8;
+
+// The first word of a description.
+constexpr DescriptionWord kDescribeObject = 1;      // plug-in, port or data block
+constexpr DescriptionWord kDescribeWorker = 6;
+constexpr DescriptionWord kDescribeRunBegin = 2;
+constexpr DescriptionWord kDescribeRunEnd = 3;
+
+// Words of a plug-in's description before its input count: the kind word
+// and the five identity words.
+constexpr int kDescribedIdentityWords = 5;
+// Sets a worker lists (data blocks, inputs, outputs and one left empty).
+constexpr DescriptionWord kWorkerSetCount = 4;
+
+// The registry the host hands out for request 18 (written through the
+// address the request passes as its parameter argument). Called on the
+// host's main thread; results are 16-bit host error codes.
+class IHostObjectRegistry {
+public:
+    virtual int16_t ObjectCreated(void* object, int32_t kind) = 0;
+    virtual int16_t ObjectDeleted(void* object) = 0;
+    // While it handles a data block's description the registry may write
+    // the address of storage it provides through the block's
+    // host-storage address (the description's fourth word).
+    virtual int16_t DescribeObject(void* object, FlatDescription* description) = 0;
+
+protected:
+    ~IHostObjectRegistry() = default;
+};
+constexpr int16_t kRequestHostRegistry = 18;
+
+// The values an adaptor shares with the host and its render callbacks: the
+// storage of its custom data block. Addresses are pointer-sized, the counts
+// 32-bit, packed in this order with no padding.
+struct RTASCustomData {
+    void* process;                          // the adapted process
+    HostConnection** inputConnectionTable;  // index = port number - 1
+    HostConnection** outputConnectionTable;
+    int32_t inputCount;                     // regular input ports
+    int32_t outputCount;
+    int32_t extraInputNumber;               // port number of the extra input, 0 = none
+    int32_t useHostFrameCount;              // 0: blocks of kDefaultRenderFrames
+};
+static_assert(sizeof(void*) == 8, "the custom data layout below is the 64-bit one");
+static_assert(offsetof(RTASCustomData, process) == 0);
+static_assert(offsetof(RTASCustomData, inputConnectionTable) == 8);
+static_assert(offsetof(RTASCustomData, outputConnectionTable) == 16);
+static_assert(offsetof(RTASCustomData, inputCount) == 24);
+static_assert(offsetof(RTASCustomData, outputCount) == 28);
+static_assert(offsetof(RTASCustomData, extraInputNumber) == 32);
+static_assert(offsetof(RTASCustomData, useHostFrameCount) == 36);
+static_assert(sizeof(RTASCustomData) == 40);
+constexpr int32_t kDefaultRenderFrames = 32;
+
+}  // namespace protools

@@ -17,6 +17,7 @@ struct CallbackScript {
     std::mutex mutex;
     std::map<int16_t, int16_t> answers;
     std::vector<HostRequestRecord> log;
+    IHostObjectRegistry* registry = nullptr;
 };
 CallbackScript& script() {
     static CallbackScript instance;
@@ -35,6 +36,15 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
     CallbackScript& s = script();
     std::lock_guard<std::mutex> lock(s.mutex);
     HostRequestRecord record{request, {}};
+    // Request 18 passes an address, not a handle: it is never read as one.
+    if (request == kRequestHostRegistry) {
+        s.log.push_back(std::move(record));
+        const auto answer = s.answers.find(request);
+        if (answer != s.answers.end()) return answer->second;
+        if (!s.registry) return kNoRegistry;
+        if (parameters) *reinterpret_cast<IHostObjectRegistry**>(parameters) = s.registry;
+        return 0;
+    }
     if (parameters && mac::IsValidHandle(parameters)) {
         const int64_t size = mac::GetHandleSize(parameters);
         const auto* bytes = reinterpret_cast<const uint8_t*>(*parameters);
@@ -43,7 +53,12 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
     s.log.push_back(std::move(record));
     const auto answer = s.answers.find(request);
     if (answer != s.answers.end()) return answer->second;
-    return request == 18 ? kNoRegistry : 0;
+    return 0;
+}
+
+void PtModule::serveRegistry(IHostObjectRegistry* registry) {
+    std::lock_guard<std::mutex> lock(script().mutex);
+    script().registry = registry;
 }
 
 void PtModule::setRequestAnswer(int16_t request, int16_t answer) {

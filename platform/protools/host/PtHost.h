@@ -27,7 +27,7 @@
 
 namespace protools::host {
 
-// The answer to request 18 (the host registry), which this host does not keep.
+// The answer to request 18 (the host registry) while no registry is served.
 constexpr int16_t kNoRegistry = -1;
 
 // One request the module made through the host callback.
@@ -98,6 +98,10 @@ public:
     static void clearScript();
     static std::vector<HostRequestRecord> requests();
     static int16_t HostCallback(int16_t request, ComponentRecord* component, char** parameters);
+    // Request 18 writes `registry` through its parameter argument (the
+    // address of the plug-in's registry pointer) and answers 0; null: the
+    // request answers kNoRegistry. Not cleared by clearScript.
+    static void serveRegistry(IHostObjectRegistry* registry);
 
 private:
     PtModule() = default;
