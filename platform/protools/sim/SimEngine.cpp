@@ -261,7 +261,3 @@ ZRN_SIM_EXPORT int16_t FicSDSDoneWithToken(SDSToken*) { return notOffered("FicSD
 ZRN_SIM_EXPORT int16_t FicSDSGetTokenAndTaskVal(EngineObject, int32_t, void**, SDSToken**) {
     return notOffered("FicSDSGetTokenAndTaskVal");
 }
-ZRN_SIM_EXPORT int16_t FicRegisterDirectMIDIClient(int32_t, void*, SFicPlugInSpec*, void*) {
-    return notOffered("FicRegisterDirectMIDIClient");
-}
-ZRN_SIM_EXPORT int16_t FicUnRegisterDirectMIDIClient(void*) { return notOffered("FicUnRegisterDirectMIDIClient"); }
