@@ -10,7 +10,7 @@ EffectMIDIConnection::EffectMIDIConnection(EffectMIDIConnectionOwner& connection
 
 int32_t EffectMIDIConnection::OpenMIDINode() {
     if (nodeOpen) return kDAENoErr;
-    MIDINodeIDSet* group = owner.GroupNodeIDs();
+    MIDINodeIDGroup* group = owner.GroupNodeIDs();
     if (group) group->ClaimNodeID(nodeID);
     midiBlock.blockNodeID = nodeID;
     int32_t result = kDAENoErr;
@@ -38,7 +38,7 @@ int32_t EffectMIDIConnection::CloseMIDINode() {
     if (result != kDAENoErr) return result;   // still registered: keep the ID and the block
     nodeOpen = false;
     midiBlock = ProcessMIDIBlock{};
-    if (MIDINodeIDSet* group = owner.GroupNodeIDs()) group->ReleaseNodeID(nodeID);
+    if (MIDINodeIDGroup* group = owner.GroupNodeIDs()) group->ReleaseNodeID(nodeID);
     return kDAENoErr;
 }
 
@@ -72,7 +72,7 @@ int32_t EffectMIDIConnection::SetMIDIChunk(const SFicPlugInChunk* chunk) {
                        midiParser.GetLong(kMIDINodeIDKey, &restored) ||
                        midiParser.GetLong(kMIDIOMSNodeIDKey, &restored);
     if (!found || !nodeOpen) return kMIDIChunkRefused;
-    MIDINodeIDSet* group = owner.GroupNodeIDs();
+    MIDINodeIDGroup* group = owner.GroupNodeIDs();
     if (group) group->ReleaseNodeID(nodeID);
     nodeID = restored;
     if (group) group->ClaimNodeID(nodeID);

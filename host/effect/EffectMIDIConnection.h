@@ -34,9 +34,9 @@ inline constexpr char kMIDIOMSNodeIDKey[] = "OMS Node ID";
 // What the owning process supplies.
 class EffectMIDIConnectionOwner {
 public:
-    // The group's node-ID set when the process's group hands out node IDs;
-    // null otherwise (the node ID is then kept without claiming).
-    virtual MIDINodeIDSet* GroupNodeIDs() = 0;
+    // The process's group when it hands out node IDs (a MIDI-capable
+    // group); null otherwise, and the node ID is then kept without claiming.
+    virtual MIDINodeIDGroup* GroupNodeIDs() = 0;
     // Registers the process as a direct MIDI client of `version`, the block
     // given as both node arguments; the engine stores its client object in
     // `block->service`. The engine's 16-bit answer, sign-extended.

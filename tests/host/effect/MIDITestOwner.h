@@ -13,9 +13,9 @@
 
 class MIDITestOwner final : public EffectMIDIConnectionOwner {
 public:
-    explicit MIDITestOwner(MIDINodeIDSet* groupIDs) : group(groupIDs) {}
+    explicit MIDITestOwner(MIDINodeIDGroup* groupIDs) : group(groupIDs) {}
 
-    MIDINodeIDSet* GroupNodeIDs() override { return group; }
+    MIDINodeIDGroup* GroupNodeIDs() override { return group; }
     int32_t RegisterMIDIClient(int32_t version, protools::ProcessMIDIBlock* block) override {
         versionsTried.push_back(version);
         protools::SFicPlugInSpec spec{};
@@ -33,7 +33,7 @@ public:
         return connection.MIDIParser().GetChunkSize();
     }
 
-    MIDINodeIDSet* group;
+    MIDINodeIDGroup* group;
     bool addNodeIDEntry = false;
     std::vector<int32_t> versionsTried;
     EffectMIDIConnection connection{*this};
