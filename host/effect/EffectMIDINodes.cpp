@@ -72,9 +72,11 @@ int32_t CEffectMIDIBufferedNode::ReleaseSlot() {
     if (!KnownKind() || !block) return kMIDINodeRefused;
     int32_t result = 0;
     if (kind == kMIDIChannelNode) {
-        // The engine closes only a slot this node really holds; the table
-        // entry goes either way.
-        if (HoldsChannelSlot() && block->serviceVersion != 0 && block->service) {
+        // The engine closes only a slot the block's table still gives this
+        // node (a cleared block may have handed it to another since); the
+        // node lets go of its slot either way.
+        if (HoldsChannelSlot() && block->channelSlots[channelSlot] == this && block->serviceVersion != 0 &&
+            block->service) {
             result = block->service->CloseChannelNode(channelSlot);
         }
     }

@@ -79,6 +79,16 @@ TEST_F(MIDIConnection, ARefusedCloseKeepsTheRegistrationAndTheNodeID) {
     EXPECT_FALSE(group.Contains(1));
     EXPECT_EQ(connection.Block().channelSlots[0], nullptr);
     EXPECT_EQ(node->GetNumPackets(), 0);   // the block no longer has a service
+
+    // Opened again, the slot goes to a new node; the old node letting go of
+    // its stale slot leaves the new node's open.
+    ASSERT_EQ(connection.OpenMIDINode(), 0);
+    auto fresh = std::make_unique<CEffectMIDIRTASBufferedNode>(&connection.Block(), kMIDIChannelNode, "New", 0);
+    ASSERT_EQ(fresh->Open(0, 1), 0);
+    EXPECT_EQ(fresh->ChannelSlot(), 0);
+    EXPECT_EQ(node->ReleaseSlot(), 0);
+    EXPECT_TRUE(this->node(connection.Block().service, 0).open);
+    EXPECT_EQ(connection.Block().channelSlots[0], fresh.get());
 }
 
 TEST_F(MIDIConnection, WithoutANodeIDGroupTheIDIsKeptUnclaimed) {
