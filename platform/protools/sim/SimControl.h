@@ -15,7 +15,8 @@
 namespace protools::sim {
 
 // Error the simulated engine answers for services it does not offer (the
-// direct MIDI client; the automation service while it is switched off).
+// automation service while it is switched off, a MIDI client version outside
+// the accepted set).
 constexpr int16_t kNotOffered = -4;
 // Error for a handle or record the library does not know.
 constexpr int16_t kUnknownHandle = -50;
@@ -140,6 +141,67 @@ inline constexpr char kDSPManagerControlSymbol[] = "ZarnetSimDSPManagerControl";
 using EngineControlProc = const EngineControl* (*)();
 using DSIControlProc = const DSIControl* (*)();
 using DSPManagerControlProc = const DSPManagerControl* (*)();
+
+// ---- Engine: the direct MIDI client service ------------------------------
+// FicRegisterDirectMIDIClient(version, where, spec, second) accepts the
+// versions a test allows (1 to 7 after a reset; any other answers
+// kVersionNotOffered), makes one client object and stores its address in the
+// first word at `where` (the plug-in passes its MIDI block there). A client's
+// nodes are numbered 0 to 15 for the channel slots and kAllChannelNode for
+// the all-channel node; node n's packets are in buffer entry 1 + n. The
+// client logs its operations by name with their number arguments
+// ("OpenChannelNode 0 1 7"), all but the tempo, which a render may ask for.
+constexpr int16_t kVersionNotOffered = kNotOffered;
+constexpr int32_t kAllChannelNode = 16;
+constexpr int32_t kMIDINodeCount = 17;
+
+struct MIDIClientInfo {
+    int32_t version;            // the version the registration asked for
+    bool specGiven;             // a plug-in spec came with it, copied below
+    SFicPlugInSpec spec;
+    void* firstNode;            // the two node arguments as given
+    void* secondNode;
+};
+
+struct MIDINodeInfo {
+    bool open;
+    int32_t flags;              // as opened
+    int32_t extra;              // channel nodes: the extra word opened with
+    int32_t channel;            // channel nodes: the last channel set, 0 until set
+    char name[256];             // channel nodes: the name opened with or last given
+    int32_t queued;             // packets waiting for the next block
+};
+
+struct MIDIClientControl {
+    // The versions a registration may ask for; a count of 0 refuses all.
+    void (*setAcceptedVersions)(const int32_t* versions, int32_t count);
+    // While on, registrations answer 0 but make no client and store nothing.
+    void (*setRegisterWithoutClient)(bool on);
+    // The tempo every client reports; 120 after a reset.
+    void (*setTempo)(double beatsPerMinute);
+    // Live clients in the order they were registered.
+    int32_t (*clientCount)();
+    DirectMIDIClient* (*clientAt)(int32_t index);   // null out of range
+    // False, writing nothing, for a client that is not live.
+    bool (*clientInfo)(DirectMIDIClient* client, MIDIClientInfo* info);
+    bool (*nodeInfo)(DirectMIDIClient* client, int32_t node, MIDINodeInfo* info);
+    // Bit n set while node n is open; 0 for a client that is not live.
+    uint32_t (*openNodes)(DirectMIDIClient* client);
+    // Queues a packet for an open node: it is delivered by the next
+    // nextBlock. kUnknownHandle for a client that is not live or a node
+    // that is not open.
+    int16_t (*queuePacket)(DirectMIDIClient* client, int32_t node, const MIDIPacket* packet);
+    // Starts a block for every client: each node's buffer then holds exactly
+    // the packets queued for it since the last block, or none.
+    void (*nextBlock)();
+    // Writes buffer entry `entry` (0 to 17) as a careless engine might: the
+    // given count, and packets from the node's store or a null pointer.
+    // Replaced by the next nextBlock.
+    int16_t (*setRawPacketBuffer)(DirectMIDIClient* client, int32_t entry, int32_t count, bool withPackets);
+};
+
+inline constexpr char kMIDIClientControlSymbol[] = "ZarnetSimMIDIClientControl";
+using MIDIClientControlProc = const MIDIClientControl* (*)();
 
 }  // namespace protools::sim
 

@@ -1,7 +1,7 @@
 // The simulated engine framework: servers, objects, critical sections, a
 // gestalt table and the automation service (names, listeners, token queues),
 // enough for the plug-in's group and processes to start, stop and exchange
-// automation tokens; its direct MIDI client service answers kNotOffered.
+// automation tokens. Its direct MIDI client service lives in SimMidiClient.cpp.
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -156,7 +156,6 @@ int32_t objectType(void* object) {
     return handle ? handle->type : -1;
 }
 
-int16_t notOffered(const char* function) { return static_cast<int16_t>(called(function, {}, kNotOffered)); }
 
 // ---- Automation service ------------------------------------------------------
 
@@ -586,9 +585,3 @@ ZRN_SIM_EXPORT int16_t FicSDSDoneWithToken(SDSToken* token) {
     delete[] bytes;
     return 0;
 }
-
-// ---- Direct MIDI client: not offered ---------------------------------------
-ZRN_SIM_EXPORT int16_t FicRegisterDirectMIDIClient(int32_t, void*, SFicPlugInSpec*, void*) {
-    return notOffered("FicRegisterDirectMIDIClient");
-}
-ZRN_SIM_EXPORT int16_t FicUnRegisterDirectMIDIClient(void*) { return notOffered("FicUnRegisterDirectMIDIClient"); }
