@@ -152,6 +152,14 @@ bool ZrnEditor::open(void* parentWindow) {
     CBitmap* background = bitmap(kMainBackground);
     if (background->getWidth() < 1 || background->getHeight() < 1) showOutOfMemoryAlert();
     frame = new CFrame(CRect(0, 0, rect.right, rect.bottom), parentWindow, this);
+    if (!frame->isOpen()) {
+        // No window could be made in the host's (no display, or a visual
+        // the editor cannot draw on): the editor stays closed.
+        delete frame;
+        frame = nullptr;
+        systemWindow = nullptr;
+        return false;
+    }
     frame->setBackground(background);
 
     CBitmap* pageBack = bitmap(kMainPageBackground);
@@ -365,11 +373,13 @@ void ZrnEditor::setParameter(int32_t index, float value) {
 }
 
 void ZrnEditor::idle() {
+    // Input first, so that what it changed is drawn in this same pass.
+    handleWindowEvents();
     pollFileDialog();
     applyPostedState();
     if (!frame) return;
     followLearnState();
-    AEffGUIEditor::idle();
+    drawChanges();
 }
 
 void ZrnEditor::applyPostedState() {

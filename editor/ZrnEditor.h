@@ -74,15 +74,17 @@ public:
     const ERect& windowRect() const { return rect; }
     // The window's size, also while it is closed; always true.
     bool getRect(ERect** rect) override;
-    // Builds the frame and the main page; a null parent window builds it
-    // headless. A second open without close first drops the old views.
+    // Builds the frame and the main page in a child of the host's X11
+    // window; a null parent window builds it headless. A second open
+    // without close first drops the old views and window. False, with the
+    // editor closed, when no window can be made in the parent.
     bool open(void* parentWindow) override;
     // Deletes every view (those off the shown page too), releases the
     // pictures and ends MIDI learn.
     void close() override;
     bool isOpen() override { return frame != nullptr; }
-    // Applies what the effect posted, follows the learn state, then lets
-    // the frame redraw what changed.
+    // Reads the window's events, applies what the effect posted, follows
+    // the learn state, then lets the frame redraw and show what changed.
     void idle() override;
     // Keys: a text being edited takes them first, then Tab and the arrows
     // drive the lists and Alt the link mode of the machine page.

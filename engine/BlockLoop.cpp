@@ -188,6 +188,7 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     plan.mixNorm = mixNorm[r];
     for (int c = 0; c < kNumChannels; ++c) {
         const bool used = c < channelCount;
+        plan.delayRead[c] = nullptr;
         plan.mixCount[c] = used ? s.mixCount[r][c] : 0;
         plan.panCount[c] = used ? s.panCount[r][c] : 0;
         plan.out[c] = p.chanOutBtn[r][c] != 0;
@@ -204,6 +205,53 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
 
 // One sample of a row: source, mix, amp, process, modulation and output
 // steps, channel by channel.
+uint32_t ZrnEngine::takenEachSample(const RowPlan& plan, int r, int channelCount) const {
+    using Send = RowPlan::Send;
+    const ZrnEngineState& s = *state;
+    const int channels = std::min(plan.channels, channelCount);
+    // Whether a count is set for every channel the row computes.
+    const auto counted = [&](const int16_t (&count)[kNumRows][kNumChannels]) {
+        for (int c = 0; c < channels; ++c) {
+            if (count[r][c] == 0) return false;
+        }
+        return true;
+    };
+    // The sends no step of the row reads leave its accumulators filled (and
+    // those of Pan and Mod A / Mod B are not the discard's).
+    uint32_t taken = RowPlan::bitOf(Send::Ampl) | RowPlan::bitOf(Send::Ring) | RowPlan::bitOf(Send::Pan) |
+                     RowPlan::bitOf(Send::ModA) | RowPlan::bitOf(Send::ModB);
+    bool mixed = true;
+    for (int c = 0; c < channels; ++c) mixed = mixed && plan.mixCount[c] != 0;
+    if (mixed) taken |= RowPlan::bitOf(Send::Mix);
+    const int wave = plan.wave;
+    if (wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare || wave == kWaveSaw ||
+        wave == kWaveSineLFO) {
+        taken |= RowPlan::bitOf(Send::Freq) | RowPlan::bitOf(Send::PitchFreq);
+        if (plan.process == kProcPhaseShape) taken |= RowPlan::bitOf(Send::Phase);
+    }
+    if (!plan.runProcess) return taken;
+    switch (plan.process) {
+        case kProcDelay:
+        case kProcSampHold:
+            if (plan.process == kProcDelay && plan.delayRead[0] != nullptr) break;
+            if (counted(s.delayModCount)) taken |= RowPlan::bitOf(Send::Delay);
+            if (counted(s.pitchDelayModCount)) taken |= RowPlan::bitOf(Send::PitchDelay);
+            break;
+        case kProcLowPass:
+        case kProcHighPass:
+        case kProcBandPass:
+            taken |= RowPlan::bitOf(Send::FilterFreq) | RowPlan::bitOf(Send::FilterQ) |
+                     RowPlan::bitOf(Send::PitchFilter);
+            break;
+        case kProcRaiseToPwr:
+            if (counted(s.powerModCount)) taken |= RowPlan::bitOf(Send::Power);
+            break;
+        default:
+            break;
+    }
+    return taken;
+}
+
 template <int Process>
 void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
@@ -215,8 +263,18 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
         M = mixStep(plan, r, c, M);
         M = ampStep(r, c, M);
         float W = 0.0f;
-        if (plan.runProcess) M = processSample(process, r, c, j, M, W, plan.line[c]);
-        if (j == 0 || plan.receives) discardUnreadSums(r, c);
+        if (plan.runProcess) {
+            if constexpr (Process == kProcDelay || Process == kAnyProcess) {
+                if (plan.delayRead[c]) {
+                    M = preparedDelayStep(plan, c, j, M);
+                } else {
+                    M = processSample(process, r, c, j, M, W, plan.line[c]);
+                }
+            } else {
+                M = processSample(process, r, c, j, M, W, plan.line[c]);
+            }
+        }
+        if (j == 0 || plan.discardEach) discardUnreadSums(r, c);
         modulationStep(plan, r, c, 0, M, W);
         modulationStep(plan, r, c, 1, M, W);
         outputStep(plan, r, c, M, channelCount, bus);
@@ -285,31 +343,81 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
             planBlockSource(plans[r], r, channelCount, sampleCount);
         }
     }
+    // What each row's accumulators can receive during the block: what the
+    // other rows send, and a Sine LFO's own sweep.
+    uint32_t sent[kNumRows] = {};
+    for (int r = 0; r < kNumRows; ++r) {
+        if (!on[r]) continue;
+        for (const RowPlan::Slot& slot : plans[r].slot) {
+            if (slot.send != RowPlan::Send::None) sent[slot.dest] |= RowPlan::bitOf(slot.send);
+        }
+    }
+    using Send = RowPlan::Send;
+
+    // Delay rows whose delay only their own sweep moves read their lines
+    // ahead of the samples, in runs of samples whose reads take nothing
+    // written within the run.
+    blockWritePos = s.writePos & delayMask;
+    bool readsAhead[kNumRows] = {};
+    bool anyReadsAhead = false;
+    int32_t* safeFrom = readSafeFrom.get();
+    if (!freshLap && safeFrom && sampleCount <= static_cast<uint32_t>(blockSize)) {
+        std::fill(safeFrom, safeFrom + sampleCount, 0);
+        const uint32_t moved = RowPlan::bitOf(Send::Delay) | RowPlan::bitOf(Send::PitchDelay);
+        for (int r = 0; r < kNumRows; ++r) {
+            if (!on[r] || plans[r].process != kProcDelay || !plans[r].runProcess) continue;
+            if (delayChangedPrev[r] || (sent[r] & moved) != 0) continue;
+            readsAhead[r] = planDelayReads(plans[r], r, sampleCount, safeFrom);
+            anyReadsAhead = anyReadsAhead || readsAhead[r];
+        }
+    }
+    // A row whose own steps take every kind that reaches it has nothing
+    // left to discard after the first sample. (A Delay row that reads
+    // ahead does not add its own sweep to its delay sum.)
+    for (int r = 0; r < kNumRows; ++r) {
+        if (!on[r]) continue;
+        RowPlan& plan = plans[r];
+        const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
+        const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
+        plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
+    }
     // The channel sums of the sample being computed (the state's outBus).
     float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};
 
-    for (uint32_t j = 0; j < sampleCount; ++j) {
-        samplesLeft = sampleCount - j;
-        for (int r = 0; r < kNumRows; ++r) {
-            if (on[r]) {
-                const RowPlan& plan = plans[r];
-                plan.sample(*this, plan, r, j, channelCount, bus);
-            }
-            if (j == 0 || panned[r]) {
-                for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
+    for (uint32_t j0 = 0; j0 < sampleCount;) {
+        // The next run of samples, and the reads ahead that it takes.
+        uint32_t j1 = sampleCount;
+        if (anyReadsAhead) {
+            j1 = j0 + 1;
+            while (j1 < sampleCount && safeFrom[j1] <= static_cast<int32_t>(j0)) ++j1;
+            for (int r = 0; r < kNumRows; ++r) {
+                if (readsAhead[r]) readDelayLines(plans[r], r, j0, j1);
             }
         }
+        for (uint32_t j = j0; j < j1; ++j) {
+            samplesLeft = sampleCount - j;
+            for (int r = 0; r < kNumRows; ++r) {
+                if (on[r]) {
+                    const RowPlan& plan = plans[r];
+                    plan.sample(*this, plan, r, j, channelCount, bus);
+                }
+                if (j == 0 || panned[r]) {
+                    for (int c = 0; c < channelCount; ++c) s.panSum[r][c] = 0.0f;
+                }
+            }
 
-        outputStage(bus, outputs, channelCount, j, replacing);
+            outputStage(bus, outputs, channelCount, j, replacing);
 
-        // The shared write position of all delay lines.
-        ++s.writePos;
-        writePosF += 1.0f;
-        if (s.writePos > lineLength - 1) {
-            s.writePos -= lineLength;
-            writePosF = static_cast<float>(s.writePos);
-            freshLap = false;
+            // The shared write position of all delay lines.
+            ++s.writePos;
+            writePosF += 1.0f;
+            if (s.writePos > lineLength - 1) {
+                s.writePos -= lineLength;
+                writePosF = static_cast<float>(s.writePos);
+                freshLap = false;
+            }
         }
+        j0 = j1;
     }
     for (int c = 0; c < kNumChannels; ++c) s.outBus[c] = bus[c];
 }

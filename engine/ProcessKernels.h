@@ -45,6 +45,15 @@ inline float boundLineSample(float x) {
     return x > 0.0f ? kLineBound : -kLineBound;
 }
 
+// Four-point Lagrange interpolation between the line samples y0 .. y3 that
+// lie base .. base - 3 samples back, at the fraction t = base - d of the
+// delay d (t in (1, 2] for d >= 0).
+inline float lagrange4(float y0, float y1, float y2, float y3, float t) {
+    return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
+           y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +
+           y3 * t * (t - 1.0f) * (t - 2.0f) * 0.16666667f;
+}
+
 // "Env. Follow": one sample. level is the row's envelope level (state).
 inline float envelopeFollow(float& level, float fract, float gain, float threshold, float x) {
     level = fract * level + std::fabs(x);
@@ -104,6 +113,27 @@ inline float raiseToPower(PowerMemo& memo, float x, double e, float power) {
     if (memo.valid && memo.x == xb && memo.e == eb && memo.power == pb) return memo.y;
     memo = {xb, pb, eb, raiseToPower(x, e, power), true};
     return memo.y;
+}
+
+// The last modulated exponent of a row, pow(base, m), with its arguments:
+// both channels of a row often receive the same modulation, and a square or
+// held modulator sends the same value for many samples.
+struct ExponentMemo {
+    uint64_t base = 0;
+    uint32_t m = 0;
+    double e = 0.0;
+    bool valid = false;
+};
+
+// pow(base, m) through the memo: the same arguments give the stored result.
+inline double modulatedExponent(ExponentMemo& memo, double base, float m) {
+    uint64_t bb;
+    uint32_t mb;
+    std::memcpy(&bb, &base, sizeof bb);
+    std::memcpy(&mb, &m, sizeof mb);
+    if (memo.valid && memo.base == bb && memo.m == mb) return memo.e;
+    memo = {bb, mb, std::pow(base, static_cast<double>(m)), true};
+    return memo.e;
 }
 
 // Coefficients of the two-pole filters.

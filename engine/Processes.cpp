@@ -1,6 +1,7 @@
 // What a row does to its signal, one sample at a time: follow its envelope,
 // shift it, bend it by a power, delay it, hold it, or filter it with one of
 // the two-pole filters. Pitch tracking has a file of its own.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ProcessKernels.h"
@@ -23,6 +24,34 @@ float* ZrnEngine::lineOf(int r, int c) const {
 
 namespace {
 
+// What the Delay and S/H modulation add to the delay B of a Delay row: S
+// the sum of the ordinary senders (used when `other`), P that of the
+// tracker rows (used when `pitch`).
+inline float delayModOffset(bool other, bool pitch, float B, float S, float P) {
+    if (other && pitch) return B * S + P;
+    if (other) return B * S;
+    if (pitch) return P;
+    return 0.0f;
+}
+
+// The four line samples around a delay whose whole part, plus 2, is base:
+// base .. base - 3 samples back from the write index w.
+inline void fourPoints(const float* line, int32_t w, int32_t base, int32_t mask, float (&y)[4]) {
+    const int32_t i0 = (w - base) & mask;
+    if (i0 <= mask - 3) {
+        // The four points lie in order within the line (the usual case).
+        y[0] = line[i0];
+        y[1] = line[i0 + 1];
+        y[2] = line[i0 + 2];
+        y[3] = line[i0 + 3];
+    } else {
+        y[0] = line[i0];
+        y[1] = line[(w - base + 1) & mask];
+        y[2] = line[(w - base + 2) & mask];
+        y[3] = line[(w - base + 3) & mask];
+    }
+}
+
 // The time-base table for one column; see ZrnEngine::timeBase.
 template <ZrnEngine::TimeBase column>
 inline float timeBaseOf(ZrnEngineState& s, int r, int c, float B, float* offset) {
@@ -35,14 +64,7 @@ inline float timeBaseOf(ZrnEngineState& s, int r, int c, float B, float* offset)
     if (pitch) s.pitchDelaySum[r][c] = 0.0f;
 
     if constexpr (column == TB::Delay) {
-        float off = 0.0f;
-        if (other && pitch) {
-            off = B * S + P;
-        } else if (other) {
-            off = B * S;
-        } else if (pitch) {
-            off = P;
-        }
+        const float off = delayModOffset(other, pitch, B, S, P);
         if (offset) *offset = off;
         return B + off;
     } else if constexpr (column == TB::SampHold) {
@@ -89,7 +111,7 @@ float ZrnEngine::processSample(int process, int r, int c, uint32_t j, float M, f
         case kProcRaiseToPwr: {
             double e = std::fabs(static_cast<double>(p.power[r]));
             if (state->powerModCount[r][c] != 0) {
-                e = std::pow(e, static_cast<double>(state->powerModSum[r][c]));
+                e = zrn::modulatedExponent(exponentMemo[r], e, state->powerModSum[r][c]);
                 state->powerModSum[r][c] = 0.0f;
             }
             return zrn::raiseToPower(powerMemo[r], M, e, p.power[r]);
@@ -148,30 +170,93 @@ float ZrnEngine::delayStep(int r, int c, uint32_t j, float M, float* line) {
     // lies below 2^23 in magnitude (the mask of a line is below 2^20): it
     // converts to int32 as it is.
     const int32_t base = static_cast<int32_t>(d) + 2;
-    const int32_t i0 = (w - base) & mask;
-    float y0, y1, y2, y3;
-    if (i0 <= mask - 3) {
-        // The four points lie in order within the line (the usual case).
-        y0 = line[i0];
-        y1 = line[i0 + 1];
-        y2 = line[i0 + 2];
-        y3 = line[i0 + 3];
-    } else {
-        y0 = line[i0];
-        y1 = line[(w - base + 1) & mask];
-        y2 = line[(w - base + 2) & mask];
-        y3 = line[(w - base + 3) & mask];
-    }
+    float y[4];
+    fourPoints(line, w, base, mask, y);
     if (freshLap) [[unlikely]] {
-        if (unwritten(i0)) y0 = 0.0f;
-        if (unwritten((w - base + 1) & mask)) y1 = 0.0f;
-        if (unwritten((w - base + 2) & mask)) y2 = 0.0f;
-        if (unwritten((w - base + 3) & mask)) y3 = 0.0f;
+        for (int32_t k = 0; k < 4; ++k) {
+            if (unwritten((w - base + k) & mask)) y[k] = 0.0f;
+        }
     }
-    const float t = static_cast<float>(base) - d;
-    return y0 * (t - 1.0f) * (t - 2.0f) * (t - 3.0f) * -0.16666667f +
-           y1 * t * (t - 2.0f) * (t - 3.0f) * 0.5f + y2 * t * (t - 1.0f) * (t - 3.0f) * -0.5f +
-           y3 * t * (t - 1.0f) * (t - 2.0f) * 0.16666667f;
+    return zrn::lagrange4(y[0], y[1], y[2], y[3], static_cast<float>(base) - d);
+}
+
+bool ZrnEngine::planDelayReads(RowPlan& plan, int r, uint32_t sampleCount, int32_t* safeFrom) {
+    for (int c = 0; c < kNumChannels; ++c) plan.delayRead[c] = nullptr;
+    const ZrnPreset& p = *preset;
+    const ZrnEngineState& s = *state;
+    if (!delayTimes || sampleCount == 0 || sampleCount > static_cast<uint32_t>(blockSize)) return false;
+    // Every slot of the line is written at most once in the block.
+    if (lineLength <= static_cast<int32_t>(sampleCount)) return false;
+    const bool lfo = plan.wave == kWaveSineLFO;
+    const int channels = plan.channels;
+    if (channels <= 0) return false;
+    for (int c = 0; c < channels; ++c) {
+        if (plan.line[c] == nullptr || (lfo && plan.blockSource[c] == nullptr)) return false;
+        if (s.pitchDelayModCount[r][c] != 0) return false;
+    }
+    const int32_t mask = delayMask;
+    const float B = p.TC[r];
+    // The read of sample j takes the points base_j - 3 .. base_j samples
+    // back (base_j = whole part of the delay + 2). With base_j below the
+    // line's length, those that lie within the block are written at sample
+    // j - base_j + 3 at the latest: the read can be worked out once that
+    // sample is done. The reads are worth taking apart from the sample loop
+    // only when that leaves long runs of samples; other delays (negative,
+    // beyond the line, or short) keep the process step.
+    constexpr int32_t kShortestRun = 16;
+    int32_t lowest = INT32_MAX, highest = INT32_MIN;
+    float lastOffset = 0.0f;
+    for (int c = 0; c < channels; ++c) {
+        float* __restrict d = delayTimes.get() + (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
+        // The delay sum as the process step would find it sample after
+        // sample: the row's own sweep added at its source step, used and
+        // cleared at the process step (a sweeping row always uses it), and
+        // whatever was left from before cleared after the first sample.
+        float sum = s.delayModSum[r][c];
+        const bool other = s.delayModCount[r][c] != 0;
+        const double* sweep = plan.blockSource[c];
+        for (uint32_t j = 0; j < sampleCount; ++j) {
+            if (lfo) sum = static_cast<float>(static_cast<double>(sum) + sweep[j]);
+            const float off = delayModOffset(other, false, B, sum, 0.0f);
+            if (other || j == 0) sum = 0.0f;
+            d[j] = zrn::foldDelay(B + off, mask);
+            lastOffset = off;
+            const int32_t base = static_cast<int32_t>(d[j]);
+            lowest = std::min(lowest, base);
+            highest = std::max(highest, base);
+        }
+    }
+    if (lowest + 2 < kShortestRun + 3 || highest + 2 >= lineLength) return false;
+    int32_t* __restrict from = safeFrom;
+    for (int c = 0; c < channels; ++c) {
+        const size_t at = (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
+        const float* __restrict d = delayTimes.get() + at;
+        for (uint32_t j = 0; j < sampleCount; ++j) {
+            from[j] = std::max(from[j], static_cast<int32_t>(j) - (static_cast<int32_t>(d[j]) + 2) + 4);
+        }
+        plan.delayRead[c] = delayReads.get() + at;
+    }
+    // The offset the row's last sample would leave (see the block end).
+    delayOffset[r] = lastOffset;
+    return true;
+}
+
+void ZrnEngine::readDelayLines(const RowPlan& plan, int r, uint32_t j0, uint32_t j1) {
+    const int32_t mask = delayMask;
+    const int32_t w0 = blockWritePos;
+    for (int c = 0; c < plan.channels; ++c) {
+        const size_t at = (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
+        const float* __restrict d = delayTimes.get() + at;
+        float* __restrict out = delayReads.get() + at;
+        const float* __restrict line = plan.line[c];
+        for (uint32_t j = j0; j < j1; ++j) {
+            const int32_t w = (w0 + static_cast<int32_t>(j)) & mask;
+            const int32_t base = static_cast<int32_t>(d[j]) + 2;
+            float y[4];
+            fourPoints(line, w, base, mask, y);
+            out[j] = zrn::lagrange4(y[0], y[1], y[2], y[3], static_cast<float>(base) - d[j]);
+        }
+    }
 }
 
 float ZrnEngine::sampleHoldStep(int r, int c, float M) {

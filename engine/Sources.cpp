@@ -285,6 +285,8 @@ float ZrnEngine::blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j) 
     currentFreq = plan.blockFreq;
     const double v = plan.blockSource[c][j];
     if (plan.wave == kWaveSineLFO) {
+        // A row that reads its line ahead has taken its sweeps already.
+        if (plan.delayRead[c]) return 0.0f;
         float& sum = state->delayModSum[r][c];
         sum = static_cast<float>(static_cast<double>(sum) + v);
         return 0.0f;

@@ -41,7 +41,11 @@ bool ZrnEngine::setBlockSize(int n) {
     for (auto& row : rowBuffers) {
         for (float*& buffer : row) buffer = new float[static_cast<size_t>(n)];
     }
-    sourceValues.reset(new double[static_cast<size_t>(kNumRows) * kNumChannels * static_cast<size_t>(n)]);
+    const size_t perRow = static_cast<size_t>(kNumRows) * kNumChannels * static_cast<size_t>(n);
+    sourceValues.reset(new double[perRow]);
+    delayTimes.reset(new float[perRow]);
+    delayReads.reset(new float[perRow]);
+    readSafeFrom.reset(new int32_t[static_cast<size_t>(n)]);
     for (auto& changed : delayChanged) changed.store(0, std::memory_order_relaxed);
     std::memset(delayChangedPrev, 0, sizeof(delayChangedPrev));
     return true;

@@ -161,10 +161,21 @@ public:
     float* rowBuffers[kNumRows][kNumChannels] = {};
     // blockSize values per row and channel for planBlockSource.
     std::unique_ptr<double[]> sourceValues;
+    // blockSize values per row and channel for planDelayReads: the delay of
+    // every sample, and what the row reads from its line at that delay.
+    std::unique_ptr<float[]> delayTimes;
+    std::unique_ptr<float[]> delayReads;
+    // blockSize values: the first sample after which the reads of sample j
+    // can be worked out (planDelayReads).
+    std::unique_ptr<int32_t[]> readSafeFrom;
+    // The write index of the block's first sample.
+    int32_t blockWritePos = 0;
 
     // The last Raise to Pwr result of each row (a cache: no result depends
     // on it).
     zrn::PowerMemo powerMemo[kNumRows];
+    // The last modulated exponent of each row (a cache as well).
+    zrn::ExponentMemo exponentMemo[kNumRows];
     int32_t inputRowMode[kNumRows] = {};
     float envGain[kNumRows] = {};
     int32_t blockSize = 0;
@@ -343,6 +354,10 @@ private:
         // runs per sample. For a Sine LFO row they are the sweeps it adds to
         // its delay time. Both channels may share one array.
         const double* blockSource[kNumChannels];
+        // A Delay row's reads of the block, worked out ahead of the samples
+        // (see planDelayReads), or nullptr where the process step reads the
+        // line itself.
+        const float* delayRead[kNumChannels];
         float blockFreq;  // the frequency every phase step of such a row takes
         // What a modulation slot sends, with its destination checked (None
         // for a slot aimed at no row that is on) and the sending row's
@@ -356,7 +371,15 @@ private:
             int dest;
             int16_t modCount[kNumChannels];  // Mod A / Mod B senders to this slot
         } slot[2];
+        // Something reaches the row's accumulators that none of its steps
+        // takes: discardUnreadSums runs after every sample, not only the
+        // first.
+        bool discardEach;
+        static constexpr uint32_t bitOf(Send send) { return 1u << static_cast<int>(send); }
     };
+    // The sends (RowPlan::bitOf bits) whose accumulators the steps of the
+    // row read and clear at every sample of the block.
+    uint32_t takenEachSample(const RowPlan& plan, int r, int channelCount) const;
     void planRow(RowPlan& plan, int r, int channelCount) const;
     // Whether a slot of a row that is on aims at row r with modulation kind
     // `kind` (any kind but No Mod for -1). Rows that are off receive
@@ -370,6 +393,22 @@ private:
     // takes its process there when that process depends on M and its own
     // state only (plan.runProcess is then false). Fills plan.blockSource.
     void planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t sampleCount);
+    // A Delay row whose delay nothing but its own sweep moves knows the
+    // delay of every sample of the block, and its reads take samples that
+    // were written some time before. planDelayReads works out those delays
+    // and, in safeFrom[j], the first sample after which the read of sample
+    // j can be taken (the largest over such rows); it sets plan.delayRead,
+    // or leaves it nullptr where the row does not qualify (false).
+    // readDelayLines then takes the reads of samples j0 .. j1 - 1 in one go,
+    // with the same arithmetic as the process step.
+    bool planDelayReads(RowPlan& plan, int r, uint32_t sampleCount, int32_t* safeFrom);
+    void readDelayLines(const RowPlan& plan, int r, uint32_t j0, uint32_t j1);
+    // The process step of a Delay row whose reads are worked out: writes M
+    // into the line and returns the read of sample j.
+    float preparedDelayStep(const RowPlan& plan, int c, uint32_t j, float M) {
+        plan.line[c][state->writePos & delayMask] = zrn::boundLineSample(M);
+        return plan.delayRead[c][j];
+    }
     // The source step of a row whose values planBlockSource worked out.
     float blockSourceStep(const RowPlan& plan, int r, int c, uint32_t j);
 

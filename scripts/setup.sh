@@ -6,8 +6,11 @@
 #   scripts/setup.sh          the build and the render tool (scripts/render.sh)
 #   scripts/setup.sh --tests  also what every test needs (scripts/test.sh):
 #                             the locale sources that localedef builds a
-#                             decimal-comma locale from, and Ardour, the real
-#                             VST host of the bundle_ardour_host test (large)
+#                             decimal-comma locale from, Ardour, the real
+#                             VST host of the bundle_ardour_host test (large),
+#                             and Xvfb, the X server the editor window tests
+#                             start (they send input through XTest, whose
+#                             headers the build takes from libxtst-dev)
 #   scripts/setup.sh --fuzz   also clang and its runtime for the libFuzzer
 #                             targets (scripts/fuzz.sh)
 set -euo pipefail
@@ -15,11 +18,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libx11-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libx11-dev libxtst-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core
 )
 for flag in "$@"; do
   case "$flag" in
-    --tests) packages+=(locales ardour) ;;
+    --tests) packages+=(locales ardour xvfb) ;;
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac

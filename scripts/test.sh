@@ -2,8 +2,9 @@
 # Builds everything and runs every test.
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
-#   scripts/test.sh --tsan     the effect's tests, threads included, under
-#                              ThreadSanitizer (build-tsan/)
+#   scripts/test.sh --tsan     the effect's tests and the host objects'
+#                              render-thread tests under ThreadSanitizer
+#                              (build-tsan/)
 # Setup installs what every test needs (Ardour for the real-host test
 # included), so that no test is skipped.
 set -euo pipefail
@@ -16,8 +17,10 @@ jobs=$(nproc)
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$jobs" --target effect_tests
-  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 "$dir/tests/effect_tests" --gtest_brief=1
+  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests
+  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+  "$dir/tests/effect_tests" --gtest_brief=1
+  "$dir/tests/host_objects_tests" --gtest_brief=1
   exit
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan

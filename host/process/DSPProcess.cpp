@@ -25,20 +25,16 @@ int32_t activationWord(DSPReference reference) {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(reference));
 }
 
-CProcessGroupInterface* groupOf(CDSPProcessType* type) {
-    if (type && type->Group()) return type->Group();
-    return gProcessGroup;
-}
-
-int16_t countOrThrow(int32_t (CProcess::*getter)(int16_t*), CProcess& process) {
-    int16_t count = 0;
-    if (const int32_t error = (process.*getter)(&count)) throw CDAEError(error);
-    return count;
-}
-
 }  // namespace
 
 CDSPProcess::CDSPProcess() = default;
+
+CProcessGroupInterface* CDSPProcess::OwningGroup() {
+    CProcessType* owner = type ? type : dspType;
+    if (owner && owner->Group()) return owner->Group();
+    return gProcessGroup;
+}
+
 CDSPProcess::~CDSPProcess() = default;
 
 int32_t CDSPProcess::NondelegatingQueryInterface(DOA::REFIID iid, void** object) {
@@ -128,7 +124,7 @@ int32_t CDSPProcess::Activate(CProcessDSP* dspObject) {
                 ThrowIfOSErr(static_cast<int16_t>(engine.PrepareForConnections(0)));
             }
         }
-        active = true;
+        activeFlag = 1;
         return kDAENoErr;
     } catch (...) {
         int32_t result = kDAEUnexpected;
@@ -167,7 +163,7 @@ int32_t CDSPProcess::Deactivate() {
             if (const int32_t error = DeactivateTalkers()) throw CDAEError(error);
             if (const int32_t error = DeactivateListeners()) throw CDAEError(error);
         }
-        active = false;
+        activeFlag = 0;
         if (openedPreparation) {
             openedPreparation = false;
             ThrowIfOSErr(static_cast<int16_t>(engine.PrepareForConnections(0)));
@@ -247,7 +243,7 @@ int32_t CDSPProcess::ReactivateListeners() { return RunWalk(Walk::ReactivateList
 void CDSPProcess::FillPlugInSpec(protools::SFicPlugInSpec* spec) {
     if (!spec) return;
     uint32_t manufacturer = 0, product = 0, type = 0;
-    if (CProcessGroupInterface* group = groupOf(dspType)) {
+    if (CProcessGroupInterface* group = OwningGroup()) {
         group->GetIndexedTypeIDs(GetTypeIndex(), &type, &product, &manufacturer);
     }
     spec->manufacturerID = manufacturer;
@@ -260,12 +256,12 @@ void CDSPProcess::FillPlugInSpec(protools::SFicPlugInSpec* spec) {
 
 SConversantInfoFromCDSPProcess::SConversantInfoFromCDSPProcess(CDSPProcess& owner) : process(&owner) {
     owner.FillPlugInSpec(&spec);
-    listenerCount = countOrThrow(&CProcess::GetNumInputs, owner);
+    listenerCount = owner.GetInputCountOrThrow();
     firstListenerPort = owner.GetFirstListenerPort();
-    talkerCount = countOrThrow(&CProcess::GetNumOutputs, owner);
+    talkerCount = owner.GetOutputCountOrThrow();
     firstTalkerPort = owner.GetFirstTalkerPort();
     int32_t extra = 0;
-    if (CProcessGroupInterface* group = groupOf(owner.GetDSPType())) {
+    if (CProcessGroupInterface* group = owner.OwningGroup()) {
         group->GetProperty(spec.typeID, kExtraListenerProperty, &extra);
     }
     extraListenerFlag = extra > 0 ? 1 : 0;

@@ -14,6 +14,8 @@
 #include "host/process/CProcess.h"
 #include "host/process/DSPInterfaces.h"
 
+class CProcessGroupInterface;
+
 class CDSPProcess : public DOA::CUnknown, public IProcess2, public virtual CProcess {
 public:
     // No DSP, no references, instance index -1, inactive; one reference.
@@ -36,7 +38,7 @@ public:
     // once the connection work started reactivates the talkers.
     int32_t Deactivate() override;
     int32_t ActivateWithBarrier(CProcessDSP* dsp) override;
-    uint8_t IsActive() override { return active ? 1 : 0; }
+    uint8_t IsActive() override { return activeFlag; }
     int32_t GetReservedZero() override { return 0; }
     int32_t QueryTypeForProcess(int32_t value) override;
     int32_t QueryTypeFlag() override;
@@ -88,7 +90,9 @@ public:
     // FicCreatePlugInSpec, the process ID at byte 48.
     void FillPlugInSpec(protools::SFicPlugInSpec* spec);
     // Set by the type that makes the process.
-    void SetDSPType(CDSPProcessType* type) { dspType = type; }
+    void SetDSPType(CDSPProcessType* owner) { dspType = owner; }
+    // The group of the process's type (the current group when it has none).
+    CProcessGroupInterface* OwningGroup();
 
 private:
     enum class Walk { DeactivateTalkers, DeactivateListeners, ReactivateTalkers, ReactivateListeners };
@@ -102,7 +106,6 @@ private:
     DSPReference attachedReference = nullptr;
     DSPReference assignedReference = nullptr;
     int16_t instanceIndex = -1;
-    bool active = false;
 };
 
 // A DSP-capable process as a talker (its outputs) and a listener (its

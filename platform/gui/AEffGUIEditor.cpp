@@ -18,6 +18,15 @@ bool AEffGUIEditor::getRect(ERect** out) {
 }
 
 void AEffGUIEditor::idle() {
+    handleWindowEvents();
+    drawChanges();
+}
+
+void AEffGUIEditor::handleWindowEvents() {
+    if (frame) frame->dispatchEvents();
+}
+
+void AEffGUIEditor::drawChanges() {
     if (frame) frame->idle();
 }
 
@@ -32,6 +41,11 @@ bool AEffGUIEditor::onKeyDown(VstKeyCode& key) { return frame && frame->onKeyDow
 bool AEffGUIEditor::onKeyUp(VstKeyCode& key) { return frame && frame->onKeyUp(key) != -1; }
 
 bool AEffGUIEditor::onWheel(float distance) { return frame && frame->onWheel(lastMouse, distance); }
+
+bool AEffGUIEditor::onWheelAt(int32_t x, int32_t y, float distance) {
+    lastMouse = CPoint(x, y);
+    return onWheel(distance);
+}
 
 void AEffGUIEditor::beginEdit(int32_t index) {
     if (auto* fx = dynamic_cast<AudioEffectX*>(effect)) fx->beginEdit(index);

@@ -2,6 +2,7 @@
 
 #include "platform/gui/AEffGUIEditor.h"
 #include "platform/gui/CBitmap.h"
+#include "platform/gui/X11Window.h"
 
 namespace gui {
 
@@ -22,21 +23,44 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-CFrame::CFrame(const CRect& rect, void* window, AEffGUIEditor* owner)
+CFrame::CFrame(const CRect& rect, void* parent, AEffGUIEditor* owner)
     : CViewContainer(CRect(0, 0, rect.width() > 0 ? rect.width() : 0, rect.height() > 0 ? rect.height() : 0),
                      nullptr),
-      systemWindow(window),
+      systemWindow(parent),
       editor(owner),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width(), size.height())) {
     frame = this;
     dirty = true;
+    if (systemWindow) {
+        window = X11Window::create(reinterpret_cast<uintptr_t>(systemWindow), size.width(), size.height());
+        if (window) {
+            mouseSource = window.get();
+            // Alerts and other modal waits read this window's events.
+            setModalPump([](CFrame& f) { return f.window && f.window->pumpOnce(f); });
+        }
+    }
 }
 
 CFrame::~CFrame() {
     // Views go while the frame is whole: they may still reach it.
     modalView = focusView = nullptr;
     removeAll(true);
+    mouseSource = &ownMouse;
+    window.reset();
     cairo_surface_destroy(surface);
+}
+
+void CFrame::dispatchEvents() {
+    if (window) window->dispatchEvents(*this);
+}
+
+void CFrame::runModalLoop(const std::function<bool()>& done) {
+    while (!done() && pumpModalEvents()) {
+    }
+}
+
+void CFrame::showChanges() {
+    if (window) window->show(surface);
 }
 
 void CFrame::setBackground(CBitmap* bitmap) {
@@ -54,6 +78,7 @@ void CFrame::draw(CDrawContext* context) {
     redrawPending = false;
     uncovered.clear();
     clearDirty();
+    showChanges();
 }
 
 void CFrame::idle() {
@@ -69,10 +94,14 @@ void CFrame::idle() {
     std::vector<CView*> changed;
     collectDirty(changed);
     for (CView* view : changed) areas.push_back(view->getViewSize());
-    if (areas.empty()) return;
-    CDrawContext context(this, surface);
-    for (const CRect& area : areas) drawRect(&context, area);
-    clearDirty();
+    if (!areas.empty()) {
+        CDrawContext context(this, surface);
+        for (const CRect& area : areas) drawRect(&context, area);
+        clearDirty();
+    }
+    // Also what was drawn outside idle (a press drawing at once, an exposed
+    // area) reaches the screen here.
+    showChanges();
 }
 
 void CFrame::doIdleStuff() {

@@ -1,12 +1,15 @@
 // The window: the container at the top of the views, with the surface they
 // draw into. With no system window it is headless, and tests read what it
 // drew as a PNG or as a draw log and drive it with scripted mouse and keys.
-// UI thread only; no threads or timers of its own.
+// Given a host's X11 window it shows the surface in a child window of it
+// (X11Window), reads its events when asked and tracks presses with the live
+// pointer. UI thread only; no threads or timers of its own.
 #pragma once
 
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,28 +21,40 @@
 namespace gui {
 
 class AEffGUIEditor;
+class X11Window;
 
 class CFrame : public CViewContainer {
 public:
     // A frame of the rectangle's size; `systemWindow` is the host's parent
-    // window, null for none; `editor` hears begin and end of edits and idles.
+    // window (an X11 window id), null for none; `editor` hears begin and end
+    // of edits and idles.
     CFrame(const CRect& size, void* systemWindow, AEffGUIEditor* editor);
-    // Deletes every view it holds (not views it held and gave up).
+    // Deletes every view it holds (not views it held and gave up), then its
+    // window.
     ~CFrame() override;
 
-    bool isOpen() const { return true; }
+    // False when a system window was given but no window could be made in
+    // it (no display, or a visual the surface cannot be shown on).
+    bool isOpen() const { return !systemWindow || window != nullptr; }
+    // The window showing the surface, null when headless.
+    X11Window* getWindow() const { return window.get(); }
+    // Hands the window's waiting events to the views; nothing when headless.
+    void dispatchEvents();
+    // Runs the modal pump (below) until `done` answers true or no more
+    // events can come; headless, with no pump, it returns at once.
+    void runModalLoop(const std::function<bool()>& done);
     void* getSystemWindow() const { return systemWindow; }
     AEffGUIEditor* getEditor() const { return editor; }
 
     // Switches the window's background; everything is repainted next time.
     void setBackground(CBitmap* bitmap) override;
 
-    // Repaints everything now.
+    // Repaints everything now (and shows it in the window, if any).
     void draw(CDrawContext* context = nullptr) override;
     // Repaints what changed: the pending rectangle, if one is set, and each
     // dirty view, by redrawing, clipped to it, the background and every view
     // meeting it in add order. A frame marked dirty as a whole is repainted
-    // whole.
+    // whole. The window, if any, then shows whatever changed.
     void idle();
     // Host idle through the editor, then idle().
     void doIdleStuff();
@@ -109,6 +124,7 @@ public:
 private:
     void repaint(CDrawContext* context, const CRect& rect);
     void forgetView(CView* view);
+    void showChanges();
 
     void* systemWindow;
     AEffGUIEditor* editor;
@@ -121,6 +137,7 @@ private:
     ScriptedMouse ownMouse;
     MouseSource* mouseSource = &ownMouse;
     DrawLog* drawLog = nullptr;
+    std::unique_ptr<X11Window> window;
     ModalPump modalPump;
 };
 

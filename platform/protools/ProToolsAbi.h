@@ -190,8 +190,9 @@ static_assert(offsetof(SFicPlugInSpec, processID) == 48);
 
 // A message of the engine's automation service. `size` counts the whole
 // record; the payload starts at byte 38. The largest token the plug-in sends
-// is kSDSTokenMaxSize bytes; a token received may claim any size and must be
-// bounded by its reader.
+// is kSDSTokenMaxSize bytes; a token received may claim any size up to
+// kSDSReceivedMaxSize, is only as long as its size says, and must be read no
+// further than that.
 struct SDSToken {
     int32_t targetNameID;
     uint32_t type;
@@ -214,6 +215,53 @@ static_assert(offsetof(SDSToken, protocol) == 16 && offsetof(SDSToken, senderNam
 static_assert(offsetof(SDSToken, zero1) == 24 && offsetof(SDSToken, zero2) == 28);
 static_assert(offsetof(SDSToken, unused) == 32 && offsetof(SDSToken, size) == 36);
 static_assert(offsetof(SDSToken, payload) == kSDSTokenHeaderSize);
+constexpr uint16_t kSDSReceivedMaxSize = 1024;
+
+// Who speaks, and in which protocol, in every token the plug-in sends.
+constexpr uint32_t kSDSManufacturer = fourCC("DGDN");
+constexpr uint32_t kSDSProtocol = fourCC("Ctrl");
+// Token types: a request to change, a request for the value, a notice of the
+// current value.
+constexpr uint32_t kSDSSetValue = fourCC("SETV");
+constexpr uint32_t kSDSGetValue = fourCC("GETV");
+constexpr uint32_t kSDSCurrentValue = fourCC("CURV");
+// Subtypes and the size and payload places of each kind of token.
+// 'CAVL' a control's value: the 32-bit value at byte 38.
+constexpr uint32_t kSDSControlValue = fourCC("CAVL");
+constexpr uint16_t kSDSValueTokenSize = 42;
+constexpr size_t kSDSValueOffset = 38;
+// 'CTCH' a touch begins (16-bit 1) or ends (16-bit 0) at byte 38, with the
+// 32-bit word 1 at byte 40.
+constexpr uint32_t kSDSControlTouch = fourCC("CTCH");
+constexpr uint16_t kSDSTouchTokenSize = 44;
+constexpr size_t kSDSTouchOnOffset = 38;
+constexpr size_t kSDSTouchWordOffset = 40;
+// 'CAIG' sent to the root name after a touch begins; no payload.
+constexpr uint32_t kSDSTouchNotice = fourCC("CAIG");
+constexpr uint16_t kSDSTouchNoticeTokenSize = 38;
+// 'CHIL' a highlight request: 16-bit on at byte 38, 16-bit second value at
+// byte 40, a text from byte 42 to 53 and the 16-bit first value at 54.
+constexpr uint32_t kSDSControlHighlight = fourCC("CHIL");
+constexpr uint16_t kSDSHighlightTokenSize = 56;
+constexpr size_t kSDSHighlightOnOffset = 38;
+constexpr size_t kSDSHighlightSecondOffset = 40;
+constexpr size_t kSDSHighlightTextOffset = 42;
+constexpr size_t kSDSHighlightTextSize = 12;
+constexpr size_t kSDSHighlightFirstOffset = 54;
+
+// A token to `target` as the plug-in sends them: its manufacturer and
+// protocol, the target as the sender, everything else zero.
+inline SDSToken makeSDSToken(int32_t target, uint32_t type, uint32_t subtype, uint16_t size) {
+    SDSToken token{};
+    token.targetNameID = target;
+    token.type = type;
+    token.subtype = subtype;
+    token.manufacturer = kSDSManufacturer;
+    token.protocol = kSDSProtocol;
+    token.senderNameID = target;
+    token.size = size;
+    return token;
+}
 
 // One MIDI event delivered to an RTAS node.
 struct MIDIPacket {
@@ -419,5 +467,69 @@ using GetRoutineDescriptorProc = int32_t (*)(uint32_t selector, HostRoutine* rou
 // The data export holding the plug-in's GetRoutineDescriptor.
 inline constexpr char kRoutineDescriptorSymbol[] = "_PI_GetRoutineDescriptor";
 constexpr uint32_t kSelectorCount = 176;
+
+}  // namespace protools
+
+// ---- The host's object registry and the real-time render (our layout) -----
+namespace protools {
+
+// Kinds an object announces itself with when it is created.
+constexpr int32_t kRegistryKindPlugIn = 3;
+constexpr int32_t kRegistryKindInput = 4;
+constexpr int32_t kRegistryKindOutput = 5;
+constexpr int32_t kRegistryKindWorker = 7;
+constexpr int32_t kRegistryKindData = 8;
+
+// The first word of a description.
+constexpr DescriptionWord kDescribeObject = 1;      // plug-in, port or data block
+constexpr DescriptionWord kDescribeWorker = 6;
+constexpr DescriptionWord kDescribeRunBegin = 2;
+constexpr DescriptionWord kDescribeRunEnd = 3;
+
+// Words of a plug-in's description before its input count: the kind word
+// and the five identity words.
+constexpr int kDescribedIdentityWords = 5;
+// Sets a worker lists (data blocks, inputs, outputs and one left empty).
+constexpr DescriptionWord kWorkerSetCount = 4;
+
+// The registry the host hands out for request 18 (written through the
+// address the request passes as its parameter argument). Called on the
+// host's main thread; results are 16-bit host error codes.
+class IHostObjectRegistry {
+public:
+    virtual int16_t ObjectCreated(void* object, int32_t kind) = 0;
+    virtual int16_t ObjectDeleted(void* object) = 0;
+    // While it handles a data block's description the registry may write
+    // the address of storage it provides through the block's
+    // host-storage address (the description's fourth word).
+    virtual int16_t DescribeObject(void* object, FlatDescription* description) = 0;
+
+protected:
+    ~IHostObjectRegistry() = default;
+};
+constexpr int16_t kRequestHostRegistry = 18;
+
+// The values an adaptor shares with the host and its render callbacks: the
+// storage of its custom data block. Addresses are pointer-sized, the counts
+// 32-bit, packed in this order with no padding.
+struct RTASCustomData {
+    void* process;                          // the adapted process
+    HostConnection** inputConnectionTable;  // index = port number - 1
+    HostConnection** outputConnectionTable;
+    int32_t inputCount;                     // regular input ports
+    int32_t outputCount;
+    int32_t extraInputNumber;               // port number of the extra input, 0 = none
+    int32_t useHostFrameCount;              // 0: blocks of kDefaultRenderFrames
+};
+static_assert(sizeof(void*) == 8, "the custom data layout below is the 64-bit one");
+static_assert(offsetof(RTASCustomData, process) == 0);
+static_assert(offsetof(RTASCustomData, inputConnectionTable) == 8);
+static_assert(offsetof(RTASCustomData, outputConnectionTable) == 16);
+static_assert(offsetof(RTASCustomData, inputCount) == 24);
+static_assert(offsetof(RTASCustomData, outputCount) == 28);
+static_assert(offsetof(RTASCustomData, extraInputNumber) == 32);
+static_assert(offsetof(RTASCustomData, useHostFrameCount) == 36);
+static_assert(sizeof(RTASCustomData) == 40);
+constexpr int32_t kDefaultRenderFrames = 32;
 
 }  // namespace protools

@@ -421,6 +421,14 @@ enum VstVirtualKey : unsigned char {
 };
 static_assert(VKEY_ENTER == 19 && VKEY_DELETE == 22 && VKEY_ALT == 56 && VKEY_EQUALS == 57);
 
+// Modifier bits of VstKeyCode::modifier.
+enum VstModifierKey : unsigned char {
+    MODIFIER_SHIFT = 1 << 0,
+    MODIFIER_ALTERNATE = 1 << 1,  // Alt
+    MODIFIER_COMMAND = 1 << 2,    // the Apple (Super) key
+    MODIFIER_CONTROL = 1 << 3,
+};
+
 // ---- the layout hosts rely on ------------------------------------------------
 
 static_assert(sizeof(void*) == 8 && sizeof(VstIntPtr) == 8, "64-bit interface");

@@ -364,4 +364,89 @@ TEST(BlockLoop, EveryKindOfRowRunsCleanAtEveryBlockSizeAndRate) {
     }
 }
 
+// Delay rows whose delay only their own sweep moves read their lines ahead
+// of the sample loop. The same patch with a silent row that sends Delay
+// modulation (of nothing) to those rows keeps them on the per-sample step:
+// both must render the same stream, bit for bit, and end with the same
+// delays, whatever the rate and however the host cuts the blocks.
+TEST(BlockLoop, DelayRowsReadingAheadMatchThePerSampleStep) {
+    // Rows 1, 2 and 5 sweep (5 so deep that some of its blocks have delays
+    // too short to read ahead), 3 has a short whole-sample-plus-half delay,
+    // 4 a long one on the left channel only; 2 feeds back into row 0.
+    const auto build = [](EngineHarness& h, bool perSample) {
+        h.setRow(0, kWaveStereoIn);
+        h.setMod(0, 0, kModMix, 1);
+        h.setMod(0, 1, kModMix, 3);
+        h.setRow(1, kWaveSineLFO, kProcDelay);
+        h.preset.freq[1] = 1.0f, h.preset.initPhase[1] = 0.2f, h.preset.TC[1] = 485.1f;
+        h.setMod(1, 0, kModMix, 2, 0.5f);
+        h.setRow(2, kWaveSineLFO, kProcDelay);
+        h.preset.freq[2] = 0.4f, h.preset.initPhase[2] = 0.3f, h.preset.TC[2] = 573.3f;
+        h.setMod(2, 0, kModMix, 0, 0.4f);
+        h.setMod(2, 1, kModMix, 5, 0.7f);
+        h.setRow(3, kWaveStereoIn, kProcDelay);
+        h.preset.TC[3] = 29.5f;
+        h.setRow(4, kWaveSaw, kProcDelay);
+        h.preset.freq[4] = 97.0f, h.preset.TC[4] = 2000.25f;
+        h.setOutputs(4, true, false);
+        h.setRow(5, kWaveSineLFO, kProcDelay);
+        h.preset.freq[5] = 3.0f, h.preset.initPhase[5] = 0.95f, h.preset.TC[5] = 120.0f;
+        if (perSample) {
+            for (int r : {6, 7}) {
+                h.setRow(r, kWaveNoOsc);
+                h.setOutputs(r, false, false);
+            }
+            h.setMod(6, 0, kModDelay, 1);
+            h.setMod(6, 1, kModDelay, 2);
+            h.setMod(7, 0, kModSH, 3);
+            h.setMod(7, 1, kModDelay, 5);
+        }
+    };
+    struct Case {
+        float rate;
+        int block, hostBlock;
+    } cases[] = {{44100.0f, 512, 512}, {44100.0f, 64, 200}, {96000.0f, 512, 1500}};
+    for (const Case& k : cases) {
+        EngineHarness ahead(k.rate, k.block), step(k.rate, k.block);
+        build(ahead, false);
+        build(step, true);
+        ahead.start();
+        step.start();
+        ASSERT_EQ(ahead.engine->lineLength, 65536);
+        // Two laps of the lines: reads ahead start once the first has passed.
+        const size_t n = 2 * 65536 + 1000;
+        const auto left = zarnet::test::sineSignal(n, 220.0f, k.rate, 0.8f);
+        const auto right = zarnet::test::sineSignal(n, 331.0f, k.rate, 0.5f);
+        const size_t last = n - static_cast<size_t>(k.hostBlock);
+        const std::vector<float> head[2] = {{left.begin(), left.begin() + last}, {right.begin(), right.begin() + last}};
+        const std::vector<float> tail[2] = {{left.begin() + last, left.end()}, {right.begin() + last, right.end()}};
+        const StereoBuffer a = ahead.render(head[0], head[1], k.hostBlock);
+        const StereoBuffer b = step.render(head[0], head[1], k.hostBlock);
+        // The delays the last block works out: row 1 reads ahead only in the
+        // first engine.
+        const size_t row1 = static_cast<size_t>(1 * kNumChannels) * static_cast<size_t>(k.block);
+        ahead.engine->delayTimes[row1] = std::numeric_limits<float>::quiet_NaN();
+        step.engine->delayTimes[row1] = std::numeric_limits<float>::quiet_NaN();
+        const StereoBuffer aTail = ahead.render(tail[0], tail[1], k.hostBlock);
+        const StereoBuffer bTail = step.render(tail[0], tail[1], k.hostBlock);
+        EXPECT_TRUE(std::isfinite(ahead.engine->delayTimes[row1]));
+        EXPECT_TRUE(std::isnan(step.engine->delayTimes[row1]));
+
+        ASSERT_EQ(a.left, b.left) << "rate " << k.rate << " block " << k.block;
+        ASSERT_EQ(a.right, b.right) << "rate " << k.rate << " block " << k.block;
+        ASSERT_EQ(aTail.left, bTail.left);
+        ASSERT_EQ(aTail.right, bTail.right);
+        float loudest = 0.0f;
+        for (float v : aTail.right) loudest = std::max(loudest, std::fabs(v));
+        EXPECT_GT(loudest, 0.05f);
+        for (int r = 0; r < kNumRows; ++r) EXPECT_EQ(ahead.engine->delayInUse[r], step.engine->delayInUse[r]) << r;
+        for (int r = 1; r < 6; ++r) {
+            for (int c = 0; c < kNumChannels; ++c) {
+                EXPECT_EQ(ahead.state.delayModSum[r][c], 0.0f);
+                EXPECT_EQ(step.state.delayModSum[r][c], 0.0f);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@ struct CallbackScript {
     std::map<int16_t, int16_t> answers;
     std::map<int16_t, std::vector<int64_t>> values;
     std::vector<HostRequestRecord> log;
+    IHostObjectRegistry* registry = nullptr;
 };
 CallbackScript& script() {
     static CallbackScript instance;
@@ -70,6 +71,15 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
     CallbackScript& s = script();
     std::lock_guard<std::mutex> lock(s.mutex);
     HostRequestRecord record{request, {}};
+    // Request 18 passes an address, not a handle: it is never read as one.
+    if (request == kRequestHostRegistry) {
+        s.log.push_back(std::move(record));
+        const auto answer = s.answers.find(request);
+        if (answer != s.answers.end()) return answer->second;
+        if (!s.registry) return kNoRegistry;
+        if (parameters) *reinterpret_cast<IHostObjectRegistry**>(parameters) = s.registry;
+        return 0;
+    }
     if (parameters && mac::IsValidHandle(parameters)) {
         const int64_t size = mac::GetHandleSize(parameters);
         const auto* bytes = reinterpret_cast<const uint8_t*>(*parameters);
@@ -77,7 +87,7 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
     }
     s.log.push_back(std::move(record));
     const auto answer = s.answers.find(request);
-    const int16_t result = answer != s.answers.end() ? answer->second : request == 18 ? kNoRegistry : 0;
+    const int16_t result = answer != s.answers.end() ? answer->second : 0;
     const auto values = s.values.find(request);
     if (result == 0 && values != s.values.end() && parameters && mac::IsValidHandle(parameters)) {
         writeRequestValues(request, values->second, *parameters, mac::GetHandleSize(parameters));
@@ -88,6 +98,11 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
 void PtModule::setRequestValues(int16_t request, std::vector<int64_t> values) {
     std::lock_guard<std::mutex> lock(script().mutex);
     script().values[request] = std::move(values);
+}
+
+void PtModule::serveRegistry(IHostObjectRegistry* registry) {
+    std::lock_guard<std::mutex> lock(script().mutex);
+    script().registry = registry;
 }
 
 void PtModule::setRequestAnswer(int16_t request, int16_t answer) {
@@ -121,6 +136,10 @@ std::unique_ptr<PtModule> PtModule::load(const std::string& path, const PtHostOp
             module->frameworks.push_back(handle);
             mac::setBundleIdentifierLibrary(framework[1], library.c_str());
         }
+        auto engineControl = reinterpret_cast<sim::EngineControlProc>(
+            dlsym(module->frameworks.front(), sim::kEngineControlSymbol));
+        module->engineControl = engineControl ? engineControl() : nullptr;
+        if (module->engineControl) module->tokensServed = module->engineControl->tokenCount();
     }
 
     mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(path.c_str());
@@ -172,6 +191,73 @@ PtModule::Counts PtModule::counts() const {
         }
     }
     return result;
+}
+
+}  // namespace protools::host
+
+namespace protools::host {
+
+int32_t PtModule::createProcess(uint32_t typeID, int32_t* processID) {
+    int32_t id = 0;
+    const int32_t answer = call<calls::CreateProcess>(typeID, &id);
+    if (answer == 0) processes.push_back({typeID, id});
+    if (processID) *processID = id;
+    return answer;
+}
+
+int32_t PtModule::deleteProcess(uint32_t typeID, int32_t processID) {
+    const int32_t answer = call<calls::DeleteProcess>(typeID, static_cast<uint32_t>(processID));
+    for (auto p = processes.begin(); p != processes.end(); ++p) {
+        if (p->typeID == typeID && p->processID == processID) {
+            processes.erase(p);
+            break;
+        }
+    }
+    return answer;
+}
+
+int32_t PtModule::serveAutomation() {
+    if (!engineControl) return 0;
+    int32_t applied = 0;
+    const int32_t count = engineControl->tokenCount();
+    if (count < tokensServed) tokensServed = 0;   // the engine's log was reset
+    for (; tokensServed < count; ++tokensServed) {
+        unsigned char bytes[kSDSValueTokenSize] = {};
+        const int32_t size = engineControl->tokenAt(tokensServed, bytes, sizeof bytes);
+        if (size < kSDSValueTokenSize) continue;
+        SDSToken header;
+        std::memcpy(&header, bytes, kSDSTokenHeaderSize);
+        if (header.type != kSDSSetValue || header.subtype != kSDSControlValue) continue;
+        int32_t value = 0;
+        std::memcpy(&value, bytes + kSDSValueOffset, sizeof value);
+        // Name IDs travel in pointer-sized words; the engine's are 32-bit.
+        auto sameName = [&](void* word) {
+            return word && static_cast<int32_t>(reinterpret_cast<intptr_t>(word)) == header.targetNameID;
+        };
+        bool found = false;
+        for (const LiveProcess& process : processes) {
+            const auto id = static_cast<uint32_t>(process.processID);
+            void* processName = nullptr;
+            if (call<calls::GetProcessNameId>(process.typeID, id, &processName) != 0 || !processName) continue;
+            int16_t controls = 0;
+            if (call<calls::GetNumControls>(process.typeID, id, &controls) != 0) continue;
+            for (int32_t index = 1; index <= controls && !found; ++index) {
+                void* controlName = nullptr;
+                if (call<calls::GetControlNameId>(process.typeID, id, static_cast<uint32_t>(index),
+                                                  &controlName) != 0 ||
+                    !sameName(controlName)) {
+                    continue;
+                }
+                found = true;
+                if (call<calls::ApplyControlValue>(process.typeID, id, static_cast<uint32_t>(index),
+                                                   static_cast<uint32_t>(value)) == 0) {
+                    ++applied;
+                }
+            }
+            if (found) break;
+        }
+    }
+    return applied;
 }
 
 }  // namespace protools::host

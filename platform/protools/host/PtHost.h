@@ -6,6 +6,12 @@
 // answers are scripted and whose requests are logged, and a host reference
 // (selector 38). Unloading calls CloseMachOPlugIn and closes the library.
 //
+// Automation: the processes made through createProcess are the host's; its
+// serveAutomation answers the module's requests to change a control (the
+// 'SETV'/'CAVL' tokens the module dispatched to the simulated engine) by
+// applying the value to that control with selector 99, as the host's own
+// automation does.
+//
 // One module at a time per process (the callback's script is global).
 // Host main thread only.
 #pragma once
@@ -17,10 +23,11 @@
 #include <vector>
 
 #include "platform/protools/host/RoutineCalls.h"
+#include "platform/protools/sim/SimControl.h"
 
 namespace protools::host {
 
-// The answer to request 18 (the host registry), which this host does not keep.
+// The answer to request 18 (the host registry) while no registry is served.
 constexpr int16_t kNoRegistry = -1;
 
 // One request the module made through the host callback.
@@ -75,11 +82,26 @@ public:
     void* hostReference() { return &hostReferenceWord; }
     mac::CFBundleRef bundle() const { return moduleBundle; }
 
+    // Selectors 19 and 20, keeping the list of the host's live processes.
+    int32_t createProcess(uint32_t typeID, int32_t* processID);
+    int32_t deleteProcess(uint32_t typeID, int32_t processID);
+    // The simulated engine's control table; null when no frameworks were loaded.
+    const sim::EngineControl* engine() const { return engineControl; }
+    // Serves the engine's tokens logged since the last call: each
+    // 'SETV'/'CAVL' token of at least 42 bytes whose target is the name of
+    // a control of a live process (found with selectors 85, 40 and 86) has
+    // its value applied with selector 99. Answers how many were applied.
+    int32_t serveAutomation();
+
     // ---- the host callback's script and log (global) -------------------------
     static void setRequestAnswer(int16_t request, int16_t answer);
     static void clearScript();
     static std::vector<HostRequestRecord> requests();
     static int16_t HostCallback(int16_t request, ComponentRecord* component, char** parameters);
+    // Request 18 writes `registry` through its parameter argument (the
+    // address of the plug-in's registry pointer) and answers 0; null: the
+    // request answers kNoRegistry. Not cleared by clearScript.
+    static void serveRegistry(IHostObjectRegistry* registry);
     // Values the host writes through the addresses a request's parameter
     // block carries, when the request is answered 0: requests 10 and 17 the
     // DSP reference and its host value; 12 two set-up values (words 2 and 3);
@@ -98,6 +120,13 @@ private:
     int32_t descriptorResults[kSelectorCount] = {};
     HostRoutine routines[kSelectorCount] = {};
     intptr_t hostReferenceWord = 0;
+    const sim::EngineControl* engineControl = nullptr;
+    int32_t tokensServed = 0;
+    struct LiveProcess {
+        uint32_t typeID;
+        int32_t processID;
+    };
+    std::vector<LiveProcess> processes;
 };
 
 }  // namespace protools::host

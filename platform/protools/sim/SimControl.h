@@ -14,11 +14,17 @@
 
 namespace protools::sim {
 
-// Error the simulated engine answers for services it does not offer yet
-// (automation names and tokens, the direct MIDI client).
+// Error the simulated engine answers for services it does not offer (the
+// automation service while it is switched off, a MIDI client version outside
+// the accepted set).
 constexpr int16_t kNotOffered = -4;
 // Error for a handle or record the library does not know.
 constexpr int16_t kUnknownHandle = -50;
+// Automation service: a name that is already reserved under its parent, a
+// name or parent that does not exist, a token whose size is out of range.
+constexpr int16_t kNameTaken = -48;
+constexpr int16_t kNoSuchName = -43;
+constexpr int16_t kBadToken = -51;
 // Gestalt error for a selector with no answer.
 constexpr int16_t kUnknownSelector = -5551;
 
@@ -36,11 +42,44 @@ struct ScriptControl {
     int32_t (*callCount)(const char* function);
 };
 
+// The ten settings of an automation listener (an engine object of type
+// kListenerType), as the FicSDSSetListener* calls left them; 0 until set.
+struct ListenerSettings {
+    int32_t nameID;
+    int32_t nameExtra;   // FicSDSSetListenerName's third argument
+    uint32_t type;
+    uint32_t subtype;
+    uint32_t goal;
+    uint32_t criticalFlag;
+    uint32_t latestFlag;
+    void* taskValue;
+    EngineObject task;
+    uint32_t protocol;
+    uint32_t manufacturer;
+};
+
+// Whether the engine offers its automation service (SDS). Switched off, the
+// service's functions answer kNotOffered and the engine says so either by
+// refusing gestalt 'hsds' (kUnknownSelector) or by FicIsAlive answering 0.
+enum class SDSState : int32_t { Offered, GestaltRefused, NotAlive };
+
 // Engine. Gestalt answers by default: 'pisi' a host services object (its
 // availability answer is the scripted "ServicesAvailable", default 1), 'hsds'
 // 1, 'vqta' 1, 'fshw' 0, 'cmvc' 0, 'prec' a precision function answering the
 // scripted "EnginePrecision" (default 24). FicFindStandardType answers
 // kListenerType for 56 and kEngineObjectType for 57.
+//
+// Automation service. Names form a tree: each has an ID (from 1 up, never
+// reused until a reset), a parent ID and a text; the empty name under parent 0
+// is the root (kRootNameID) and exists from the start, and a name reserved
+// under parent 0 hangs from the root. Freeing a name frees its descendants.
+// A dispatched token is logged, then one copy goes to every listener whose
+// name ID, type and subtype equal the token's target, type and subtype (in
+// the order the listeners were made), queued on the listener's task object
+// with the listener's task value. FicSDSGetTokenAndTaskVal hands out the
+// oldest entry of the object's queue (0 with a null token when it is empty);
+// each token handed out lives until FicSDSDoneWithToken. Deleting a listener
+// or a task object drops what waits for it. All of it is cleared by a reset.
 struct EngineControl {
     ScriptControl script;
     void (*setGestalt)(uint32_t selector, int16_t result, intptr_t answer);
@@ -49,7 +88,28 @@ struct EngineControl {
     int32_t (*liveHandles)();
     // The type an object was made with; -1 for an unknown object.
     int32_t (*objectType)(void* object);
+
+    void (*setSDSState)(SDSState state);
+    // A name's parent and text (cut to fit `capacity`, NUL included); false
+    // for an ID that is not reserved.
+    bool (*nameInfo)(int32_t nameID, int32_t* parentID, char* text, int32_t capacity);
+    // Reserved names, the root included.
+    int32_t (*liveNames)();
+    // Live listeners in the order they were made; false past the last.
+    bool (*listenerAt)(int32_t index, EngineObject* listener, ListenerSettings* settings);
+    // Routes a token as FicSDSDispatchToken does (the record is read as far as
+    // its size field says), without a call in the log; the engine's answer.
+    int16_t (*injectToken)(const void* token);
+    // Every token dispatched or injected since the last reset, oldest first:
+    // tokenAt copies at most `capacity` bytes and answers the token's size,
+    // -1 past the last.
+    int32_t (*tokenCount)();
+    int32_t (*tokenAt)(int32_t index, void* bytes, int32_t capacity);
+    // Tokens waiting in a task object's queue; tokens handed out and not done.
+    int32_t (*pendingTokens)(EngineObject task);
+    int32_t (*outstandingTokens)();
 };
+constexpr int32_t kRootNameID = 1;
 constexpr int16_t kListenerType = 1056;
 constexpr int16_t kEngineObjectType = 1057;
 
@@ -85,6 +145,67 @@ inline constexpr char kDSPManagerControlSymbol[] = "ZarnetSimDSPManagerControl";
 using EngineControlProc = const EngineControl* (*)();
 using DSIControlProc = const DSIControl* (*)();
 using DSPManagerControlProc = const DSPManagerControl* (*)();
+
+// ---- Engine: the direct MIDI client service ------------------------------
+// FicRegisterDirectMIDIClient(version, where, spec, second) accepts the
+// versions a test allows (1 to 7 after a reset; any other answers
+// kVersionNotOffered), makes one client object and stores its address in the
+// first word at `where` (the plug-in passes its MIDI block there). A client's
+// nodes are numbered 0 to 15 for the channel slots and kAllChannelNode for
+// the all-channel node; node n's packets are in buffer entry 1 + n. The
+// client logs its operations by name with their number arguments
+// ("OpenChannelNode 0 1 7"), all but the tempo, which a render may ask for.
+constexpr int16_t kVersionNotOffered = kNotOffered;
+constexpr int32_t kAllChannelNode = 16;
+constexpr int32_t kMIDINodeCount = 17;
+
+struct MIDIClientInfo {
+    int32_t version;            // the version the registration asked for
+    bool specGiven;             // a plug-in spec came with it, copied below
+    SFicPlugInSpec spec;
+    void* firstNode;            // the two node arguments as given
+    void* secondNode;
+};
+
+struct MIDINodeInfo {
+    bool open;
+    int32_t flags;              // as opened
+    int32_t extra;              // channel nodes: the extra word opened with
+    int32_t channel;            // channel nodes: the last channel set, 0 until set
+    char name[256];             // channel nodes: the name opened with or last given
+    int32_t queued;             // packets waiting for the next block
+};
+
+struct MIDIClientControl {
+    // The versions a registration may ask for; a count of 0 refuses all.
+    void (*setAcceptedVersions)(const int32_t* versions, int32_t count);
+    // While on, registrations answer 0 but make no client and store nothing.
+    void (*setRegisterWithoutClient)(bool on);
+    // The tempo every client reports; 120 after a reset.
+    void (*setTempo)(double beatsPerMinute);
+    // Live clients in the order they were registered.
+    int32_t (*clientCount)();
+    DirectMIDIClient* (*clientAt)(int32_t index);   // null out of range
+    // False, writing nothing, for a client that is not live.
+    bool (*clientInfo)(DirectMIDIClient* client, MIDIClientInfo* info);
+    bool (*nodeInfo)(DirectMIDIClient* client, int32_t node, MIDINodeInfo* info);
+    // Bit n set while node n is open; 0 for a client that is not live.
+    uint32_t (*openNodes)(DirectMIDIClient* client);
+    // Queues a packet for an open node: it is delivered by the next
+    // nextBlock. kUnknownHandle for a client that is not live or a node
+    // that is not open.
+    int16_t (*queuePacket)(DirectMIDIClient* client, int32_t node, const MIDIPacket* packet);
+    // Starts a block for every client: each node's buffer then holds exactly
+    // the packets queued for it since the last block, or none.
+    void (*nextBlock)();
+    // Writes buffer entry `entry` (0 to 17) as a careless engine might: the
+    // given count, and packets from the node's store or a null pointer.
+    // Replaced by the next nextBlock.
+    int16_t (*setRawPacketBuffer)(DirectMIDIClient* client, int32_t entry, int32_t count, bool withPackets);
+};
+
+inline constexpr char kMIDIClientControlSymbol[] = "ZarnetSimMIDIClientControl";
+using MIDIClientControlProc = const MIDIClientControl* (*)();
 
 }  // namespace protools::sim
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace protools::sim {
 
@@ -21,6 +22,7 @@ struct Script {
     std::map<std::string, int32_t> calls;
     std::map<std::string, Answer> answers;
     void (*onReset)() = nullptr;
+    std::vector<void (*)()> resetHooks;
 };
 
 Script& script() {
@@ -40,6 +42,7 @@ int32_t answerFor(Script& s, const std::string& name, int32_t call, int32_t fall
 
 void reset() {
     void (*hook)() = nullptr;
+    std::vector<void (*)()> hooks;
     {
         Script& s = script();
         std::lock_guard<std::mutex> guard(s.lock);
@@ -47,8 +50,10 @@ void reset() {
         s.calls.clear();
         s.answers.clear();
         hook = s.onReset;
+        hooks = s.resetHooks;
     }
     if (hook) hook();
+    for (void (*extra)() : hooks) extra();
 }
 
 const char* log() {
@@ -107,6 +112,16 @@ ScriptControl scriptControl(void (*onReset)()) {
         s.onReset = onReset;
     }
     return {reset, log, clearLog, setAnswer, setAnswerForCall, callCount};
+}
+
+void addResetHook(void (*hook)()) {
+    if (!hook) return;
+    Script& s = script();
+    std::lock_guard<std::mutex> guard(s.lock);
+    for (void (*known)() : s.resetHooks) {
+        if (known == hook) return;
+    }
+    s.resetHooks.push_back(hook);
 }
 
 }  // namespace protools::sim

@@ -15,5 +15,8 @@ int32_t called(const char* function, std::initializer_list<int64_t> arguments, i
 // The shared part of a control table; its reset also calls `onReset`,
 // which restores the library's own state.
 ScriptControl scriptControl(void (*onReset)());
+// A further restore that every reset runs after `onReset`, for a service
+// kept in a file of its own; adding the same hook twice adds it once.
+void addResetHook(void (*hook)());
 
 }  // namespace protools::sim

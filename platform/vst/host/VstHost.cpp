@@ -114,6 +114,27 @@ void VstPlugin::suspend() {
     running = false;
 }
 
+// ---- editor ------------------------------------------------------------------------
+
+bool VstPlugin::editorRect(ERect& out) {
+    ERect* rect = nullptr;
+    if (dispatch(effEditGetRect, 0, 0, &rect) == 0 || !rect) return false;
+    out = *rect;
+    return true;
+}
+
+bool VstPlugin::openEditor(unsigned long parentWindow) {
+    return dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(static_cast<uintptr_t>(parentWindow))) != 0;
+}
+
+void VstPlugin::editorIdle() { dispatch(effEditIdle); }
+
+void VstPlugin::closeEditor() { dispatch(effEditClose); }
+
+bool VstPlugin::editorKey(bool down, VstInt32 character, unsigned char virt, unsigned char modifiers) {
+    return dispatch(down ? effEditKeyDown : effEditKeyUp, character, virt, nullptr, static_cast<float>(modifiers)) != 0;
+}
+
 // ---- programs and parameters ---------------------------------------------------
 
 bool VstPlugin::setProgram(VstInt32 index) {

@@ -108,6 +108,18 @@ public:
     float getParameter(VstInt32 index);
     VstIntPtr canDo(const std::string& text);
 
+    // ---- editor -----------------------------------------------------------------
+    // The editor's rectangle (effEditGetRect); false when the effect has
+    // none or answers no rectangle.
+    bool editorRect(ERect& out);
+    // effEditOpen on a host window (an X11 window id); true when it opened.
+    // VstEditorWindow (EditorWindow.h) makes the window.
+    bool openEditor(unsigned long parentWindow);
+    void editorIdle();
+    void closeEditor();
+    // effEditKeyDown / effEditKeyUp; true when the editor took the key.
+    bool editorKey(bool down, VstInt32 character, unsigned char virt, unsigned char modifiers = 0);
+
     // ---- MIDI -------------------------------------------------------------------
     // Queued events reach the effect (effProcessEvents) right before the next
     // block; deltaFrames is clamped into that block.

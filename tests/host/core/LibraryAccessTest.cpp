@@ -350,7 +350,7 @@ TEST_F(LibraryAccess, TheSimulatedEngineMakesServersObjectsAndSpecs) {
     EXPECT_EQ(words[1], fourCC("Zrnt"));
     EXPECT_EQ(words[3], fourCC("Type"));
     EXPECT_EQ(plugInSpec.manufacturerID, 0xEEEEEEEEu);   // bytes from 32 on are the caller's
-    EXPECT_EQ(FicSDSReserveName(0, "x", nullptr), protools::sim::kNotOffered);
+    EXPECT_EQ(FicRegisterDirectMIDIClient(1, nullptr, &plugInSpec, nullptr), protools::sim::kNotOffered);
     EXPECT_EQ(FicPrepareForConnections(nullptr, 1), 0);
     EXPECT_EQ(FicPrepareForConnectionsStatus(nullptr), 0);
     EXPECT_EQ(log(engine->script).find("FicPrepareForConnections 1\n") != std::string::npos, true);

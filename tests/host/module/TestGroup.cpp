@@ -1,7 +1,13 @@
 // The process group of the test module: a framework group with three types
 // of keys 0, 1 and 3 (so one is listed until the host names a kind), a
 // product name, and two type operations that show the host's callback and
-// reference arrived.
+// reference arrived. Its processes are stand-ins kept by the group itself:
+// each has kTestGroupControls controls whose automation names are
+// testGroupNameID(process, index), so the host's automation can find and set
+// them.
+#include <array>
+#include <map>
+
 #include "host/core/PStrings.h"
 #include "host/core/PlugInEntry.h"
 #include "host/core/ProcessGroup.h"
@@ -61,6 +67,43 @@ public:
         AddProcessType(new TestType(kTestGroupRealTimeTypeID, 3));
         AddProcessType(new TestType(kTestGroupTypeID, 0));
     }
+
+    // ---- the stand-in processes --------------------------------------------------
+    int32_t CreateProcess(uint32_t typeID, int32_t* processID) override {
+        if (typeID != kTestGroupTypeID) return -7125;
+        *processID = nextProcessID++;
+        values[*processID].fill(0);
+        return 0;
+    }
+    int32_t DeleteProcess(uint32_t, int32_t processID) override { return values.erase(processID) ? 0 : -7126; }
+    int32_t GetNumControls(uint32_t typeID, int32_t processID, int16_t* count) override {
+        if (!values.count(processID)) return CProcessGroup::GetNumControls(typeID, processID, count);
+        *count = kTestGroupControls;
+        return 0;
+    }
+    int32_t GetControlNameId(uint32_t typeID, int32_t processID, int32_t index, void** nameID) override {
+        if (!validControl(processID, index)) return CProcessGroup::GetControlNameId(typeID, processID, index, nameID);
+        *nameID = reinterpret_cast<void*>(static_cast<intptr_t>(testGroupNameID(processID, index)));
+        return 0;
+    }
+    int32_t GetControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t* value) override {
+        if (!validControl(processID, index)) return CProcessGroup::GetControlValue(typeID, processID, index, value);
+        *value = values[processID][static_cast<size_t>(index - 1)];
+        return 0;
+    }
+    int32_t ApplyControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t value) override {
+        if (!validControl(processID, index)) return CProcessGroup::ApplyControlValue(typeID, processID, index, value);
+        values[processID][static_cast<size_t>(index - 1)] = value;
+        return 0;
+    }
+
+private:
+    bool validControl(int32_t processID, int32_t index) const {
+        return values.count(processID) && index >= 1 && index <= kTestGroupControls;
+    }
+
+    int32_t nextProcessID = 1;
+    std::map<int32_t, std::array<int32_t, kTestGroupControls>> values;
 };
 
 }  // namespace

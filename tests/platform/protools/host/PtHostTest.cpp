@@ -91,6 +91,58 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
     EXPECT_EQ(words.b, kTestRequestWordB);
 }
 
+protools::SDSToken valueToken(uint32_t type, uint32_t subtype, int32_t target, int32_t value,
+                              uint16_t size = protools::kSDSValueTokenSize) {
+    protools::SDSToken token = protools::makeSDSToken(target, type, subtype, size);
+    std::memcpy(reinterpret_cast<unsigned char*>(&token) + protools::kSDSValueOffset, &value, sizeof value);
+    return token;
+}
+
+TEST(PtHost, AppliesTheValueOfASetRequestToTheControlItNames) {
+    PtModule::clearScript();
+    auto module = loadTestModule();
+    ASSERT_NE(module, nullptr);
+    const protools::sim::EngineControl* engine = module->engine();
+    ASSERT_NE(engine, nullptr);
+    engine->script.reset();
+    int32_t first = 0, second = 0;
+    ASSERT_EQ(module->createProcess(kTestGroupTypeID, &first), 0);
+    ASSERT_EQ(module->createProcess(kTestGroupTypeID, &second), 0);
+    using protools::kSDSControlValue;
+    using protools::kSDSCurrentValue;
+    using protools::kSDSSetValue;
+
+    // Only a set request of full size, aimed at a control name, is applied.
+    const protools::SDSToken tokens[] = {
+        valueToken(kSDSSetValue, kSDSControlValue, testGroupNameID(second, 2), -123456),
+        valueToken(kSDSCurrentValue, kSDSControlValue, testGroupNameID(second, 1), 5),
+        valueToken(kSDSSetValue, kSDSControlValue, testGroupNameID(second, 3), 6, 41),
+        valueToken(kSDSSetValue, kSDSControlValue, testGroupNameID(second, 0), 7),
+        valueToken(kSDSSetValue, kSDSControlValue, testGroupNameID(99, 1), 8),
+    };
+    for (const auto& token : tokens) ASSERT_EQ(engine->injectToken(&token), 0);
+    EXPECT_EQ(module->serveAutomation(), 1);
+    EXPECT_EQ(module->serveAutomation(), 0);   // each token is served once
+
+    auto value = [&](int32_t process, int32_t index) {
+        int32_t v = -1;
+        EXPECT_EQ(module->call<calls::GetControlValue>(kTestGroupTypeID, static_cast<uint32_t>(process),
+                                                        static_cast<uint32_t>(index), &v),
+                  0);
+        return v;
+    };
+    EXPECT_EQ(value(second, 2), -123456);
+    EXPECT_EQ(value(second, 1), 0);
+    EXPECT_EQ(value(second, 3), 0);
+    EXPECT_EQ(value(first, 2), 0);
+
+    // A deleted process is no longer looked at.
+    ASSERT_EQ(module->deleteProcess(kTestGroupTypeID, second), 0);
+    const auto late = valueToken(kSDSSetValue, kSDSControlValue, testGroupNameID(second, 1), 9);
+    ASSERT_EQ(engine->injectToken(&late), 0);
+    EXPECT_EQ(module->serveAutomation(), 0);
+}
+
 TEST(PtHost, TheRegistryRequestFindsNone) {
     PtModule::clearScript();
     EXPECT_EQ(PtModule::HostCallback(18, nullptr, nullptr), protools::host::kNoRegistry);

@@ -1,0 +1,189 @@
+// A view tree for tests: plain, control and process-control views with
+// rectangles, IDs and flags set by the test, which record what a process
+// does to them. The tree answers queries the way the plug-in window views do.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/DAEError.h"
+#include "host/process/CProcess.h"
+#include "host/views/PlugInView.h"
+
+namespace viewdouble {
+
+// What a view of the double records.
+struct Record {
+    int initializes = 0;
+    int updates = 0;
+    int clicks = 0;
+    int keys = 0;
+    int activations = 0;
+    int deactivations = 0;
+    mac::CGrafPtr port = nullptr;
+    int portSets = 0;
+    // Control views.
+    bool highlighted = false;
+    int16_t first = 0;
+    int16_t second = 0;
+    std::string text;
+    int editorUpdates = 0;
+    // Process control views.
+    CProcess* process = nullptr;
+    int32_t attachedIndex = 0;
+    int32_t value = 0;   // the control's value when it was attached
+    int attaches = 0;
+};
+
+// The tree links every view of the double has, whatever its interface.
+struct Node {
+    virtual ~Node() = default;
+    virtual CPlugInView* view() = 0;
+    Node* up = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+};
+
+template <class Base>
+class ViewOf : public Base, public Node {
+public:
+    ViewOf(uint32_t id, mac::Rect rect) : id(id), rect(rect) {}
+
+    CPlugInView* view() override { return this; }
+
+    // Adds a subview (owned by this view) and answers it.
+    template <class View>
+    View* add(std::unique_ptr<View> child) {
+        View* raw = child.get();
+        raw->up = this;
+        children.push_back(std::move(child));
+        return raw;
+    }
+
+    void Initialize() override {
+        ++record.initializes;
+        if (initializeError) throw CDAEError(initializeError);
+    }
+    void Update(const mac::Rect*) override { ++record.updates; }
+    int32_t MouseDown(const mac::EventRecord&) override {
+        ++record.clicks;
+        return 0;
+    }
+    int32_t KeyDown(const mac::EventRecord&, uint8_t* handled) override {
+        ++record.keys;
+        *handled = handlesKeys ? 1 : 0;
+        return 0;
+    }
+    mac::Rect GetRect() const override { return rect; }
+    void SetGrafPort(mac::CGrafPtr port) override {
+        record.port = port;
+        ++record.portSets;
+        for (auto& child : children) child->view()->SetGrafPort(port);
+    }
+    void Activate() override { ++record.activations; }
+    void Deactivate() override { ++record.deactivations; }
+    void MoveTo(int16_t horizontal, int16_t vertical) override {
+        const int dv = vertical - rect.top;
+        const int dh = horizontal - rect.left;
+        rect = {vertical, horizontal, static_cast<int16_t>(rect.bottom + dv), static_cast<int16_t>(rect.right + dh)};
+    }
+    CPlugInView* FindViewAtPoint(mac::Point point) override {
+        if (point.v < rect.top || point.v >= rect.bottom || point.h < rect.left || point.h >= rect.right) {
+            return nullptr;
+        }
+        for (auto& child : children) {
+            if (CPlugInView* found = child->view()->FindViewAtPoint(point)) return found;
+        }
+        return this;
+    }
+    CPlugInView* FindSubviewByID(uint32_t wanted) override {
+        if (wanted == kNoViewID) return nullptr;
+        for (auto& child : children) {
+            if (child->view()->GetID() == wanted) return child->view();
+        }
+        for (auto& child : children) {
+            if (CPlugInView* found = child->view()->FindSubviewByID(wanted)) return found;
+        }
+        return nullptr;
+    }
+    CPlugInView* GetSuperview() const override { return up ? up->view() : nullptr; }
+    CPlugInView* GetFirstSubview() const override { return children.empty() ? nullptr : children.front()->view(); }
+    CPlugInView* GetNextSibling() const override {
+        if (!up) return nullptr;
+        for (size_t i = 0; i + 1 < up->children.size(); ++i) {
+            if (up->children[i].get() == this) return up->children[i + 1]->view();
+        }
+        return nullptr;
+    }
+    uint32_t GetID() const override { return id; }
+    bool IsClickable() const override { return clickable; }
+    void GetControlIndex(int32_t* index) const override {
+        if (editorIndex != 0) *index = editorIndex;
+    }
+    bool IsHighlighted() const override { return up ? up->view()->IsHighlighted() : false; }
+    void GetHighlightInfo(int16_t* first, int16_t* second, char* text) const override {
+        if (up) return up->view()->GetHighlightInfo(first, second, text);
+        *second = 0;
+        text[0] = '\0';
+    }
+
+    uint32_t id;
+    mac::Rect rect;
+    bool clickable = false;
+    bool handlesKeys = false;
+    int32_t editorIndex = 0;       // as a control editor: the index it reports
+    int32_t initializeError = 0;   // non-zero: Initialize throws it
+    Record record;
+};
+
+template <class Base>
+class ControlOf : public ViewOf<Base> {
+public:
+    using ViewOf<Base>::ViewOf;
+    using ViewOf<Base>::record;
+
+    bool IsHighlighted() const override { return record.highlighted; }
+    void GetHighlightInfo(int16_t* first, int16_t* second, char* text) const override {
+        *first = record.first;
+        *second = record.second;
+        const size_t length = std::min(record.text.size(), kHighlightTextCapacity - 1);
+        record.text.copy(text, length);
+        text[length] = '\0';
+    }
+    void SetHighlighted(bool on) override { record.highlighted = on; }
+    void SetHighlightInfo(int16_t first, int16_t second, const char* text) override {
+        record.first = first;
+        record.second = second;
+        record.text = std::string(text, strnlen(text, kHighlightTextCapacity - 1));
+    }
+    void UpdateEditors() override { ++record.editorUpdates; }
+};
+
+using PlainView = ViewOf<CPlugInView>;
+using RootView = ViewOf<CDialogView>;   // abstract: SetDLOGID
+using ControlView = ControlOf<CControlView>;
+
+class ProcessControlView : public ControlOf<CProcessControlView> {
+public:
+    using ControlOf::ControlOf;
+    void AttachToProcess(CProcess* process, int32_t index, bool refresh) override {
+        record.process = process;
+        record.attachedIndex = index;
+        ++record.attaches;
+        if (process) process->GetControlValue(index, &record.value);
+        if (refresh) UpdateEditors();
+    }
+    int32_t GetAttachedIndex() const override { return record.attachedIndex; }
+};
+
+// RootView with the dialog ID it was given.
+class DialogDouble : public RootView {
+public:
+    using RootView::RootView;
+    void SetDLOGID(int16_t id) override { dlogID = id; }
+    int16_t dlogID = CDialogView::kDefaultDLOGID;
+};
+
+}  // namespace viewdouble
