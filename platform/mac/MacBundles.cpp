@@ -97,6 +97,15 @@ struct Settings {
     std::string mainExecutable;                              // "" = the running program
     CFBundleRef mainBundle = nullptr;
     std::vector<CFBundleRef> retired;   // replaced records callers may still hold
+
+    // Each copy of this code (the host's, each plug-in's) lets its records go
+    // when it goes: at exit, or when a plug-in is unloaded, since nothing of
+    // that copy can use them afterwards.
+    ~Settings() {
+        for (auto& entry : identifierBundles) CFRelease(entry.second);
+        for (CFBundleRef bundle : retired) CFRelease(bundle);
+        CFRelease(mainBundle);
+    }
 };
 
 // The identifier table lives in the process's environment, one variable per
@@ -117,8 +126,8 @@ std::string identifierKey(const char* identifier) {
 const char* identifierLibrary(const char* identifier) { return std::getenv(identifierKey(identifier).c_str()); }
 
 Settings& settings() {
-    static Settings* instance = new Settings;   // lives until the process ends
-    return *instance;
+    static Settings instance;
+    return instance;
 }
 
 std::string runningProgram() {

@@ -19,8 +19,8 @@ struct OpenMap {
 
 // Open maps, oldest first.
 std::vector<OpenMap>& maps() {
-    static std::vector<OpenMap>* instance = new std::vector<OpenMap>;
-    return *instance;
+    static std::vector<OpenMap> instance;
+    return instance;
 }
 ResFileRefNum current = 0;
 ResFileRefNum lastRefNum = 0;

@@ -533,3 +533,26 @@ static_assert(sizeof(RTASCustomData) == 40);
 constexpr int32_t kDefaultRenderFrames = 32;
 
 }  // namespace protools
+
+// ---- Effect types: keys and stem records -----------------------------------
+namespace protools {
+
+// The key a plug-in type reports (selector 92): offline AudioSuite types and
+// real-time RTAS types. A key-0 type is a plain framework type.
+constexpr int32_t kTypeKeyAudioSuite = 1;
+constexpr int32_t kTypeKeyRTAS = 3;
+
+// One stem of a process (selector 159). `kind` 0 means no stem; the other
+// fields are only filled for a stem that exists. The name is length-prefixed.
+struct SFicPlugInStemInfo {
+    int32_t kind;
+    int32_t firstChannel;
+    int32_t secondValue;
+    unsigned char name[256];
+};
+static_assert(sizeof(SFicPlugInStemInfo) == 268);
+static_assert(offsetof(SFicPlugInStemInfo, firstChannel) == 4);
+static_assert(offsetof(SFicPlugInStemInfo, secondValue) == 8);
+static_assert(offsetof(SFicPlugInStemInfo, name) == 12);
+
+}  // namespace protools

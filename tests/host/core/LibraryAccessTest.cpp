@@ -350,7 +350,8 @@ TEST_F(LibraryAccess, TheSimulatedEngineMakesServersObjectsAndSpecs) {
     EXPECT_EQ(words[1], fourCC("Zrnt"));
     EXPECT_EQ(words[3], fourCC("Type"));
     EXPECT_EQ(plugInSpec.manufacturerID, 0xEEEEEEEEu);   // bytes from 32 on are the caller's
-    EXPECT_EQ(FicRegisterDirectMIDIClient(1, nullptr, &plugInSpec, nullptr), protools::sim::kNotOffered);
+    // The MIDI client service is offered, but a registration needs a node block.
+    EXPECT_EQ(FicRegisterDirectMIDIClient(1, nullptr, &plugInSpec, nullptr), protools::sim::kUnknownHandle);
     EXPECT_EQ(FicPrepareForConnections(nullptr, 1), 0);
     EXPECT_EQ(FicPrepareForConnectionsStatus(nullptr), 0);
     EXPECT_EQ(log(engine->script).find("FicPrepareForConnections 1\n") != std::string::npos, true);

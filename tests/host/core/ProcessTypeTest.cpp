@@ -27,6 +27,12 @@ public:
 
 class ProcessTypeTest : public GroupFixture {
 protected:
+    // A type outside a group: its processes go the way the group lets them
+    // go before it deletes a type.
+    void TearDown() override {
+        type.DeleteAllProcesses();
+        GroupFixture::TearDown();
+    }
     BaseType type{&log};
 };
 
