@@ -110,17 +110,23 @@ public:
         return 0;
     }
     int32_t GetControlNameId(uint32_t typeID, int32_t processID, int32_t index, void** nameID) override {
-        if (!validControl(typeID, processID, index)) return CProcessGroup::GetControlNameId(typeID, processID, index, nameID);
+        if (!validControl(typeID, processID, index)) {
+            return CProcessGroup::GetControlNameId(typeID, processID, index, nameID);
+        }
         *nameID = reinterpret_cast<void*>(static_cast<intptr_t>(testGroupNameID(processID, index)));
         return 0;
     }
     int32_t GetControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t* value) override {
-        if (!validControl(typeID, processID, index)) return CProcessGroup::GetControlValue(typeID, processID, index, value);
+        if (!validControl(typeID, processID, index)) {
+            return CProcessGroup::GetControlValue(typeID, processID, index, value);
+        }
         *value = values[processID][static_cast<size_t>(index - 1)];
         return 0;
     }
     int32_t ApplyControlValue(uint32_t typeID, int32_t processID, int32_t index, int32_t value) override {
-        if (!validControl(typeID, processID, index)) return CProcessGroup::ApplyControlValue(typeID, processID, index, value);
+        if (!validControl(typeID, processID, index)) {
+            return CProcessGroup::ApplyControlValue(typeID, processID, index, value);
+        }
         values[processID][static_cast<size_t>(index - 1)] = value;
         return 0;
     }
