@@ -4,6 +4,7 @@
 
 #include "host/core/DAEError.h"
 #include "host/core/HostLibraryStubs.h"
+#include "host/core/HostRequests.h"
 #include "host/core/PStrings.h"
 #include "platform/mac/MacHandles.h"
 #include "platform/mac/MacToolbox.h"
@@ -21,20 +22,11 @@ void put(T* out, T value) {
 }
 void clearText(char* text) { put(text, '\0'); }
 
-// Writes `payload` into a locked handle of its size and sends it as
-// `request`: the shared frame of every host request.
+// Sends `payload` as `request` through the host's callback procedure.
 template <typename Payload>
 int32_t sendRequest(int16_t request, const Payload& payload) {
-    const protools::HostCallbackProc procedure = gHostCallbackProc.load(std::memory_order_relaxed);
-    if (!procedure) return kDAENoHostCallback;
-    mac::Handle handle = mac::NewHandle(sizeof(Payload));
-    if (!handle) return kDAENoRequestHandle;
-    mac::HLock(handle);
-    std::memcpy(*handle, &payload, sizeof(Payload));
-    const int16_t answer = procedure(request, nullptr, handle);
-    mac::HUnlock(handle);
-    mac::DisposeHandle(handle);
-    return answer;
+    return SendHostRequestBlock(gHostCallbackProc.load(std::memory_order_relaxed), request, &payload,
+                                sizeof(Payload));
 }
 
 }  // namespace
@@ -199,13 +191,13 @@ int32_t CProcessGroupInterface::SendHostRequest14(intptr_t a, intptr_t b) {
     return sendRequest(14, protools::HostRequestWords4{a, b, 0, 0});
 }
 int32_t CProcessGroupInterface::SendHostRequest19(intptr_t a, intptr_t b, intptr_t c) {
-    return sendRequest(19, protools::HostRequestWords4{a, b, c, 0});
+    return ::SendHostRequest19(gHostCallbackProc.load(std::memory_order_relaxed), a, b, c);
 }
 int32_t CProcessGroupInterface::SendHostRequest20(intptr_t a, intptr_t b) {
-    return sendRequest(20, protools::HostRequestWords4{a, b, 0, 0});
+    return ::SendHostRequest20(gHostCallbackProc.load(std::memory_order_relaxed), a, b);
 }
 int32_t CProcessGroupInterface::SendHostRequest15(intptr_t a, intptr_t b) {
-    return sendRequest(15, protools::HostRequestWords2{a, b});
+    return ::SendHostRequest15(gHostCallbackProc.load(std::memory_order_relaxed), a, b);
 }
 
 int32_t CProcessGroupInterface::GetNumControls(uint32_t, int32_t, int16_t* count) {
@@ -321,7 +313,7 @@ int32_t CProcessGroupInterface::HandleSelector69(uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector71(uint32_t, int32_t, int32_t, uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector70(uint8_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::HandleSelector72(uint8_t) { return kDAENoErr; }
-int32_t CProcessGroupInterface::GetDSPCodeInfo(void*, int16_t, int32_t) { return kDAENotProvided; }
+int32_t CProcessGroupInterface::GetDSPCodeInfo(void*, int16_t, intptr_t) { return kDAENotProvided; }
 int32_t CProcessGroupInterface::GetDelaySamples(uint32_t, int32_t, int16_t* samples) {
     put<int16_t>(samples, 0);
     return kDAENoErr;
@@ -534,7 +526,7 @@ int32_t CProcessGroupInterface::FindTypeForStems(SFicPlugInSpec* plugInSpec, int
                             output->stemFormat);
 }
 
-int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, int32_t argument) {
+int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, intptr_t argument) {
     if (!gProcessGroup) return kDAENoDSPCodeGroup;
     return static_cast<int16_t>(gProcessGroup->GetDSPCodeInfo(dsp, selector, argument));
 }

@@ -192,7 +192,7 @@ public:
     virtual int32_t HandleSelector70(uint8_t flag);
     virtual int32_t HandleSelector72(uint8_t flag);
     virtual int32_t SendHostRequest15(intptr_t a, intptr_t b);
-    virtual int32_t GetDSPCodeInfo(void* dsp, int16_t selector, int32_t argument);       // 110
+    virtual int32_t GetDSPCodeInfo(void* dsp, int16_t selector, intptr_t argument);      // 110
     virtual int32_t GetDelaySamples(uint32_t typeID, int32_t processID, int16_t* samples);
     virtual int32_t GetDelaySamplesLong(uint32_t typeID, int32_t processID, int32_t* samples);
     virtual int32_t EnableTypesWithKey(int32_t key);
@@ -309,4 +309,4 @@ private:
 
 // For the DSP-card support: the group's GetDSPCodeInfo, its answer cut to
 // 16 bits; -7026 without a group.
-int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, int32_t argument);
+int32_t GroupGetDSPCodeInfo(void* dsp, int16_t selector, intptr_t argument);

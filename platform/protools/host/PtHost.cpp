@@ -16,6 +16,7 @@ namespace {
 struct CallbackScript {
     std::mutex mutex;
     std::map<int16_t, int16_t> answers;
+    std::map<int16_t, std::vector<int64_t>> values;
     std::vector<HostRequestRecord> log;
     IHostObjectRegistry* registry = nullptr;
 };
@@ -29,6 +30,40 @@ constexpr const char* kFrameworks[][2] = {
     {"zarnet_sim_dsi.so", kDSIBundleIdentifier},
     {"zarnet_sim_dspmanager.so", kDSPManagerBundleIdentifier},
 };
+
+// Writes the scripted values of `request` through the addresses its block
+// carries: (word holding the address, width written) for each value.
+void writeRequestValues(int16_t request, const std::vector<int64_t>& values, char* block, int64_t size) {
+    struct Target {
+        size_t offset;
+        size_t width;
+    };
+    std::vector<Target> targets;
+    switch (request) {
+        case 10:
+        case 17:
+            targets = {{offsetof(HostRequestDSPPayload, firstAnswer), sizeof(intptr_t)},
+                       {offsetof(HostRequestDSPPayload, secondAnswer), sizeof(int32_t)}};
+            break;
+        case 12: targets = {{2 * sizeof(intptr_t), sizeof(int32_t)}, {3 * sizeof(intptr_t), sizeof(int32_t)}}; break;
+        case 15: targets = {{sizeof(intptr_t), sizeof(int32_t)}}; break;
+        case 19: targets = {{2 * sizeof(intptr_t), sizeof(int32_t)}}; break;
+        default: return;
+    }
+    for (size_t i = 0; i < targets.size() && i < values.size(); ++i) {
+        if (static_cast<int64_t>(targets[i].offset + sizeof(void*)) > size) return;
+        void* address = nullptr;
+        std::memcpy(&address, block + targets[i].offset, sizeof address);
+        if (!address) continue;
+        if (targets[i].width == sizeof(intptr_t)) {
+            const intptr_t value = static_cast<intptr_t>(values[i]);
+            std::memcpy(address, &value, sizeof value);
+        } else {
+            const int32_t value = static_cast<int32_t>(values[i]);
+            std::memcpy(address, &value, sizeof value);
+        }
+    }
+}
 
 }  // namespace
 
@@ -52,8 +87,17 @@ int16_t PtModule::HostCallback(int16_t request, ComponentRecord*, char** paramet
     }
     s.log.push_back(std::move(record));
     const auto answer = s.answers.find(request);
-    if (answer != s.answers.end()) return answer->second;
-    return 0;
+    const int16_t result = answer != s.answers.end() ? answer->second : 0;
+    const auto values = s.values.find(request);
+    if (result == 0 && values != s.values.end() && parameters && mac::IsValidHandle(parameters)) {
+        writeRequestValues(request, values->second, *parameters, mac::GetHandleSize(parameters));
+    }
+    return result;
+}
+
+void PtModule::setRequestValues(int16_t request, std::vector<int64_t> values) {
+    std::lock_guard<std::mutex> lock(script().mutex);
+    script().values[request] = std::move(values);
 }
 
 void PtModule::serveRegistry(IHostObjectRegistry* registry) {
@@ -69,6 +113,7 @@ void PtModule::setRequestAnswer(int16_t request, int16_t answer) {
 void PtModule::clearScript() {
     std::lock_guard<std::mutex> lock(script().mutex);
     script().answers.clear();
+    script().values.clear();
     script().log.clear();
 }
 

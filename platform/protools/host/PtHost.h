@@ -102,6 +102,12 @@ public:
     // address of the plug-in's registry pointer) and answers 0; null: the
     // request answers kNoRegistry. Not cleared by clearScript.
     static void serveRegistry(IHostObjectRegistry* registry);
+    // Values the host writes through the addresses a request's parameter
+    // block carries, when the request is answered 0: requests 10 and 17 the
+    // DSP reference and its host value; 12 two set-up values (words 2 and 3);
+    // 15 one value (word 1, as GetHostDriverValue asks); 19 one value (word
+    // 2). A block too short for its addresses is left alone.
+    static void setRequestValues(int16_t request, std::vector<int64_t> values);
 
 private:
     PtModule() = default;

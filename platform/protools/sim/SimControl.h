@@ -133,6 +133,10 @@ struct DSPManagerControl {
     void (*installManager)(bool present);
     // The manager's reference count; the library holds one while installed.
     int32_t (*managerReferences)();
+    // The reference AllocateDSPReference hands out when it succeeds (0 by default).
+    void (*setAllocatedReference)(intptr_t reference);
+    // The process or group interface the last of operations 3 to 7 was given.
+    void* (*lastInterface)();
 };
 
 inline constexpr char kEngineControlSymbol[] = "ZarnetSimEngineControl";

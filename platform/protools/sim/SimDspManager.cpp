@@ -34,13 +34,15 @@ public:
         called("Release", {});
         return static_cast<uint32_t>(--references);   // the library owns the object
     }
-    int32_t RegisterProcess(void*) override { return called("RegisterProcess", {}); }
-    int32_t UnregisterProcess(void*) override { return called("UnregisterProcess", {}); }
-    int32_t StartProcess(void*) override { return called("StartProcess", {}); }
-    int32_t StopProcess(void*) override { return called("StopProcess", {}); }
-    int32_t AllocateDSPReference(void*, intptr_t* reference) override {
+    int32_t RegisterProcess(void* process) override { return given(process, "RegisterProcess"); }
+    int32_t UnregisterProcess(void* process) override { return given(process, "UnregisterProcess"); }
+    int32_t StartProcess(void* process) override { return given(process, "StartProcess"); }
+    int32_t StopProcess(void* process) override { return given(process, "StopProcess"); }
+    int32_t AllocateDSPReference(void* group, intptr_t* reference) override {
         if (reference) *reference = 0;
-        return called("AllocateDSPReference", {});
+        const int32_t result = given(group, "AllocateDSPReference");
+        if (result == 0 && reference) *reference = allocatedReference;
+        return result;
     }
     int32_t ReleaseDSPReference(intptr_t reference) override {
         return called("ReleaseDSPReference", {reference});
@@ -48,6 +50,14 @@ public:
 
     std::atomic<int32_t> references{0};
     std::atomic<bool> installed{false};
+    std::atomic<intptr_t> allocatedReference{0};
+    std::atomic<void*> lastInterface{nullptr};
+
+private:
+    int32_t given(void* object, const char* operation) {
+        lastInterface = object;
+        return called(operation, {});
+    }
 };
 
 FakeManager gManager;
@@ -59,12 +69,20 @@ void installManager(bool present) {
 
 int32_t managerReferences() { return gManager.references; }
 
-void restoreDefaults() { installManager(false); }
+void setAllocatedReference(intptr_t reference) { gManager.allocatedReference = reference; }
+void* lastInterface() { return gManager.lastInterface; }
+
+void restoreDefaults() {
+    installManager(false);
+    gManager.allocatedReference = 0;
+    gManager.lastInterface = nullptr;
+}
 
 }  // namespace
 
 ZRN_SIM_EXPORT const DSPManagerControl* ZarnetSimDSPManagerControl() {
-    static const DSPManagerControl control{scriptControl(restoreDefaults), installManager, managerReferences};
+    static const DSPManagerControl control{scriptControl(restoreDefaults), installManager, managerReferences,
+                                           setAllocatedReference, lastInterface};
     return &control;
 }
 

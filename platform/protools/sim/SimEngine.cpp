@@ -446,9 +446,11 @@ ZRN_SIM_EXPORT int16_t FicCreatePlugInSpec(uint32_t manufacturerID, uint32_t pro
         return static_cast<int16_t>(error);
     }
     if (!plugInSpec) return kUnknownHandle;
-    // The engine's own part: a mark and the three codes, the rest cleared.
+    // The engine's own part: a mark, the three codes and the process ID word
+    // the caller had in the record during the call, the rest cleared.
     std::memset(plugInSpec->engine, 0, sizeof plugInSpec->engine);
-    const uint32_t words[] = {fourCC("SimS"), manufacturerID, productID, typeID};
+    const uint32_t words[] = {fourCC("SimS"), manufacturerID, productID, typeID,
+                              static_cast<uint32_t>(plugInSpec->processID)};
     std::memcpy(plugInSpec->engine, words, sizeof words);
     return 0;
 }

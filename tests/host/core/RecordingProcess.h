@@ -10,12 +10,20 @@
 
 #include "host/process/CProcess.h"
 
-class RecordingProcess : public CProcess {
+// On any process class (a DSP-capable process, say); RecordingProcess is
+// the plain one.
+template <typename Base>
+class RecordingProcessOn : public Base {
 public:
     using Log = std::vector<std::string>;
+    using Rect = typename Base::Rect;
+    using EventRecord = typename Base::EventRecord;
+    using Point = typename Base::Point;
+    using SFicPlugInChunk = typename Base::SFicPlugInChunk;
+    using SFicPlugInSpec = typename Base::SFicPlugInSpec;
 
-    RecordingProcess(Log* sharedLog, int16_t id) : log(sharedLog), processID(id) {}
-    ~RecordingProcess() override { record("destroyed"); }
+    RecordingProcessOn(Log* sharedLog, int16_t id) : log(sharedLog), processID(id) {}
+    ~RecordingProcessOn() override { record("destroyed"); }
 
     // Every later call of `operation` answers `result`.
     void script(const std::string& operation, int32_t result) { answers[operation] = result; }
@@ -224,3 +232,5 @@ private:
 
     std::map<std::string, int32_t> answers;
 };
+
+using RecordingProcess = RecordingProcessOn<CProcess>;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <string>
+
+#include "platform/protools/sim/SimControl.h"
 
 #include "tests/host/module/TestGroupIds.h"
 
@@ -147,6 +151,41 @@ TEST(PtHost, TheRegistryRequestFindsNone) {
     PtModule::clearScript();
     EXPECT_EQ(PtModule::HostCallback(18, nullptr, nullptr), protools::host::kNoRegistry);
     EXPECT_EQ(PtModule::requests().size(), 1u);
+}
+
+// The module's group and types are DSP-capable: a type of key 1 makes its
+// DSP-capable processes itself, without the host's DSP manager, and hands
+// out the smallest free process ID.
+TEST(PtHost, DSPCapableTypesMakeProcessesWithoutTheDSPManager) {
+    PtModule::clearScript();
+    auto module = loadTestModule();
+    ASSERT_NE(module, nullptr);
+    void* library = dlopen(ZARNET_SIM_DIR "/zarnet_sim_dspmanager.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    auto control = reinterpret_cast<protools::sim::DSPManagerControlProc>(
+        dlsym(library, protools::sim::kDSPManagerControlSymbol));
+    ASSERT_NE(control, nullptr);
+    control()->script.clearLog();
+
+    const uint32_t type = kTestGroupAudioSuiteTypeID;
+    int32_t first = 0, second = 0, third = 0;
+    ASSERT_EQ(module->createProcess(type, &first), 0);
+    ASSERT_EQ(module->createProcess(type, &second), 0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    int16_t inputs = 0;
+    EXPECT_EQ(module->call<calls::GetNumInputs>(type, 2u, &inputs), 0);
+    EXPECT_EQ(inputs, 2);
+    // The DSP reference the manager assigned: none.
+    int32_t info1 = -1, info2 = 0x47892354;
+    EXPECT_EQ(module->call<calls::GetActivationInfo>(&info1, &info2, type, 2u, 0u), 0);
+    EXPECT_EQ(info1, -1);
+    EXPECT_EQ(info2, 0);
+    ASSERT_EQ(module->deleteProcess(type, first), 0);
+    ASSERT_EQ(module->createProcess(type, &third), 0);
+    EXPECT_EQ(third, 1);
+    EXPECT_EQ(std::string(control()->script.log()), "");
+    dlclose(library);
 }
 
 }  // namespace

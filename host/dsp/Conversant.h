@@ -1,0 +1,63 @@
+// A process as the engine's connection functions see it: a talker (its
+// outputs) and a listener (its inputs), named by its plug-in spec. The walks
+// below deactivate or reactivate every talker or listener port of one
+// conversant through its connections API. Host main thread.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/protools/ProToolsAbi.h"
+
+// The engine's connection functions, one operation each (answers are the
+// engine's 16-bit errors widened with their sign).
+class SFicConnectionsAPI {
+public:
+    using SFicPlugInSpec = protools::SFicPlugInSpec;
+
+    virtual int32_t ReactivateTalker(SFicPlugInSpec* spec, int16_t port) = 0;      // 0
+    virtual int32_t DeactivateTalker(SFicPlugInSpec* spec, int16_t port) = 0;
+    virtual int32_t ReactivateListener(SFicPlugInSpec* spec, int16_t port) = 0;
+    virtual int32_t DeactivateListener(SFicPlugInSpec* spec, int16_t port) = 0;
+    virtual int32_t Gestalt(uint32_t selector, intptr_t* answer) = 0;
+    virtual int32_t PrepareForConnections(int16_t flag) = 0;                       // 5
+    // The low byte of the engine's answer: 0 while no preparation runs.
+    virtual uint8_t PrepareForConnectionsStatus() = 0;
+    // The engine fills the spec's first 32 bytes from the three IDs in it.
+    virtual int32_t CreatePlugInSpec(SFicPlugInSpec* spec) = 0;
+
+protected:
+    ~SFicConnectionsAPI() = default;
+};
+
+struct SConversantInfo {
+    protools::SFicPlugInSpec spec{};
+    int32_t listenerCount = 0;
+    int32_t firstListenerPort = 1;
+    int32_t talkerCount = 0;
+    int32_t firstTalkerPort = 1;
+    // A listener port beyond the counted ones, walked when the flag is 1.
+    int32_t extraListenerFlag = 0;
+    int32_t extraListenerPort = 0;
+    SFicConnectionsAPI* connections = nullptr;
+
+    // Whether the conversant's input `port` is connected already (a listener
+    // that ReactivateListeners then leaves alone).
+    virtual uint8_t IsInputConnected(int32_t port) = 0;
+
+protected:
+    ~SConversantInfo() = default;
+};
+
+// The engine's answer for a port that needs no change; the walks count it as success.
+constexpr int32_t kConversantPortUnchanged = -7103;
+
+// Each walks the ports in order and calls the connections API's matching
+// operation; on the first failure the ports already done are undone with
+// the opposite operation (latest first) and the failure is the answer; 0 on
+// success. Counts below 1 walk nothing; a conversant without connections
+// API answers -7053.
+int32_t DeactivateTalkers(SConversantInfo& info);
+int32_t ReactivateTalkers(SConversantInfo& info);
+int32_t DeactivateListeners(SConversantInfo& info);
+// Skips the ports the conversant reports connected.
+int32_t ReactivateListeners(SConversantInfo& info);

@@ -1,0 +1,329 @@
+// The DSP-card services the DSP-capable classes call: DSP object
+// bookkeeping, the factory's refusal, the talker and listener walks, the
+// engine's connection functions, the host requests about DSPs (answered by
+// the simulated host) and the interface IDs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/core/DAEError.h"
+#include "host/core/GroupFuncs.h"
+#include "host/core/HostRequests.h"
+#include "host/dsp/Conversant.h"
+#include "host/dsp/DSPServices.h"
+#include "host/process/ConnectionsAPI.h"
+#include "host/process/DSPInterfaces.h"
+#include "platform/protools/host/PtHost.h"
+#include "tests/host/core/SimFrameworks.h"
+#include "tests/host/dsp/TestDSP.h"
+
+namespace {
+
+using protools::host::PtModule;
+
+TEST(DSPObject, UseCountStartsAtZeroOnAttachAndMayGoNegative) {
+    TestDSP dsp;
+    protools::DSIDSPRecord record{};
+    EXPECT_EQ(dsp.GetReference(), nullptr);
+    EXPECT_EQ(dsp.AddUse()->AddUse(), &dsp);
+    EXPECT_EQ(dsp.GetUseCount(), 2);
+    EXPECT_EQ(dsp.AttachReference(&record), 0);
+    EXPECT_EQ(dsp.GetReference(), &record);
+    EXPECT_EQ(dsp.GetUseCount(), 0);
+    dsp.RemoveUse();
+    EXPECT_EQ(dsp.GetUseCount(), -1);
+    dsp.SetHostValue(-77);
+    EXPECT_EQ(dsp.GetHostValue(), -77);
+}
+
+// The product builds no card classes: every DSP is refused, and a host
+// routine's barrier answers the refusal with -7401.
+TEST(DSPObject, FactoryRefusesEveryCardType) {
+    for (int16_t cardType : {10, 18, 21, 29, 31}) {
+        protools::DSICardRecord card{nullptr, cardType, 0};
+        protools::DSIDSPRecord record{};
+        record.card = &card;
+        try {
+            GetNewCProcessDSP(&record);
+            ADD_FAILURE() << "card type " << cardType << " accepted";
+        } catch (const CUnrecognizedCardType& refusal) {
+            EXPECT_STREQ(refusal.what(), "unrecognized card type in GetNewCProcessDSP()");
+        }
+    }
+    struct Packet final : SGenFuncRetLong {
+        int32_t Execute() override {
+            delete GetNewCProcessDSP(nullptr);
+            return 0;
+        }
+    } packet;
+    EXPECT_EQ(InvokeGroupFunctionSafely(packet), kDAEUnexpected);
+}
+
+// ---- the walks ---------------------------------------------------------------
+
+// A connections API that logs every port call and answers from a table
+// keyed by "Operation port".
+class RecordingConnections final : public SFicConnectionsAPI {
+public:
+    int32_t ReactivateTalker(SFicPlugInSpec* spec, int16_t port) override { return call("RT", spec, port); }
+    int32_t DeactivateTalker(SFicPlugInSpec* spec, int16_t port) override { return call("DT", spec, port); }
+    int32_t ReactivateListener(SFicPlugInSpec* spec, int16_t port) override { return call("RL", spec, port); }
+    int32_t DeactivateListener(SFicPlugInSpec* spec, int16_t port) override { return call("DL", spec, port); }
+    int32_t Gestalt(uint32_t, intptr_t*) override { return 0; }
+    int32_t PrepareForConnections(int16_t) override { return 0; }
+    uint8_t PrepareForConnectionsStatus() override { return 0; }
+    int32_t CreatePlugInSpec(SFicPlugInSpec*) override { return 0; }
+
+    std::map<std::string, int32_t> answers;
+    std::vector<std::string> calls;
+    const SFicPlugInSpec* expectedSpec = nullptr;
+
+private:
+    int32_t call(const std::string& operation, SFicPlugInSpec* spec, int16_t port) {
+        EXPECT_EQ(spec, expectedSpec);
+        const std::string key = operation + " " + std::to_string(port);
+        calls.push_back(key);
+        const auto found = answers.find(key);
+        return found == answers.end() ? 0 : found->second;
+    }
+};
+
+struct TestConversant final : SConversantInfo {
+    uint8_t IsInputConnected(int32_t port) override { return connected.count(port) ? 1 : 0; }
+    std::map<int32_t, bool> connected;
+};
+
+using Walk = int32_t (*)(SConversantInfo&);
+
+struct WalkCase {
+    const char* name;
+    Walk walk;
+    int32_t inputs, outputs, extraFlag, extraPort;
+    std::map<std::string, int32_t> answers;
+    std::vector<int32_t> connected;
+    int32_t result;
+    std::vector<std::string> calls;
+};
+
+TEST(ConversantWalks, PortsUndoAndSkips) {
+    const std::vector<WalkCase> cases = {
+        {"talkers in order", DeactivateTalkers, 1, 3, 0, 0, {}, {}, 0, {"DT 1", "DT 2", "DT 3"}},
+        {"unchanged port counts as success", ReactivateTalkers, 0, 2, 0, 0, {{"RT 1", -7103}}, {}, 0,
+         {"RT 1", "RT 2"}},
+        {"failure undoes the ports done, latest first", DeactivateTalkers, 0, 3, 0, 0, {{"DT 3", -5}}, {}, -5,
+         {"DT 1", "DT 2", "DT 3", "RT 2", "RT 1"}},
+        {"first port failing undoes nothing", ReactivateTalkers, 0, 2, 0, 0, {{"RT 1", -9}}, {}, -9, {"RT 1"}},
+        {"listeners with the extra port", DeactivateListeners, 2, 0, 1, 9, {}, {}, 0, {"DL 1", "DL 2", "DL 9"}},
+        {"extra port ignored without its flag", DeactivateListeners, 1, 0, 0, 9, {}, {}, 0, {"DL 1"}},
+        {"reactivation skips connected inputs", ReactivateListeners, 3, 0, 0, 0, {}, {2}, 0, {"RL 1", "RL 3"}},
+        {"extra port failing undoes the counted ones", ReactivateListeners, 2, 0, 1, 7, {{"RL 7", -3}}, {1}, -3,
+         {"RL 2", "RL 7", "DL 2"}},
+        {"no ports", ReactivateListeners, 0, 0, 0, 0, {}, {}, 0, {}},
+        {"negative count", DeactivateTalkers, 0, -4, 0, 0, {}, {}, 0, {}},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingConnections api;
+        api.answers = c.answers;
+        TestConversant info;
+        api.expectedSpec = &info.spec;
+        info.connections = &api;
+        info.listenerCount = c.inputs;
+        info.talkerCount = c.outputs;
+        info.extraListenerFlag = c.extraFlag;
+        info.extraListenerPort = c.extraPort;
+        for (int32_t port : c.connected) info.connected[port] = true;
+        EXPECT_EQ(c.walk(info), c.result);
+        EXPECT_EQ(api.calls, c.calls);
+    }
+}
+
+TEST(ConversantWalks, WithoutConnectionsApiNothingIsCalled) {
+    TestConversant info;
+    info.talkerCount = 2;
+    EXPECT_EQ(DeactivateTalkers(info), kDAENilValue);
+}
+
+// ---- the engine's connection functions -------------------------------------
+
+class ConnectionsApiTest : public SimFrameworksTest {};
+
+TEST_F(ConnectionsApiTest, OperationsReachTheEngineWithSignExtendedAnswers) {
+    ASSERT_NE(provideEngine(), nullptr);
+    ASSERT_EQ(LoadDAELibAccess(), 0);
+    protools::SFicPlugInSpec spec{};
+    spec.manufacturerID = fourCC("Zrnt");
+    spec.productID = fourCC("ZtPr");
+    spec.typeID = fourCC("ZtTy");
+    engine->script.setAnswer("FicDeactivateListener", -7103);
+    engine->script.setAnswer("FicPrepareForConnectionsStatus", 0x1A5);
+    engine->script.setAnswer("FicPrepareForConnections", 0x18001);   // only the low 16 bits count
+    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&spec, 2), 0);
+    EXPECT_EQ(gConnectionsAPI.DeactivateTalker(&spec, 3), 0);
+    EXPECT_EQ(gConnectionsAPI.ReactivateListener(&spec, 4), 0);
+    EXPECT_EQ(gConnectionsAPI.DeactivateListener(&spec, 5), -7103);
+    EXPECT_EQ(gConnectionsAPI.PrepareForConnections(1), -32767);
+    EXPECT_EQ(gConnectionsAPI.PrepareForConnectionsStatus(), 0xA5);
+    intptr_t answer = -1;
+    EXPECT_EQ(gConnectionsAPI.Gestalt(fourCC("cmvc"), &answer), 0);
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&spec), 0);
+    uint32_t engineWords[4];
+    std::memcpy(engineWords, spec.engine, sizeof engineWords);
+    EXPECT_EQ(engineWords[1], fourCC("Zrnt"));
+    EXPECT_EQ(engineWords[3], fourCC("ZtTy"));
+    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(nullptr), kDAENilValue);
+    EXPECT_EQ(log(engine->script),
+              "FicReactivateTalker 2\nFicDeactivateTalker 3\nFicReactivateListener 4\nFicDeactivateListener 5\n"
+              "FicPrepareForConnections 1\nFicPrepareForConnectionsStatus\nFicGestalt 1668118115\n"
+              "FicCreatePlugInSpec 1517448820 1517572210 1517573241\n");
+}
+
+TEST(ConnectionsApi, WithoutTheEngineEveryCallAnswersTheStubError) {
+    protools::SFicPlugInSpec spec{};
+    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&spec, 1), kDAEFrameworkNotLoaded);
+    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&spec), kDAEFrameworkNotLoaded);
+}
+
+// ---- host requests about DSPs, answered by the simulated host ----------------
+
+class HostRequestTest : public SimFrameworksTest {
+protected:
+    void SetUp() override {
+        SimFrameworksTest::SetUp();
+        PtModule::clearScript();
+    }
+    void TearDown() override {
+        PtModule::clearScript();
+        SimFrameworksTest::TearDown();
+    }
+    template <typename Words>
+    static Words payloadOf(const protools::host::HostRequestRecord& record) {
+        Words words{};
+        EXPECT_EQ(record.payload.size(), sizeof words);
+        if (record.payload.size() == sizeof words) std::memcpy(&words, record.payload.data(), sizeof words);
+        return words;
+    }
+};
+
+TEST_F(HostRequestTest, PayloadsAndAnswers) {
+    const auto host = &PtModule::HostCallback;
+    PtModule::setRequestAnswer(19, -12);
+    EXPECT_EQ(SendHostRequest13(host, 1, -2, 3), 0);
+    EXPECT_EQ(SendHostRequest15(host, 4, 5), 0);
+    EXPECT_EQ(SendHostRequest19(host, 6, 7, 0), -12);
+    EXPECT_EQ(SendHostRequest20(host, 8, 9), 0);
+    const auto requests = PtModule::requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].request, 13);
+    const auto w13 = payloadOf<protools::HostRequestWords3>(requests[0]);
+    EXPECT_EQ(w13.a, 1);
+    EXPECT_EQ(w13.b, -2);
+    EXPECT_EQ(w13.c, 3);
+    EXPECT_EQ(requests[1].request, 15);
+    const auto w15 = payloadOf<protools::HostRequestWords2>(requests[1]);
+    EXPECT_EQ(w15.a, 4);
+    EXPECT_EQ(w15.b, 5);
+    EXPECT_EQ(requests[2].request, 19);
+    const auto w19 = payloadOf<protools::HostRequestWords4>(requests[2]);
+    EXPECT_EQ(w19.a, 6);
+    EXPECT_EQ(w19.d, 0);
+    EXPECT_EQ(requests[3].request, 20);
+    const auto w20 = payloadOf<protools::HostRequestWords4>(requests[3]);
+    EXPECT_EQ(w20.b, 9);
+    EXPECT_EQ(w20.c, 0);
+    EXPECT_EQ(w20.d, 0);
+}
+
+TEST_F(HostRequestTest, WithoutProcedureNothingIsSent) {
+    EXPECT_EQ(SendHostRequest13(nullptr, 1, 2, 3), kDAENoHostCallback);
+    EXPECT_EQ(SendHostRequest15(nullptr, 1, 2), kDAENoHostCallback);
+    EXPECT_EQ(SendHostRequest19(nullptr, 1, 2, 3), kDAENoHostCallback);
+    EXPECT_EQ(SendHostRequest20(nullptr, 1, 2), kDAENoHostCallback);
+    EXPECT_THROW(GetHostDriverValue(nullptr, nullptr), CDAEError);
+    EXPECT_TRUE(PtModule::requests().empty());
+}
+
+TEST_F(HostRequestTest, HostDriverValueAsksWithTheDriverTypeOfTheCard) {
+    ASSERT_NE(provideDSI(), nullptr);
+    protools::DSICardRecord card{nullptr, 21, 0};
+    protools::DSIDSPRecord record{};
+    record.card = &card;
+    PtModule::setRequestValues(15, {0x4455});
+    EXPECT_EQ(GetHostDriverValue(&PtModule::HostCallback, &record), 0x4455);
+    const auto requests = PtModule::requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(payloadOf<protools::HostRequestWords2>(requests[0]).a, 61072);
+
+    PtModule::setRequestAnswer(15, -33);
+    try {
+        GetHostDriverValue(&PtModule::HostCallback, &record);
+        ADD_FAILURE() << "the host's refusal was not thrown";
+    } catch (const CDAEError& error) {
+        EXPECT_EQ(error.code, -33);
+    }
+}
+
+// The simulated host writes scripted answers only through the addresses its
+// requests carry, and only when it answers 0.
+TEST_F(HostRequestTest, SimulatedHostWritesScriptedValuesThroughRequestAddresses) {
+    int32_t first = 0, second = 0;
+    PtModule::setRequestValues(12, {0xFC00, 0x1234});
+    const protools::HostRequestWords4 setUp{1, 2, reinterpret_cast<intptr_t>(&first),
+                                            reinterpret_cast<intptr_t>(&second)};
+    EXPECT_EQ(SendHostRequestBlock(&PtModule::HostCallback, 12, &setUp, sizeof setUp), 0);
+    EXPECT_EQ(first, 0xFC00);
+    EXPECT_EQ(second, 0x1234);
+
+    int32_t one = 0;
+    PtModule::setRequestValues(19, {77});
+    PtModule::setRequestAnswer(19, -1);
+    EXPECT_EQ(SendHostRequest19(&PtModule::HostCallback, 1, 2, reinterpret_cast<intptr_t>(&one)), -1);
+    EXPECT_EQ(one, 0);
+    PtModule::setRequestAnswer(19, 0);
+    EXPECT_EQ(SendHostRequest19(&PtModule::HostCallback, 1, 2, reinterpret_cast<intptr_t>(&one)), 0);
+    EXPECT_EQ(one, 77);
+}
+
+// ---- the simulated DSP manager -------------------------------------------------
+
+class SimDSPManagerTest : public SimFrameworksTest {};
+
+TEST_F(SimDSPManagerTest, AllocatesTheScriptedReferenceAndKeepsTheLastInterface) {
+    ASSERT_NE(provideManager(), nullptr);
+    manager->installManager(true);
+    protools::IDSPManager* dspManager = GetDSPManagerInterface();
+    ASSERT_NE(dspManager, nullptr);
+    int marker = 0;
+    intptr_t reference = -1;
+    manager->setAllocatedReference(0x7700);
+    EXPECT_EQ(dspManager->AllocateDSPReference(&marker, &reference), 0);
+    EXPECT_EQ(reference, 0x7700);
+    EXPECT_EQ(manager->lastInterface(), &marker);
+    manager->script.setAnswer("AllocateDSPReference", -8);
+    EXPECT_EQ(dspManager->AllocateDSPReference(&marker, &reference), -8);
+    EXPECT_EQ(reference, 0);
+    EXPECT_EQ(dspManager->RegisterProcess(&reference), 0);
+    EXPECT_EQ(manager->lastInterface(), &reference);
+}
+
+// ---- interface IDs ---------------------------------------------------------------
+
+TEST(InterfaceIDs, UsualLittleEndianLayout) {
+    const uint8_t group[16] = {0xA0, 0xF6, 0x1F, 0xE0, 0x65, 0x38, 0xD2, 0x11,
+                               0xB4, 0xBE, 0xB8, 0x7E, 0x91, 0x8E, 0x1B, 0x5A};
+    EXPECT_EQ(std::memcmp(IID_IProcessGroup.bytes, group, 16), 0);
+    const uint8_t process[16] = {0x60, 0x57, 0x7F, 0x29, 0x66, 0x23, 0xD2, 0x11,
+                                 0x81, 0x7A, 0x00, 0x60, 0x08, 0x9A, 0x89, 0x16};
+    EXPECT_EQ(std::memcmp(IID_IProcess.bytes, process, 16), 0);
+    EXPECT_EQ(IID_IProcess2.bytes[0], 0x61);
+    EXPECT_EQ(IID_IProcessType.bytes[0], 0x62);
+    const uint8_t type2[16] = {0x94, 0x1C, 0x81, 0x51, 0xD1, 0x80, 0xD3, 0x11,
+                               0xA4, 0xB0, 0x00, 0x60, 0x94, 0xEB, 0x6D, 0x0A};
+    EXPECT_EQ(std::memcmp(IID_IProcessType2.bytes, type2, 16), 0);
+}
+
+}  // namespace

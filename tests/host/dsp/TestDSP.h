@@ -1,0 +1,78 @@
+// A DSP object for tests: it keeps the bookkeeping of CDSP and writes every
+// card operation to a shared log, one line each ("Release", "Connect-input 2
+// 1 5 9"); scripted answers make Release or LoadCode fail.
+#pragma once
+
+#include <string>
+
+#include "host/core/DAEError.h"
+#include "host/dsp/DSPObject.h"
+
+class TestDSP final : public CProcessDSP {
+public:
+    explicit TestDSP(std::string* sharedLog = nullptr, int32_t shellValue = 0x5E11)
+        : log(sharedLog), shell(shellValue) {
+        ++liveObjects();
+    }
+    ~TestDSP() override {
+        note("Deleted");
+        --liveObjects();
+    }
+
+    int32_t AttachReference(DSPReference reference) override {
+        note("Attach");
+        return CProcessDSP::AttachReference(reference);
+    }
+    int32_t Release() override {
+        note("Release");
+        if (releaseError) throw CDAEError(releaseError);
+        return 0;
+    }
+    void LoadCode(mac::CFBundleRef*, int16_t codeResourceID) override {
+        note("LoadCode " + std::to_string(codeResourceID));
+        if (loadError) throw CDAEError(loadError);
+    }
+    int32_t GetShellValue() override { return shell; }
+    int32_t ReleaseOnLastUse() override {
+        note("ReleaseOnLastUse");
+        return 0;
+    }
+    int32_t ConnectInput(int16_t type, int16_t instance, int32_t a, int32_t b) override {
+        return command("Connect-input", type, instance, a, b);
+    }
+    int32_t ConnectOutput(int16_t type, int16_t instance, int32_t a, int32_t b) override {
+        return command("Connect-output", type, instance, a, b);
+    }
+    int32_t DisconnectInput(int16_t type, int16_t instance, int32_t a) override {
+        return command("Disconnect-input", type, instance, a);
+    }
+    int32_t DisconnectOutput(int16_t type, int16_t instance, int32_t a) override {
+        return command("Disconnect-output", type, instance, a);
+    }
+    int32_t SetUpOneValue(int32_t value) override { return command("SetUp", value); }
+    int32_t SetUpTwoValues(int32_t first, int32_t second) override { return command("SetUp", first, second); }
+
+    // Objects alive in this process.
+    static int& liveObjects() {
+        static int count = 0;
+        return count;
+    }
+
+    int32_t releaseError = 0;
+    int32_t loadError = 0;
+
+private:
+    void note(const std::string& line) {
+        if (log) *log += line + "\n";
+    }
+    template <typename... Values>
+    int32_t command(const char* name, Values... values) {
+        std::string line = name;
+        ((line += " " + std::to_string(values)), ...);
+        note(line);
+        return 0;
+    }
+
+    std::string* log;
+    int32_t shell;
+};
