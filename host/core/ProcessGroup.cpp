@@ -29,6 +29,9 @@ constexpr int32_t kPluginStringStereoMode = 2;
 constexpr int32_t kPluginStringWidth = 31;
 constexpr uint32_t kGestaltAutomationService = fourCC("hsds");
 
+// The bundle whose map is open while processes live.
+mac::CFBundleRef mapBundle = nullptr;
+
 }  // namespace
 
 void SetCustomViewDisabled(int32_t flag) { gCustomViewDisabled = flag != 0; }
@@ -48,6 +51,7 @@ int16_t UsePlugInResourceFile() {
         const int16_t refNum = mac::CFBundleOpenBundleResourceMap(bundle);
         if (refNum <= 0) throw CDAEError(kDAEConditionFalse);
         gBundleResourceMapRefNum = refNum;
+        mapBundle = bundle;
         mac::UseResFile(refNum);
         gBundleResourceMapUseCount = 0;
     } else if (mac::CurResFile() != gBundleResourceMapRefNum) {
@@ -65,9 +69,27 @@ void RestorePlugInResourceFile(int16_t file) {
         if (!bundle) throw CDAEError(kDAEConditionFalse);
         mac::CFBundleCloseBundleResourceMap(bundle, gBundleResourceMapRefNum);
         gBundleResourceMapRefNum = 0;
+        mapBundle = nullptr;
     }
     mac::UseResFile(file);
 }
+
+namespace {
+
+// A group deleted while the host still has processes (it unloads the
+// plug-in without deleting them) takes them down with its types; the map
+// they kept open closes with them, through the bundle that opened it (the
+// plug-in's own reference may already be gone by then).
+void closeMapOfLeftoverProcesses(int16_t fileBefore) {
+    if (gBundleResourceMapUseCount <= 0 || !mapBundle) return;
+    mac::CFBundleCloseBundleResourceMap(mapBundle, gBundleResourceMapRefNum);
+    gBundleResourceMapUseCount = 0;
+    gBundleResourceMapRefNum = 0;
+    mapBundle = nullptr;
+    mac::UseResFile(fileBefore);
+}
+
+}  // namespace
 
 // ---- construction and set-up -----------------------------------------------------------
 
@@ -79,6 +101,10 @@ CProcessGroup::CProcessGroup() {
 
 CProcessGroup::~CProcessGroup() {
     if (types) DeleteProcessTypes();
+    if (liveProcessCount > 0) {
+        liveProcessCount = 0;
+        closeMapOfLeftoverProcesses(gResourceFileBeforeFirstProcess);
+    }
     if (gEngineObject) FicDelete(gEngineObject);
     gEngineObject = nullptr;
     if (gEngineServer) FicDelete(gEngineServer);

@@ -459,6 +459,24 @@ TEST_F(GroupProcesses, TheMapAndServerObjectsLiveAsLongAsProcesses) {
     EXPECT_NE(gEngineObject, nullptr);
 }
 
+// A host that unloads the plug-in with processes still alive: they go with
+// their types, and the map they kept open closes with the group.
+TEST_F(GroupProcesses, AGroupDeletedWithLiveProcessesClosesTheirMap) {
+    addType(kTypeC, 0);
+    initialize();
+    int32_t processID = 0;
+    ASSERT_EQ(group->CreateProcess(kTypeC, &processID), 0);
+    ASSERT_EQ(gBundleResourceMapUseCount, 1);
+    const int16_t mapFile = gBundleResourceMapRefNum;
+    delete group;
+    group = nullptr;
+    EXPECT_EQ(gBundleResourceMapUseCount, 0);
+    EXPECT_EQ(gBundleResourceMapRefNum, 0);
+    EXPECT_EQ(mac::CurResFile(), callerFile);
+    mac::UseResFile(mapFile);   // no such map any more
+    EXPECT_NE(mac::CurResFile(), mapFile);
+}
+
 TEST_F(GroupProcesses, WithoutTheEngineNoProcessIsMade) {
     addType(kTypeC, 0);
     initialize();
