@@ -20,12 +20,6 @@ constexpr int32_t kOwnChannels = -3;
 // The widest name variant the plug-in path takes.
 constexpr int32_t kPathNameWidth = 127;
 
-// The line of `names` that fits `maxLength` as a length-prefixed string.
-void fitName(const std::string& names, int32_t maxLength, char* out) {
-    char fitted[256];
-    CopyTextLineToFit(fitted, names.c_str(), std::clamp(maxLength, 0, 255));
-    mac::CopyCStringToPascal(fitted, reinterpret_cast<unsigned char*>(out));
-}
 
 }  // namespace
 
@@ -59,13 +53,13 @@ void CEffectGroup::GetPlugInPath(char* path) {
 
 int32_t CEffectGroup::GetManufacturerName(int32_t maxLength, char* name) {
     if (!name) return kDAENilValue;
-    fitName(manufacturerNames, maxLength, name);
+    CopyNameVariantToFit(manufacturerNames, maxLength, name);
     return kDAENoErr;
 }
 
 int32_t CEffectGroup::GetProductName(char* name, int32_t maxLength) {
     if (!name) return kDAENilValue;
-    fitName(productNames, maxLength, name);
+    CopyNameVariantToFit(productNames, maxLength, name);
     return kDAENoErr;
 }
 

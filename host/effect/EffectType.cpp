@@ -27,6 +27,12 @@ constexpr int16_t kCardType21 = 21;
 
 }  // namespace
 
+void CopyNameVariantToFit(const std::string& names, int32_t maxLength, char* name) {
+    char fitted[256];
+    CopyTextLineToFit(fitted, names.c_str(), std::clamp(maxLength, 0, 255));
+    mac::CopyCStringToPascal(fitted, reinterpret_cast<unsigned char*>(name));
+}
+
 CEffectType::CEffectType(uint32_t typeID, uint32_t productCode, int32_t typeKey, int32_t property21Value)
     : typeID(typeID), productCode(productCode), property21Value(property21Value) {
     SetTypeKey(static_cast<uint32_t>(typeKey));
@@ -67,10 +73,7 @@ int32_t CEffectType::GetProperty(int32_t selector, int32_t* value) {
 
 int32_t CEffectType::GetTypeName(int32_t maxLength, char* name) {
     if (!name) return kDAENilValue;
-    const int32_t width = std::clamp(maxLength, 0, 255);
-    char fitted[256];
-    CopyTextLineToFit(fitted, names.c_str(), width);
-    mac::CopyCStringToPascal(fitted, reinterpret_cast<unsigned char*>(name));
+    CopyNameVariantToFit(names, maxLength, name);
     return kDAENoErr;
 }
 

@@ -21,6 +21,10 @@
 
 class CEffectProcess;
 
+// The line of `names` (variants, longest first, one per line) that fits
+// `maxLength` characters, as a length-prefixed string into `name` (256 bytes).
+void CopyNameVariantToFit(const std::string& names, int32_t maxLength, char* name);
+
 class CEffectType : public CDSPProcessType {
 public:
     // Makes a new process of the type (the caller owns it), or null.
