@@ -78,6 +78,42 @@ TEST_F(EffectProcessTest, RestoringSetsEachParameterFromItsOwnEntryAndLeavesTheB
     EXPECT_EQ(target->value(3), level3);
 }
 
+TEST_F(EffectProcessTest, OneControlFromTheLoadedChunk) {
+    auto source = make();
+    source->setLevel(3, 0.77);
+    ChunkBytes chunk = chunkOf(*source);
+    auto process = make();
+    EXPECT_EQ(process->LoadChunk(chunk.header()), 0);
+    EXPECT_EQ(process->SetControlFromChunk(99, true), -7401);
+    EXPECT_EQ(process->SetControlFromChunk(0, true), -7401);
+    // Entries with the empty key are handed out in order: control 2 first.
+    EXPECT_EQ(process->SetControlFromChunk(2, true), 0);
+    EXPECT_EQ(process->SetControlFromChunk(3, true), 0);
+    EXPECT_EQ(process->value(3), source->value(3));
+    // The bypass has no entry: left as it was.
+    const int32_t bypass = process->value(1);
+    EXPECT_EQ(process->SetControlFromChunk(1, true), 0);
+    EXPECT_EQ(process->value(1), bypass);
+}
+
+// Keys the view does not take go to the process's own handler.
+TEST_F(EffectProcessTest, KeysTheViewLeavesGoToHandleKeyEvent) {
+    struct KeyTaker : ProductShapedProcess {
+        bool HandleKeyEvent(EventRecord*) override { return ++keys, true; }
+        int keys = 0;
+    } process;
+    process.Initialize();
+    mac::EventRecord event{};
+    uint8_t handled = 0;
+    EXPECT_EQ(process.KeyDownInView(&event, &handled), 0);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(process.keys, 1);
+    auto plain = make();
+    handled = 1;
+    plain->KeyDownInView(&event, &handled);
+    EXPECT_EQ(handled, 0);
+}
+
 TEST_F(EffectProcessTest, AMissingEntryLeavesItsControl) {
     ChunkDataParser parser;
     for (int32_t i = 0; i < 6; ++i) parser.AddDouble("", 0.5);
