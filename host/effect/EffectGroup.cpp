@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kPropertyMIDI = 28;
 constexpr int32_t kMIDIAnswer = 2;
 constexpr uint32_t kMIDIQuery = fourCC("midi");
-// Inputs of -3 ask for the spec type's own channel counts.
+// Inputs of -3 ask for the named type's own channel counts.
 constexpr int32_t kOwnChannels = -3;
 // The widest name variant the plug-in path takes.
 constexpr int32_t kPathNameWidth = 127;

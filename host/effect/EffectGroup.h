@@ -56,12 +56,12 @@ public:
     // Refuse a chunk of another manufacturer before any type sees it.
     int32_t SetChunk(uint32_t typeID, int32_t processID, uint32_t chunkID, SFicPlugInChunk* chunk) override;
     int32_t CompareChunk(uint32_t typeID, int32_t processID, SFicPlugInChunk* chunk, uint8_t* equal) override;
-    // The type matching the spec's type in kind, with 1 or 2 inputs and
-    // outputs; inputs -3 takes the spec type's own counts and `outputs` as
-    // the kind. Any other count answers 0 without a search.
+    // The type matching the kind of the type the plug-in record names, with
+    // 1 or 2 inputs and outputs; inputs -3 takes the named type's own counts
+    // and `outputs` as the kind. Any other count answers 0 without a search.
     int32_t FindTypeForChannels(SFicPlugInSpec* plugInSpec, int32_t inputs, int32_t outputs) override;
-    // The first effect type of the spec type's group code with that key and
-    // stem formats (and channel counts, when a format is -1); the spec then
+    // The first effect type of the named type's group code with that key and
+    // stem formats (and channel counts, when a format is -1); the record then
     // names it. -7055 when none matches.
     int32_t FindTypeForStems(SFicPlugInSpec* plugInSpec, int32_t kind, int32_t inputChannels,
                              int32_t outputChannels, int32_t inputFormat, int32_t outputFormat) override;

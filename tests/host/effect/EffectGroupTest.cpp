@@ -69,7 +69,7 @@ protected:
         effectGroup->EnableTypesWithKey(1);
         effectGroup->EnableTypesWithKey(3);
     }
-    protools::SFicPlugInSpec spec(uint32_t typeID, uint32_t manufacturer = kMaker) {
+    protools::SFicPlugInSpec record(uint32_t typeID, uint32_t manufacturer = kMaker) {
         protools::SFicPlugInSpec s{};
         s.manufacturerID = manufacturer;
         s.productID = kProduct;
@@ -147,46 +147,46 @@ TEST_F(EffectGroupTest, PropertiesFromTheGroupBeforeTheType) {
 TEST_F(EffectGroupTest, TypeSearchByChannels) {
     initializeGroup();
     // Two in, one out, of the reference type's kind.
-    auto s = spec(kMonoAS);
+    auto s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 2, 1), 0);
     EXPECT_EQ(s.typeID, kStereoMonoAS);
-    s = spec(kMonoStereoRT);
+    s = record(kMonoStereoRT);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 2, 1), 0);
     EXPECT_EQ(s.typeID, kStereoMonoRT);
 
-    // Counts outside 1..2: no search, the spec untouched.
-    s = spec(kMonoAS);
+    // Counts outside 1..2: no search, the record untouched.
+    s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 3, 1), 0);
     EXPECT_EQ(s.typeID, kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 1, 0), 0);
     EXPECT_EQ(s.typeID, kMonoAS);
 
     // -3: the reference type's own counts, the outputs argument as the key.
-    s = spec(kMonoStereoAS);
+    s = record(kMonoStereoAS);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, -3, protools::kTypeKeyRTAS), 0);
     EXPECT_EQ(s.typeID, kMonoStereoRT);
 
-    // No stereo-to-stereo type: the spec names the last type examined.
-    s = spec(kMonoAS);
+    // No stereo-to-stereo type: the record names the last type examined.
+    s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 2, 2), -7055);
     EXPECT_EQ(s.productID, kProduct);
     // A foreign manufacturer, an unknown reference type.
-    s = spec(kMonoAS, fourCC("Othr"));
+    s = record(kMonoAS, fourCC("Othr"));
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 1, 1), -7055);
-    s = spec(fourCC("none"));
+    s = record(fourCC("none"));
     EXPECT_EQ(effectGroup->FindTypeForChannels(&s, 1, 1), -7055);
 }
 
 TEST_F(EffectGroupTest, TypeSearchByStemsChecksCountsOnlyForAnOpenFormat) {
     initializeGroup();
-    auto s = spec(kMonoAS);
+    auto s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForStems(&s, 1, 9, 9, 1, 0), 0);
     EXPECT_EQ(s.typeID, kStereoMonoAS);
     auto* open = dynamic_cast<CEffectType*>(effectGroup->GetProcessTypeByID(kMonoStereoRT));
     open->SetStemFormats(-1, 1, 0);
-    s = spec(kMonoAS);
+    s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForStems(&s, 3, 2, 2, -1, 1), -7055);
-    s = spec(kMonoAS);
+    s = record(kMonoAS);
     EXPECT_EQ(effectGroup->FindTypeForStems(&s, 3, 1, 2, -1, 1), 0);
     EXPECT_EQ(s.typeID, kMonoStereoRT);
 }
