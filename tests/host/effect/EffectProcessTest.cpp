@@ -8,6 +8,7 @@
 
 #include "host/effect/ChunkDataParser.h"
 #include "host/effect/ControlsChunk.h"
+#include "tests/host/views/ViewDouble.h"
 #include "tests/host/effect/EffectLayerFixture.h"
 
 namespace {
@@ -112,6 +113,37 @@ TEST_F(EffectProcessTest, KeysTheViewLeavesGoToHandleKeyEvent) {
     handled = 1;
     plain->KeyDownInView(&event, &handled);
     EXPECT_EQ(handled, 0);
+}
+
+// With views in use the process builds a dialog view of its dialog ID, and
+// a key the view takes never reaches HandleKeyEvent.
+TEST_F(EffectProcessTest, TheFrameworkViewIsADialogOfTheProcesssID) {
+    static viewdouble::DialogDouble* made = nullptr;
+    const DialogViewFactory previous = SetDialogViewFactory([]() -> CDialogView* {
+        return made = new viewdouble::DialogDouble(fourCC("Root"), mac::Rect{0, 0, 100, 200});
+    });
+    gCustomViewDisabled = false;
+    struct KeyCounter : ProductShapedProcess {
+        bool HandleKeyEvent(EventRecord*) override { return ++keys, false; }
+        int keys = 0;
+    } process;
+    process.SetDialogViewID(1234);
+    process.Initialize();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->dlogID, 1234);
+    made->handlesKeys = true;
+    mac::EventRecord event{};
+    uint8_t handled = 0;
+    process.KeyDownInView(&event, &handled);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(made->record.keys, 1);
+    EXPECT_EQ(process.keys, 0);
+    made->handlesKeys = false;
+    process.KeyDownInView(&event, &handled);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(process.keys, 1);
+    SetDialogViewFactory(previous);
+    gCustomViewDisabled = true;
 }
 
 TEST_F(EffectProcessTest, AMissingEntryLeavesItsControl) {
