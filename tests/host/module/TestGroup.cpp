@@ -1,12 +1,14 @@
-// The process group of the test module: a framework group with three types
-// of keys 0, 1 and 3 (so one is listed until the host names a kind), a
-// product name, and two type operations that show the host's callback and
-// reference arrived. Its processes are stand-ins kept by the group itself:
-// each has kTestGroupControls controls whose automation names are
-// testGroupNameID(process, index), so the host's automation can find and set
-// them. The group and its types are DSP-capable: the types of keys 1 and 3
-// make DSP-capable processes of their own, without the host's DSP manager,
-// as the effect types do.
+// The process group of the test module: a small effect product with three
+// effect types of keys 0, 1 and 3 (so one is listed until the host names a
+// kind), the product's name, and two type operations that show the host's
+// callback and reference arrived. The AudioSuite and RTAS types make
+// processes shaped like the product's: control 1 the on/off master bypass
+// 'bypa', then seven linear level controls with the IDs 2 to 8; like the
+// product's they have no view of the framework's own, and they come and go
+// without the host's DSP manager. The processes of the key-0 type are
+// stand-ins kept by the group itself: each has kTestGroupControls controls
+// whose automation names are testGroupNameID(process, index), so the host's
+// automation can find and set them.
 #include <array>
 #include <map>
 
@@ -14,94 +16,89 @@
 #include "host/core/PlugInEntry.h"
 #include "host/core/ProcessGroup.h"
 #include "host/core/ProcessType.h"
-#include "host/process/DSPProcess.h"
-#include "host/process/DSPProcessGroup.h"
-#include "host/process/DSPProcessType.h"
+#include "host/effect/EffectGroup.h"
+#include "host/effect/EffectProcess.h"
+#include "host/effect/EffectType.h"
+#include "host/process/PluginControls.h"
 #include "platform/FourCC.h"
 #include "tests/host/module/TestGroupIds.h"
 
 namespace {
 
-// A stereo DSP-capable process with no controls and, as the product's
-// processes, no view of the framework's own.
-class TestProcess : public CDSPProcess {
+constexpr int32_t kCategory = 8192;
+// Stem format 1: two channels.
+constexpr int32_t kStereo = 1;
+
+// A stereo effect process with the product's controls.
+class TestProcess : public CEffectProcess {
 public:
-    TestProcess() { SetCustomViewDisabled(1); }
-    int32_t GetNumInputs(int16_t* count) override {
-        *count = 2;
-        return 0;
-    }
-    int32_t GetNumOutputs(int16_t* count) override {
-        *count = 2;
-        return 0;
+    TestProcess() {
+        SetCustomViewDisabled(1);
+        AddControl(new CPluginControl_OnOff(static_cast<int32_t>(fourCC("bypa")), "Master Bypass\nBypass", 0, true));
+        // Names differ: the engine reserves one automation name per control.
+        static const char* const kNames[] = {"Level A\nLvA", "Level B\nLvB", "Level C\nLvC", "Level D\nLvD",
+                                             "Level E\nLvE", "Level F\nLvF", "Level G\nLvG"};
+        for (int32_t id = 2; id <= 8; ++id) {
+            AddControl(new CPluginControl_LinearLevel(id, kNames[id - 2], 0.0, 1.0, 0.001, 0.5, true,
+                                                      &gUnitPrefixes[5], &gUnitPrefixes[5]));
+        }
+        for (int32_t i = 1; i <= controls.Count(); ++i) GetControl(i)->SetValue(GetControl(i)->GetDefaultValue());
+        SetMasterBypassControl(1);
     }
 };
 
-class TestType : public CDSPProcessType {
+CEffectProcess* newTestProcess(CEffectType*) { return new TestProcess; }
+
+// Sends request 15 with two recognisable words and answers the group's host
+// reference as the process name ID: the key-0 type.
+class StandInType : public CEffectType {
 public:
-    TestType(uint32_t typeID, uint32_t typeKey) : id(typeID) { SetTypeKey(typeKey); }
-
-    // Processes come and go without the DSP manager.
-    int32_t CreateProcess(int32_t* processID) override { return CProcessType::CreateProcess(processID); }
-    int32_t DeleteProcess(int32_t processID) override { return CProcessType::DeleteProcess(processID); }
-    CDSPProcess* NewProcessObject() override { return new TestProcess; }
-
-    int32_t GetTypeID(uint32_t* typeID) override {
-        *typeID = id;
-        return 0;
-    }
-    int32_t GetNumInputs(int32_t, int16_t* count) override {
-        *count = 2;
-        return 0;
-    }
-    int32_t GetNumOutputs(int32_t, int16_t* count) override {
-        *count = 2;
-        return 0;
-    }
-    // Sends request 15 with two recognisable words (the first type only).
+    StandInType() : CEffectType(kTestGroupTypeID, kTestGroupProductID, 0, kCategory) {}
     int32_t HandleSelector16() override {
-        if (id != kTestGroupTypeID) return 0;
         return gProcessGroup->SendHostRequest15(kTestRequestWordA, kTestRequestWordB);
     }
-    // Answers the host reference the group was given.
     int32_t GetProcessNameId(int32_t, void** nameID) override {
         *nameID = gProcessGroup->GetHostReference();
         return 0;
     }
-
-private:
-    uint32_t id;
 };
 
-class TestGroup : public CDSPProcessGroup {
+// Real-time processes made without the host's DSP manager (the real-time
+// process creation of its own is not part of this module).
+class TestRealTimeType : public CEffectTypeRTAS {
 public:
-    int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
-                              uint32_t* manufacturerID) override {
-        GetProcessTypeByIndex(static_cast<int16_t>(index))->GetTypeID(typeID);
-        *productID = kTestGroupProductID;
-        *manufacturerID = kTestGroupManufacturerID;
-        return 0;
+    TestRealTimeType() : CEffectTypeRTAS(kTestGroupRealTimeTypeID, kTestGroupProductID, kCategory) {}
+    int32_t CreateProcess(int32_t* processID) override { return CProcessType::CreateProcess(processID); }
+};
+
+class TestGroup : public CEffectGroup {
+public:
+    TestGroup() {
+        SetManufacturer("Zarnet\nZrnt", kTestGroupManufacturerID);
+        SetProduct("Zarnet Test\nZTest", 1);
     }
-    int32_t GetProductName(char* name, int32_t maxLength) override {
-        static const unsigned char kName[] = "\x0bZarnet Test";
-        SetPString(maxLength, kName, reinterpret_cast<unsigned char*>(name));
-        return 0;
-    }
-    void CreateProcessTypes() override {
-        AddProcessType(new TestType(kTestGroupAudioSuiteTypeID, 1));
-        AddProcessType(new TestType(kTestGroupRealTimeTypeID, 3));
-        AddProcessType(new TestType(kTestGroupTypeID, 0));
+    void CreateEffectTypes() override {
+        auto* audioSuite = new CEffectTypeAS(kTestGroupAudioSuiteTypeID, kTestGroupProductID, kCategory);
+        auto* realTime = new TestRealTimeType;
+        auto* standIn = new StandInType;
+        for (CEffectType* type : {static_cast<CEffectType*>(audioSuite), static_cast<CEffectType*>(realTime),
+                                  static_cast<CEffectType*>(standIn)}) {
+            type->SetNames("Zarnet Test\nZTest");
+            type->SetStemFormats(kStereo, kStereo, 0);
+            type->SetProcessFactory(&newTestProcess);
+            AddProcessType(type);
+        }
     }
 
     // ---- the stand-in processes --------------------------------------------------
     int32_t CreateProcess(uint32_t typeID, int32_t* processID) override {
-        if (typeID != kTestGroupTypeID) return CDSPProcessGroup::CreateProcess(typeID, processID);
+        if (typeID != kTestGroupTypeID) return CEffectGroup::CreateProcess(typeID, processID);
         *processID = nextProcessID++;
         values[*processID].fill(0);
         return 0;
     }
     int32_t DeleteProcess(uint32_t typeID, int32_t processID) override {
-        if (typeID != kTestGroupTypeID) return CDSPProcessGroup::DeleteProcess(typeID, processID);
+        if (typeID != kTestGroupTypeID) return CEffectGroup::DeleteProcess(typeID, processID);
         return values.erase(processID) ? 0 : -7126;
     }
     int32_t GetNumControls(uint32_t typeID, int32_t processID, int16_t* count) override {

@@ -61,7 +61,7 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
     EXPECT_EQ(type, kTestGroupTypeID);
     EXPECT_EQ(product, kTestGroupProductID);
     EXPECT_EQ(manufacturer, kTestGroupManufacturerID);
-    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(4u, &type, &product, &manufacturer), -7125);
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(4u, &type, &product, &manufacturer), -77);
 
     // Naming the real-time kind lists its type second.
     EXPECT_EQ(module->call<calls::EnableTypesWithKey>(3), 0);
@@ -186,6 +186,45 @@ TEST(PtHost, DSPCapableTypesMakeProcessesWithoutTheDSPManager) {
     EXPECT_EQ(third, 1);
     EXPECT_EQ(std::string(control()->script.log()), "");
     dlclose(library);
+}
+
+}  // namespace
+
+namespace {
+
+// The module's offline type is a small effect product: its processes carry
+// the product's controls, the controls chunk and the master bypass, as the
+// host reaches them through the routines.
+TEST(PtHost, TheModulesEffectProcessesAnswerAsTheProductsDo) {
+    PtModule::clearScript();
+    auto module = loadTestModule();
+    ASSERT_NE(module, nullptr);
+    const uint32_t type = kTestGroupAudioSuiteTypeID;
+    int32_t process = 0;
+    ASSERT_EQ(module->createProcess(type, &process), 0);
+    const auto id = static_cast<uint32_t>(process);
+
+    int32_t chunks = 0;
+    EXPECT_EQ(module->call<calls::GetNumChunks>(type, id, &chunks), 0);
+    EXPECT_EQ(chunks, 1);
+    int32_t size = 0;
+    EXPECT_EQ(module->call<calls::GetChunkSize>(type, id, fourCC("elck"), &size), 0);
+    EXPECT_EQ(size, 144);
+    int32_t bypassControl = 0;
+    EXPECT_EQ(module->call<calls::GetMasterBypassControl>(type, id, &bypassControl), 0);
+    EXPECT_EQ(bypassControl, 1);
+    EXPECT_EQ(module->call<calls::SetBypass>(type, id, 0, 1), 0);
+    uint8_t bypassed = 0;
+    EXPECT_EQ(module->call<calls::GetBypass>(type, id, 0, &bypassed), 0);
+    EXPECT_EQ(bypassed, 1);
+    int32_t value = 0;
+    EXPECT_EQ(module->call<calls::GetControlValue>(type, id, 1u, &value), 0);
+    EXPECT_EQ(value, 0x7FFFFFFF);
+
+    int32_t property = static_cast<int32_t>(fourCC("midi"));
+    EXPECT_EQ(module->call<calls::GetProperty>(type, 28, &property), 0);
+    EXPECT_EQ(property, 2);
+    ASSERT_EQ(module->deleteProcess(type, process), 0);
 }
 
 }  // namespace
