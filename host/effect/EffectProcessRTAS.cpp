@@ -33,20 +33,6 @@ int32_t setConnection(int32_t port, HostConnection* connection, HostConnection**
     return kDAENoErr;
 }
 
-// Every output of the block reads the context's replacement buffer.
-void redirectOutputs(RenderWord* record, const RenderWord* context, int32_t firstOutputWord, int32_t outputs) {
-    auto* replacement = reinterpret_cast<float*>(context[protools::kContextFailBufferWord]);
-    for (int32_t k = 0; k < outputs; ++k) {
-        auto** address = reinterpret_cast<float**>(record[firstOutputWord + k]);
-        if (address) *address = replacement;
-    }
-}
-
-float* bufferAt(const RenderWord* record, int32_t word) {
-    auto* const* address = reinterpret_cast<float* const*>(record[word]);
-    return address ? *address : nullptr;
-}
-
 }  // namespace
 
 // ---- connection tables ----------------------------------------------------------------------
@@ -311,13 +297,13 @@ void CEffectProcessRTAS::renderBlock(RenderWord* record, RenderWord* context, co
                       n <= connectionCount && outCount <= connectionCount && inputBuffers && outputBuffers;
     if (!context) return;
     if (!fits) {
-        redirectOutputs(record, context, firstOutputWord, outputs);
+        RedirectOutputs(record, context, firstOutputWord, outputs);
         return;
     }
     renderRecord = data;
     renderContext = context;
-    for (int32_t i = 0; i < n; ++i) inputBuffers[i] = bufferAt(record, protools::kRenderFirstPortWord + i);
-    for (int32_t k = 0; k < outCount; ++k) outputBuffers[k] = bufferAt(record, firstOutputWord + k);
+    for (int32_t i = 0; i < n; ++i) inputBuffers[i] = RenderBufferAt(record, protools::kRenderFirstPortWord + i);
+    for (int32_t k = 0; k < outCount; ++k) outputBuffers[k] = RenderBufferAt(record, firstOutputWord + k);
 
     int32_t frames = protools::kDefaultRenderFrames;
     if (data->useHostFrameCount != 0) {
@@ -328,7 +314,7 @@ void CEffectProcessRTAS::renderBlock(RenderWord* record, RenderWord* context, co
     try {
         RenderAudio(inputBuffers.get(), outputBuffers.get(), frames);
     } catch (...) {
-        redirectOutputs(record, context, firstOutputWord, outCount);
+        RedirectOutputs(record, context, firstOutputWord, outCount);
         return;
     }
     MetersUpdatedFlag().Set();
