@@ -18,11 +18,12 @@ jobs=$(nproc)
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests
+  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests pthost_tests
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   "$dir/tests/effect_tests" --gtest_brief=1
   "$dir/tests/host_objects_tests" --gtest_brief=1
   "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*'
+  "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
   exit
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
