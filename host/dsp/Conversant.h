@@ -22,7 +22,7 @@ public:
     virtual int32_t PrepareForConnections(int16_t flag) = 0;                       // 5
     // The low byte of the engine's answer: 0 while no preparation runs.
     virtual uint8_t PrepareForConnectionsStatus() = 0;
-    // The engine fills the spec's first 32 bytes from the three IDs in it.
+    // The engine fills the plug-in spec record's first 32 bytes from the three IDs in it.
     virtual int32_t CreatePlugInSpec(SFicPlugInSpec* spec) = 0;
 
 protected:

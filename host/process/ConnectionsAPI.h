@@ -17,7 +17,7 @@ public:
     // The engine's preparation for connection changes, with a null context.
     int32_t PrepareForConnections(int16_t flag) override;
     uint8_t PrepareForConnectionsStatus() override;
-    // Passes the manufacturer, product and type IDs read from the spec; a
+    // Passes the manufacturer, product and type IDs read from the plug-in spec record; a
     // null spec answers -7053 without calling the engine.
     int32_t CreatePlugInSpec(SFicPlugInSpec* spec) override;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kGestaltConnections = fourCC("cmvc");
 constexpr uint32_t kGestaltPrecision = fourCC("prec");
-// Held in the process ID's place while the engine fills the spec of the
+// Held in the process ID's place while the engine fills the plug-in spec record of the
 // host's own mixer.
 constexpr uint32_t kMixerManufacturer = fourCC("Digi");
 constexpr uint32_t kMixerProduct = fourCC("Mixr");
