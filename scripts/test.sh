@@ -2,8 +2,9 @@
 # Builds everything and runs every test.
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
-#   scripts/test.sh --tsan     the effect's tests and the host objects'
-#                              render-thread tests under ThreadSanitizer
+#   scripts/test.sh --tsan     the effect's tests, the host objects' and the
+#                              real-time effect process's render-thread
+#                              tests under ThreadSanitizer
 #                              (build-tsan/)
 # Setup installs what every test needs (Ardour for the real-host test
 # included), so that no test is skipped.
@@ -17,10 +18,12 @@ jobs=$(nproc)
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests
+  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests pthost_tests
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   "$dir/tests/effect_tests" --gtest_brief=1
   "$dir/tests/host_objects_tests" --gtest_brief=1
+  "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*'
+  "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
   exit
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan

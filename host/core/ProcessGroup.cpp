@@ -483,10 +483,10 @@ int32_t CProcessGroup::IsOutputFree(uint32_t typeID, int32_t processID, int32_t 
 int32_t CProcessGroup::IsOutputConnected(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer) {
     return Type(typeID).IsOutputConnected(processID, port, answer);
 }
-int32_t CProcessGroup::ConnectInput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection) {
+int32_t CProcessGroup::ConnectInput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection) {
     return Type(typeID).ConnectInput(processID, port, connection);
 }
-int32_t CProcessGroup::ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection) {
+int32_t CProcessGroup::ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection) {
     return Type(typeID).ConnectOutput(processID, port, connection);
 }
 int32_t CProcessGroup::DisconnectInput(uint32_t typeID, int32_t processID, int32_t port) {

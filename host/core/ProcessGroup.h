@@ -106,8 +106,8 @@ public:
     int32_t IsInputConnected(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer) override;
     int32_t IsOutputFree(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer) override;
     int32_t IsOutputConnected(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer) override;
-    int32_t ConnectInput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection) override;
-    int32_t ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection) override;
+    int32_t ConnectInput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection) override;
+    int32_t ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection) override;
     int32_t DisconnectInput(uint32_t typeID, int32_t processID, int32_t port) override;
     int32_t DisconnectOutput(uint32_t typeID, int32_t processID, int32_t port) override;
     // With 0x47892354 in `second` on entry, reports a DSP-capable process's

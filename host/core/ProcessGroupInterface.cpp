@@ -131,8 +131,8 @@ int32_t CProcessGroupInterface::IsOutputConnected(uint32_t, int32_t, int32_t, ui
     put<uint8_t>(answer, 0);
     return kDAENoErr;
 }
-int32_t CProcessGroupInterface::ConnectInput(uint32_t, int32_t, int32_t, int32_t) { return kDAENoErr; }
-int32_t CProcessGroupInterface::ConnectOutput(uint32_t, int32_t, int32_t, int32_t) { return kDAENoErr; }
+int32_t CProcessGroupInterface::ConnectInput(uint32_t, int32_t, int32_t, intptr_t) { return kDAENoErr; }
+int32_t CProcessGroupInterface::ConnectOutput(uint32_t, int32_t, int32_t, intptr_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::DisconnectInput(uint32_t, int32_t, int32_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::DisconnectOutput(uint32_t, int32_t, int32_t) { return kDAENoErr; }
 int32_t CProcessGroupInterface::Reserved45() { return kDAENoErr; }

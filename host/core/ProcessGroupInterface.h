@@ -107,8 +107,8 @@ public:
     virtual int32_t IsInputConnected(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer);  // 38
     virtual int32_t IsOutputFree(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer);
     virtual int32_t IsOutputConnected(uint32_t typeID, int32_t processID, int32_t port, uint8_t* answer);
-    virtual int32_t ConnectInput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection);
-    virtual int32_t ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, int32_t connection);
+    virtual int32_t ConnectInput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection);
+    virtual int32_t ConnectOutput(uint32_t typeID, int32_t processID, int32_t port, intptr_t connection);
     virtual int32_t DisconnectInput(uint32_t typeID, int32_t processID, int32_t port);
     virtual int32_t DisconnectOutput(uint32_t typeID, int32_t processID, int32_t port);
     virtual int32_t Reserved45();
@@ -279,6 +279,8 @@ public:
     // Selector 38: keeps the host's pointer (added to requests 10 and 11).
     int32_t SetHostReference(void* reference);
     void* GetHostReference() const { return hostReference; }
+    // The word holding the reference, for objects that read it later.
+    void* const* HostReferenceWord() const { return &hostReference; }
     static HostCallbackProc GetHostCallbackProc();
     // Selector 14: hands the procedure to SetHostCallbackProc; answers 0.
     int32_t InstallHostCallbackProc(HostCallbackProc procedure);

@@ -410,10 +410,10 @@ int32_t CProcessType::IsOutputFree(int32_t processID, int32_t port, uint8_t* ans
 int32_t CProcessType::IsOutputConnected(int32_t processID, int32_t port, uint8_t* answer) {
     return Forward(processID, kDAEUnknownProcess, &CProcess::IsOutputConnected, port, answer);
 }
-int32_t CProcessType::ConnectInput(int32_t processID, int32_t port, int32_t connection) {
+int32_t CProcessType::ConnectInput(int32_t processID, int32_t port, intptr_t connection) {
     return Forward(processID, kDAEUnknownProcess, &CProcess::ConnectInput, port, connection);
 }
-int32_t CProcessType::ConnectOutput(int32_t processID, int32_t port, int32_t connection) {
+int32_t CProcessType::ConnectOutput(int32_t processID, int32_t port, intptr_t connection) {
     return Forward(processID, kDAEUnknownProcess, &CProcess::ConnectOutput, port, connection);
 }
 int32_t CProcessType::DisconnectInput(int32_t processID, int32_t port) {

@@ -100,8 +100,8 @@ public:
     virtual int32_t IsInputConnected(int32_t processID, int32_t port, uint8_t* answer);
     virtual int32_t IsOutputFree(int32_t processID, int32_t port, uint8_t* answer);
     virtual int32_t IsOutputConnected(int32_t processID, int32_t port, uint8_t* answer);  // 35
-    virtual int32_t ConnectInput(int32_t processID, int32_t port, int32_t connection);
-    virtual int32_t ConnectOutput(int32_t processID, int32_t port, int32_t connection);
+    virtual int32_t ConnectInput(int32_t processID, int32_t port, intptr_t connection);
+    virtual int32_t ConnectOutput(int32_t processID, int32_t port, intptr_t connection);
     virtual int32_t DisconnectInput(int32_t processID, int32_t port);
     virtual int32_t DisconnectOutput(int32_t processID, int32_t port);
     virtual int32_t GetActivationInfo1(int32_t processID, int32_t* value);              // 40

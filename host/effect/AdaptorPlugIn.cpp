@@ -185,23 +185,24 @@ CAdaptorPlugIn::~CAdaptorPlugIn() {
     }
 }
 
-// ---- default render callbacks ----------------------------------------------------------
+// ---- render helpers -------------------------------------------------------------------
 
-namespace {
-
-float* bufferPointerAt(RenderWord* record, int32_t word) {
-    auto** address = reinterpret_cast<float**>(record[word]);
+float* RenderBufferAt(const RenderWord* record, int32_t word) {
+    auto* const* address = reinterpret_cast<float* const*>(record[word]);
     return address ? *address : nullptr;
 }
 
-// Every output of the block reads the context's replacement buffer.
-void redirectOutputs(RenderWord* record, RenderWord* context, int32_t firstOutputWord, int32_t outputs) {
+void RedirectOutputs(RenderWord* record, const RenderWord* context, int32_t firstOutputWord, int32_t outputs) {
     auto* replacement = reinterpret_cast<float*>(context[protools::kContextFailBufferWord]);
     for (int32_t k = 0; k < outputs; ++k) {
         auto** address = reinterpret_cast<float**>(record[firstOutputWord + k]);
         if (address) *address = replacement;
     }
 }
+
+// ---- default render callbacks ----------------------------------------------------------
+
+namespace {
 
 void renderThroughConnections(RenderWord* record, RenderWord* context, bool tolerant) {
     if (!record || !context) return;
@@ -228,7 +229,7 @@ void renderThroughConnections(RenderWord* record, RenderWord* context, bool tole
                       n <= slots && outCount <= slots && extra <= slots && inTable && outTable &&
                       data->inputConnectionTable == inTable && data->outputConnectionTable == outTable;
     if (!fits) {
-        redirectOutputs(record, context, firstOutputWord, outputs);
+        RedirectOutputs(record, context, firstOutputWord, outputs);
         return;
     }
     int32_t frames = protools::kDefaultRenderFrames;
@@ -238,7 +239,7 @@ void renderThroughConnections(RenderWord* record, RenderWord* context, bool tole
     }
     if (frames <= 0) return;
     if (tolerant && (slots < 1 || !outTable[0])) {
-        redirectOutputs(record, context, firstOutputWord, outputs);
+        RedirectOutputs(record, context, firstOutputWord, outputs);
         return;
     }
 
@@ -249,7 +250,7 @@ void renderThroughConnections(RenderWord* record, RenderWord* context, bool tole
             failed = !tolerant;
             continue;
         }
-        connection->buffer = bufferPointerAt(record, protools::kRenderFirstPortWord + j);
+        connection->buffer = RenderBufferAt(record, protools::kRenderFirstPortWord + j);
         connection->frames = frames;
     }
     for (int32_t k = 0; k < outCount && !failed; ++k) {
@@ -258,12 +259,12 @@ void renderThroughConnections(RenderWord* record, RenderWord* context, bool tole
             failed = !tolerant;
             continue;
         }
-        connection->buffer = bufferPointerAt(record, firstOutputWord + k);
+        connection->buffer = RenderBufferAt(record, firstOutputWord + k);
         connection->frames = tolerant ? frames : 0;
     }
     if (!failed && extra != 0) {
         if (HostConnection* connection = inTable[extra - 1]) {
-            connection->buffer = bufferPointerAt(record, protools::kRenderFirstPortWord + inCount);
+            connection->buffer = RenderBufferAt(record, protools::kRenderFirstPortWord + inCount);
             connection->frames = frames;
         }
     }
@@ -277,7 +278,7 @@ void renderThroughConnections(RenderWord* record, RenderWord* context, bool tole
             failed = true;
         }
     }
-    if (failed) redirectOutputs(record, context, firstOutputWord, outputs);
+    if (failed) RedirectOutputs(record, context, firstOutputWord, outputs);
 }
 
 }  // namespace

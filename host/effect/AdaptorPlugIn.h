@@ -133,6 +133,14 @@ private:
     CAdaptorPlugIn* found = nullptr;
 };
 
+// Render thread, for the render callbacks: the buffer pointer the host
+// keeps at the address in record word `word` (null for no address), and
+// every output's buffer pointer (record words from `firstOutputWord`) set
+// to the context's replacement buffer.
+float* RenderBufferAt(const protools::RenderWord* record, int32_t word);
+void RedirectOutputs(protools::RenderWord* record, const protools::RenderWord* context, int32_t firstOutputWord,
+                     int32_t outputs);
+
 // The adaptor's default render callbacks, for processes that render through
 // their selector-105 operation. Render thread; no locks, no allocation.
 // Each renders only for a live adaptor whose shared counts agree with its

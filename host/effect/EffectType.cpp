@@ -7,6 +7,8 @@
 #include "host/core/DsiCompat.h"
 #include "host/core/FrameworkUtilities.h"
 #include "host/effect/EffectProcess.h"
+#include "host/effect/EffectProcessRTAS.h"
+#include "host/core/ProcessGroup.h"
 #include "platform/mac/MacToolbox.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int32_t kOptionRealTimeBy41 = 38;
 constexpr int32_t kPropertyExtraInput = 5;
 constexpr int32_t kPropertyCategory21 = 21;
 constexpr int32_t kPropertySelector32 = 32;
+constexpr int32_t kNotAnEffectProcess = -77;
 
 // Card types whose presence lets a key-0 type answer property 32 with 1.
 constexpr int16_t kCardDSP321 = 29;
@@ -154,3 +157,20 @@ void CEffectTypeRTAS::AddOption(int32_t selector) {
 }
 
 int32_t CEffectTypeRTAS::DeleteProcess(int32_t processID) { return CProcessType::DeleteProcess(processID); }
+
+int32_t CEffectTypeRTAS::CreateProcess(int32_t* processID) {
+    int32_t id = 0;
+    if (const int32_t r = CProcessType::CreateProcess(&id)) return r;
+    if (processID) *processID = id;
+    protools::PlugInIdentity identity{};
+    CProcessGroup* group = Group();
+    if (group) group->GetIndexedTypeIDs(Index(), &identity.typeID, &identity.productID, &identity.manufacturerID);
+    // The host tells its reference to the group after the types exist, so
+    // it is read through the group's word on every creation.
+    void* const* reference = hostReference ? hostReference : group ? group->HostReferenceWord() : nullptr;
+    identity.hostReference = reference ? *reference : nullptr;
+    identity.processID = id;
+    auto* process = dynamic_cast<CEffectProcessRTAS*>(GetProcessByID(id));
+    if (!process) return kNotAnEffectProcess;
+    return process->CreateAdaptor(identity);
+}

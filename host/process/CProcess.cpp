@@ -443,8 +443,8 @@ bool CProcess::CanSetNumOutputs() { return false; }
 int32_t CProcess::IsInputConnected(int32_t, uint8_t* answer) { return store(answer, 1); }
 int32_t CProcess::IsOutputFree(int32_t, uint8_t* answer) { return store(answer, 0); }
 int32_t CProcess::IsOutputConnected(int32_t, uint8_t* answer) { return store(answer, 0); }
-int32_t CProcess::ConnectInput(int32_t, int32_t) { return 0; }
-int32_t CProcess::ConnectOutput(int32_t, int32_t) { return 0; }
+int32_t CProcess::ConnectInput(int32_t, intptr_t) { return 0; }
+int32_t CProcess::ConnectOutput(int32_t, intptr_t) { return 0; }
 int32_t CProcess::DisconnectInput(int32_t) { return 0; }
 int32_t CProcess::DisconnectOutput(int32_t) { return 0; }
 

@@ -208,12 +208,12 @@ void CDSPProcess::Uninitialize() {
     CProcess::Uninitialize();
 }
 
-int32_t CDSPProcess::ConnectInput(int32_t port, int32_t connection) {
-    if (dsp) dsp->ConnectInput(GetTypeIndex(), instanceIndex, port, connection);
+int32_t CDSPProcess::ConnectInput(int32_t port, intptr_t connection) {
+    if (dsp) dsp->ConnectInput(GetTypeIndex(), instanceIndex, port, static_cast<int32_t>(connection));
     return kDAENoErr;
 }
-int32_t CDSPProcess::ConnectOutput(int32_t port, int32_t connection) {
-    if (dsp) dsp->ConnectOutput(GetTypeIndex(), instanceIndex, port, connection);
+int32_t CDSPProcess::ConnectOutput(int32_t port, intptr_t connection) {
+    if (dsp) dsp->ConnectOutput(GetTypeIndex(), instanceIndex, port, static_cast<int32_t>(connection));
     return kDAENoErr;
 }
 int32_t CDSPProcess::DisconnectInput(int32_t port) {

@@ -54,8 +54,8 @@ public:
     void Uninitialize() override;
     // With a DSP, its connection commands for (type index, instance index,
     // ...); always 0.
-    int32_t ConnectInput(int32_t port, int32_t connection) override;
-    int32_t ConnectOutput(int32_t port, int32_t connection) override;
+    int32_t ConnectInput(int32_t port, intptr_t connection) override;
+    int32_t ConnectOutput(int32_t port, intptr_t connection) override;
     int32_t DisconnectInput(int32_t port) override;
     int32_t DisconnectOutput(int32_t port) override;
 

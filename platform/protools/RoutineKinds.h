@@ -48,6 +48,11 @@ struct U8 : WordKind<uint32_t, uint8_t> {
 struct Flag : WordKind<uint32_t, uint8_t> {
     static constexpr Op convert(Host word) { return word != 0 ? 1 : 0; }
 };
+// A pointer-sized word the plug-in keeps without reading through it (the
+// host's connection records).
+struct Word : WordKind<intptr_t, intptr_t> {
+    static constexpr Op convert(Host word) { return word; }
+};
 struct Pt : WordKind<mac::Point, mac::Point> {
     static constexpr Op convert(Host point) { return point; }
 };

@@ -77,8 +77,8 @@ public:
     int32_t IsInputConnected(int32_t, uint8_t*) override { return answer("IsInputConnected"); }
     int32_t IsOutputFree(int32_t, uint8_t*) override { return answer("IsOutputFree"); }
     int32_t IsOutputConnected(int32_t, uint8_t*) override { return answer("IsOutputConnected"); }
-    int32_t ConnectInput(int32_t, int32_t) override { return answer("ConnectInput"); }
-    int32_t ConnectOutput(int32_t, int32_t) override { return answer("ConnectOutput"); }
+    int32_t ConnectInput(int32_t, intptr_t) override { return answer("ConnectInput"); }
+    int32_t ConnectOutput(int32_t, intptr_t) override { return answer("ConnectOutput"); }
     int32_t DisconnectInput(int32_t) override { return answer("DisconnectInput"); }
     int32_t DisconnectOutput(int32_t) override { return answer("DisconnectOutput"); }
     int32_t GetNumControls(int16_t*) override { return answer("GetNumControls"); }

@@ -25,10 +25,10 @@ public:
 
     // The DSP-capable process's own answers, not the recording ones.
     void Uninitialize() override { CDSPProcess::Uninitialize(); }
-    int32_t ConnectInput(int32_t port, int32_t connection) override {
+    int32_t ConnectInput(int32_t port, intptr_t connection) override {
         return CDSPProcess::ConnectInput(port, connection);
     }
-    int32_t ConnectOutput(int32_t port, int32_t connection) override {
+    int32_t ConnectOutput(int32_t port, intptr_t connection) override {
         return CDSPProcess::ConnectOutput(port, connection);
     }
     int32_t DisconnectInput(int32_t port) override { return CDSPProcess::DisconnectInput(port); }

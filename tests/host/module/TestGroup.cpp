@@ -5,11 +5,13 @@
 // processes shaped like the product's: control 1 the on/off master bypass
 // 'bypa', then seven linear level controls with the IDs 2 to 8; like the
 // product's they have no view of the framework's own, and they come and go
-// without the host's DSP manager. The processes of the key-0 type are
+// without the host's DSP manager. The RTAS processes render: each output is
+// its input times level A, and a block throws while level G is at its top. The processes of the key-0 type are
 // stand-ins kept by the group itself: each has kTestGroupControls controls
 // whose automation names are testGroupNameID(process, index), so the host's
 // automation can find and set them.
 #include <array>
+#include <stdexcept>
 #include <map>
 
 #include "host/core/PStrings.h"
@@ -18,6 +20,7 @@
 #include "host/core/ProcessType.h"
 #include "host/effect/EffectGroup.h"
 #include "host/effect/EffectProcess.h"
+#include "host/effect/EffectProcessRTAS.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
 #include "platform/FourCC.h"
@@ -29,10 +32,14 @@ constexpr int32_t kCategory = 8192;
 // Stem format 1: two channels.
 constexpr int32_t kStereo = 1;
 
-// A stereo effect process with the product's controls.
-class TestProcess : public CEffectProcess {
+// The product's controls on an effect process of either kind.
+template <typename Base>
+class WithProductControls : public Base {
 public:
-    TestProcess() {
+    using Base::AddControl;
+    using Base::GetControl;
+    using Base::controls;
+    WithProductControls() {
         SetCustomViewDisabled(1);
         AddControl(new CPluginControl_OnOff(static_cast<int32_t>(fourCC("bypa")), "Master Bypass\nBypass", 0, true));
         // Names differ: the engine reserves one automation name per control.
@@ -43,11 +50,29 @@ public:
                                                       &gUnitPrefixes[5], &gUnitPrefixes[5]));
         }
         for (int32_t i = 1; i <= controls.Count(); ++i) GetControl(i)->SetValue(GetControl(i)->GetDefaultValue());
-        SetMasterBypassControl(1);
+        Base::SetMasterBypassControl(1);
     }
 };
 
+// A stereo effect process with the product's controls.
+using TestProcess = WithProductControls<CEffectProcess>;
+
 CEffectProcess* newTestProcess(CEffectType*) { return new TestProcess; }
+
+// The real-time process: a gain of level A (control 2); throws while level
+// G (control 8) is at its top, so a host sees a failing block.
+class TestRealTimeProcess : public WithProductControls<CEffectProcessRTAS> {
+public:
+    void RenderAudio(float** inputs, float** outputs, int32_t frames) override {
+        if (AsContinuous(GetControl(8))->GetContinuousValue() >= 1.0) throw std::runtime_error("render failed");
+        const auto gain = static_cast<float>(AsContinuous(GetControl(2))->GetContinuousValue());
+        for (int32_t k = 0; k < GetNumOutputChannels(); ++k) {
+            for (int32_t i = 0; i < frames; ++i) outputs[k][i] = Bypassed() ? inputs[k][i] : gain * inputs[k][i];
+        }
+    }
+};
+
+CEffectProcess* newTestRealTimeProcess(CEffectType*) { return new TestRealTimeProcess; }
 
 // Sends request 15 with two recognisable words and answers the group's host
 // reference as the process name ID: the key-0 type.
@@ -63,12 +88,9 @@ public:
     }
 };
 
-// Real-time processes made without the host's DSP manager (the real-time
-// process creation of its own is not part of this module).
 class TestRealTimeType : public CEffectTypeRTAS {
 public:
     TestRealTimeType() : CEffectTypeRTAS(kTestGroupRealTimeTypeID, kTestGroupProductID, kCategory) {}
-    int32_t CreateProcess(int32_t* processID) override { return CProcessType::CreateProcess(processID); }
 };
 
 class TestGroup : public CEffectGroup {
@@ -85,7 +107,7 @@ public:
                                   static_cast<CEffectType*>(standIn)}) {
             type->SetNames("Zarnet Test\nZTest");
             type->SetStemFormats(kStereo, kStereo, 0);
-            type->SetProcessFactory(&newTestProcess);
+            type->SetProcessFactory(type == realTime ? &newTestRealTimeProcess : &newTestProcess);
             AddProcessType(type);
         }
     }

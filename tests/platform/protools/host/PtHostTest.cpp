@@ -228,3 +228,65 @@ TEST(PtHost, TheModulesEffectProcessesAnswerAsTheProductsDo) {
 }
 
 }  // namespace
+
+#include "platform/protools/host/PtRealtime.h"
+#include "platform/protools/host/PtRegistry.h"
+
+namespace {
+
+// The module's real-time processes join the served registry and render a
+// gain of level A on the engine's thread; with level G at its top a block
+// fails and its outputs read the replacement buffer, and the next renders.
+TEST(PtHost, TheModulesRealTimeProcessRendersThroughTheEngine) {
+    PtModule::clearScript();
+    protools::host::HostRegistry registry;
+    PtModule::serveRegistry(&registry);
+    {
+        auto module = loadTestModule();
+        ASSERT_NE(module, nullptr);
+        const uint32_t type = kTestGroupRealTimeTypeID;
+        int32_t process = 0;
+        ASSERT_EQ(module->createProcess(type, &process), 0);
+        const auto id = static_cast<uint32_t>(process);
+        void* plugIn = nullptr;
+        for (const auto& event : registry.events()) {
+            if (event.what == protools::host::RegistryEvent::What::Described && registry.plugIn(event.object)) {
+                plugIn = event.object;
+            }
+        }
+        ASSERT_NE(plugIn, nullptr);
+        const auto* described = registry.plugIn(plugIn);
+        EXPECT_EQ(described->identity[3], reinterpret_cast<protools::DescriptionWord>(module->hostReference()));
+        EXPECT_EQ(described->identity[4], process);
+
+        protools::host::RealtimeEngine engine;
+        ASSERT_TRUE(engine.prepare(registry, plugIn, 32));
+        ASSERT_EQ(engine.inputCount(), 2);
+        ASSERT_EQ(engine.outputCount(), 2);
+        for (int32_t i = 0; i < 2; ++i) {
+            for (int s = 0; s < 32; ++s) engine.inputBuffer(i)[s] = static_cast<float>(i + 1);
+            EXPECT_EQ(module->call<calls::ConnectInput>(type, id, i + 1,
+                                                        reinterpret_cast<intptr_t>(engine.inputConnection(i))), 0);
+            EXPECT_EQ(module->call<calls::ConnectOutput>(type, id, i + 1,
+                                                         reinterpret_cast<intptr_t>(engine.outputConnection(i))), 0);
+        }
+        engine.start();
+        engine.renderBlock(32);
+        EXPECT_NEAR(engine.outputBuffer(0)[31], 0.5f, 1e-3f);
+        EXPECT_NEAR(engine.outputBuffer(1)[0], 1.0f, 1e-3f);
+
+        EXPECT_EQ(module->call<calls::ApplyControlValue>(type, id, 8, 0x7FFFFFFF), 0);
+        engine.renderBlock(32);
+        EXPECT_EQ(engine.outputPointer(0), engine.replacementBuffer());
+        EXPECT_EQ(engine.outputPointer(1), engine.replacementBuffer());
+        EXPECT_EQ(module->call<calls::ApplyControlValue>(type, id, 8, 0), 0);
+        engine.renderBlock(32);
+        EXPECT_EQ(engine.outputPointer(0), engine.outputBuffer(0));
+        engine.stop();
+        EXPECT_EQ(module->deleteProcess(type, process), 0);
+    }
+    PtModule::serveRegistry(nullptr);
+    PtModule::clearScript();
+}
+
+}  // namespace
