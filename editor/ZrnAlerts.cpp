@@ -57,24 +57,24 @@ void drawButton(CDrawContext* context, const CRect& r, const std::string& text) 
 }  // namespace
 
 void showOutOfMemoryAlert() {
-    mac::AlertSpec spec;
-    spec.type = mac::AlertType::Caution;
-    spec.message = "Not enough available memory to load Zarnet!";
-    spec.informative =
+    mac::AlertContent alert;
+    alert.type = mac::AlertType::Caution;
+    alert.message = "Not enough available memory to load Zarnet!";
+    alert.informative =
         "You need more memory available to load the Zarnet plugin.  Try quitting another running app or installing "
         "more physical RAM.";
-    mac::runStandardAlert(spec, nullptr);
+    mac::runStandardAlert(alert, nullptr);
 }
 
 // ---- the panel ---------------------------------------------------------------------------
 
-ZrnAlertPanel::ZrnAlertPanel(const CRect& window, const mac::AlertSpec& spec)
+ZrnAlertPanel::ZrnAlertPanel(const CRect& window, const mac::AlertContent& alert)
     : CView(CRect(0, 0, kWidth, kHeight)),
-      title(textOf(spec.title)),
-      message(textOf(spec.message)),
-      informative(textOf(spec.informative)),
-      okText(spec.okText ? spec.okText : "OK"),
-      cancelText(textOf(spec.cancelText)) {
+      title(textOf(alert.title)),
+      message(textOf(alert.message)),
+      informative(textOf(alert.informative)),
+      okText(alert.okText ? alert.okText : "OK"),
+      cancelText(textOf(alert.cancelText)) {
     const int32_t left = window.left + (window.width() - kWidth) / 2;
     const int32_t top = window.top + (window.height() - kHeight) / 2;
     setViewSize(CRect(left, top, left + kWidth, top + kHeight));
@@ -140,17 +140,17 @@ int32_t ZrnAlertPanel::onKeyDown(VstKeyCode& key) {
 
 // ---- alerts in a frame ----------------------------------------------------------------------
 
-int32_t FrameAlerts::runModalAlert(const mac::AlertSpec& spec) {
-    if (!frame || !frame->hasModalPump()) return mac::defaultAlertAnswer(spec);
+int32_t FrameAlerts::runModalAlert(const mac::AlertContent& alert) {
+    if (!frame || !frame->hasModalPump()) return mac::defaultAlertAnswer(alert);
     // A field being edited commits before the alert takes the keys.
     frame->setFocusView(nullptr);
-    if (frame->getModalView()) return mac::defaultAlertAnswer(spec);
-    auto* panel = new ZrnAlertPanel(frame->getViewSize(), spec);
+    if (frame->getModalView()) return mac::defaultAlertAnswer(alert);
+    auto* panel = new ZrnAlertPanel(frame->getViewSize(), alert);
     frame->addView(panel);
     frame->setModalView(panel);
     while (panel->getAnswer() == 0 && frame->pumpModalEvents()) {
     }
-    const int32_t answer = panel->getAnswer() != 0 ? panel->getAnswer() : mac::defaultAlertAnswer(spec);
+    const int32_t answer = panel->getAnswer() != 0 ? panel->getAnswer() : mac::defaultAlertAnswer(alert);
     frame->setModalView(nullptr);
     frame->removeView(panel);
     delete panel;

@@ -26,7 +26,7 @@ public:
     static constexpr int32_t kHeight = 150;
 
     // Centred in `window`.
-    ZrnAlertPanel(const gui::CRect& window, const mac::AlertSpec& spec);
+    ZrnAlertPanel(const gui::CRect& window, const mac::AlertContent& alert);
 
     // 0 until a button is hit.
     int32_t getAnswer() const { return answer; }
@@ -49,7 +49,7 @@ private:
 class FrameAlerts : public mac::AlertWindow {
 public:
     explicit FrameAlerts(gui::CFrame* frame) : frame(frame) {}
-    int32_t runModalAlert(const mac::AlertSpec& spec) override;
+    int32_t runModalAlert(const mac::AlertContent& alert) override;
 
 private:
     gui::CFrame* frame;

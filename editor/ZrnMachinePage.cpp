@@ -546,20 +546,20 @@ void ZrnEditor::pollFileDialog() {
 }
 
 int32_t ZrnEditor::showAlert(const char* title, const char* message, const char* informative) {
-    mac::AlertSpec spec;
-    spec.title = title;
-    spec.message = message;
-    spec.informative = informative;
+    mac::AlertContent alert;
+    alert.title = title;
+    alert.message = message;
+    alert.informative = informative;
     FrameAlerts window(frame);
-    return mac::runStandardAlert(spec, frame ? &window : nullptr);
+    return mac::runStandardAlert(alert, frame ? &window : nullptr);
 }
 
 int32_t ZrnEditor::askOkCancel(const char* title, const char* message, const char* informative) {
-    mac::AlertSpec spec;
-    spec.title = title;
-    spec.message = message;
-    spec.informative = informative;
-    spec.cancelText = "Cancel";
+    mac::AlertContent alert;
+    alert.title = title;
+    alert.message = message;
+    alert.informative = informative;
+    alert.cancelText = "Cancel";
     FrameAlerts window(frame);
-    return mac::runStandardAlert(spec, frame ? &window : nullptr);
+    return mac::runStandardAlert(alert, frame ? &window : nullptr);
 }

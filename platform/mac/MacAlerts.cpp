@@ -13,16 +13,16 @@ std::string textOf(const char* text) { return text ? std::string(text) : std::st
 
 }  // namespace
 
-int32_t defaultAlertAnswer(const AlertSpec& spec) { return spec.cancelText ? kAlertCancel : kAlertOK; }
+int32_t defaultAlertAnswer(const AlertContent& alert) { return alert.cancelText ? kAlertCancel : kAlertOK; }
 
-int32_t runStandardAlert(const AlertSpec& spec, AlertWindow* window) {
-    if (ScriptedAlerts* script = installedScript.load(std::memory_order_acquire)) return script->take(spec);
-    if (window) return window->runModalAlert(spec);
+int32_t runStandardAlert(const AlertContent& alert, AlertWindow* window) {
+    if (ScriptedAlerts* script = installedScript.load(std::memory_order_acquire)) return script->take(alert);
+    if (window) return window->runModalAlert(alert);
     // No window to show it in: the text goes to the error stream.
-    std::fprintf(stderr, "%s%s%s%s\n%s\n", spec.type == AlertType::Caution ? "caution: " : "",
-                 spec.title ? spec.title : "", spec.title ? ": " : "", spec.message ? spec.message : "",
-                 spec.informative ? spec.informative : "");
-    return defaultAlertAnswer(spec);
+    std::fprintf(stderr, "%s%s%s%s\n%s\n", alert.type == AlertType::Caution ? "caution: " : "",
+                 alert.title ? alert.title : "", alert.title ? ": " : "", alert.message ? alert.message : "",
+                 alert.informative ? alert.informative : "");
+    return defaultAlertAnswer(alert);
 }
 
 ScriptedAlerts::ScriptedAlerts() { installedScript.store(this, std::memory_order_release); }
@@ -32,11 +32,11 @@ ScriptedAlerts::~ScriptedAlerts() {
     installedScript.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
-int32_t ScriptedAlerts::take(const AlertSpec& spec) {
-    alerts.push_back({spec.type, textOf(spec.title), textOf(spec.message), textOf(spec.informative),
-                      spec.cancelText != nullptr});
+int32_t ScriptedAlerts::take(const AlertContent& alert) {
+    alerts.push_back({alert.type, textOf(alert.title), textOf(alert.message), textOf(alert.informative),
+                      alert.cancelText != nullptr});
     if (next < script.size()) return script[next++];
-    return defaultAlertAnswer(spec);
+    return defaultAlertAnswer(alert);
 }
 
 }  // namespace mac

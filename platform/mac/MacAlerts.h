@@ -16,7 +16,7 @@ enum class AlertType : int32_t { Note = 1, Caution = 2 };
 constexpr int32_t kAlertOK = 1;
 constexpr int32_t kAlertCancel = 2;
 
-struct AlertSpec {
+struct AlertContent {
     AlertType type = AlertType::Note;
     const char* title = nullptr;  // window title; null for none
     const char* message = nullptr;
@@ -28,7 +28,7 @@ struct AlertSpec {
 // A window that can show an alert and wait for its answer (the editor's).
 class AlertWindow {
 public:
-    virtual int32_t runModalAlert(const AlertSpec& spec) = 0;
+    virtual int32_t runModalAlert(const AlertContent& alert) = 0;
 
 protected:
     ~AlertWindow() = default;
@@ -36,12 +36,12 @@ protected:
 
 // What an alert answers when no one can answer it: OK, or Cancel when it
 // has a Cancel button (so that a question changes nothing).
-int32_t defaultAlertAnswer(const AlertSpec& spec);
+int32_t defaultAlertAnswer(const AlertContent& alert);
 
 // Shows the alert and answers the button hit: through the installed script,
 // else in `window`, else (no window) the default answer at once, the texts
 // going to the error stream.
-int32_t runStandardAlert(const AlertSpec& spec, AlertWindow* window);
+int32_t runStandardAlert(const AlertContent& alert, AlertWindow* window);
 
 // Test double: while one exists, every alert is recorded and answered from
 // its script in order, with the default answer once the script runs out.
@@ -68,8 +68,8 @@ public:
     }
 
 private:
-    friend int32_t runStandardAlert(const AlertSpec& spec, AlertWindow* window);
-    int32_t take(const AlertSpec& spec);
+    friend int32_t runStandardAlert(const AlertContent& alert, AlertWindow* window);
+    int32_t take(const AlertContent& alert);
 
     std::vector<Shown> alerts;
     std::vector<int32_t> script;
