@@ -18,7 +18,7 @@
 #include "host/core/PlugInEntry.h"
 #include "host/core/ProcessGroup.h"
 #include "host/core/ProcessType.h"
-#include "host/effect/EffectGroup.h"
+#include "host/effect/EffectGroupMIDI.h"
 #include "host/effect/EffectProcess.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "host/effect/EffectType.h"
@@ -93,7 +93,7 @@ public:
     TestRealTimeType() : CEffectTypeRTAS(kTestGroupRealTimeTypeID, kTestGroupProductID, kCategory) {}
 };
 
-class TestGroup : public CEffectGroup {
+class TestGroup : public CEffectGroupMIDI {
 public:
     TestGroup() {
         SetManufacturer("Zarnet\nZrnt", kTestGroupManufacturerID);
