@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "effect/ZrnChunkHeader.h"
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
@@ -194,10 +195,10 @@ TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {
     ASSERT_EQ(module->call<calls::SetChunk>(kSter, id, zrnp, header), 0);
     module->serveAutomation();   // the effect's display update goes through the host's automation
     EXPECT_EQ(controlValue(kSter, id, 2), before);
-    // Byte 40 of the bank is the effect's random byte, drawn afresh for each chunk.
+    // Byte 42 of the bank is the effect's random byte, drawn afresh for each chunk.
     std::vector<uint32_t> again = readChunk(kSter, id, zrnp);
     ASSERT_EQ(again.size(), bank.size());
-    constexpr size_t kRandomByte = 56 + 40;
+    constexpr size_t kRandomByte = 56 + offsetof(ZrnChunkHeader, randomByte);
     reinterpret_cast<unsigned char*>(again.data())[kRandomByte] =
         reinterpret_cast<unsigned char*>(bank.data())[kRandomByte];
     EXPECT_EQ(again, bank);
