@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -468,10 +469,9 @@ TEST_F(ProductProcess, ClipLightAndPointLookupAskTheEffect) {
 
 TEST_F(ProductProcess, AnEffectThatCannotBeMadeLeavesAPassThroughWithOneAlert) {
     COrvelboxProcessRTAS& p = make(0, 1, false);
-    const std::vector<std::string> alerts = mac::shownAlerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_NE(alerts[0].find("Unable to load Zarnet "), std::string::npos) << alerts[0];
-    EXPECT_NE(alerts[0].find(" you should reinstall your product"), std::string::npos) << alerts[0];
+    // The alert's line shows the newline as '?'.
+    EXPECT_EQ(mac::shownAlerts(),
+              std::vector<std::string>{"alert: Unable to load Zarnet ? you should reinstall your product"});
     EXPECT_FALSE(p.EffectLoaded());
     int16_t controls = -1;
     p.GetNumControls(&controls);
@@ -501,6 +501,76 @@ TEST_F(ProductProcess, StereoPassesEachChannelThrough) {
     p.RenderAudio(inputs, outputs, 3);
     EXPECT_EQ(std::vector<float>(l, l + 3), std::vector<float>(a, a + 3));
     EXPECT_EQ(std::vector<float>(r, r + 3), std::vector<float>(b, b + 3));
+}
+
+// The engine's MIDI service as far as the tempo goes.
+class TempoService final : public protools::DirectMIDIClient {
+public:
+    int16_t OpenChannelNode(int32_t, const char*, int32_t, int32_t) override { return 0; }
+    int16_t OpenAllChannelNode(int32_t) override { return 0; }
+    int16_t CloseChannelNode(int32_t) override { return 0; }
+    void NameChannelNode(int32_t, const char*) override {}
+    void GetTempo(double* beatsPerMinute) override { *beatsPerMinute = tempo; }
+    void SetNodeChannel(int32_t, uint8_t) override {}
+    double tempo = 120.0;
+};
+
+TEST_F(ProductProcess, TheEffectLearnsTheTempoFromTheMIDIService) {
+    COrvelboxProcessRTAS& p = make();
+    TempoService service;
+    p.MIDIBlock().service = &service;
+    const struct {
+        double reported;
+        bool known;
+        int32_t tempo;
+    } cases[] = {{120.0, true, 120}, {99.9, true, 99}, {0.5, false, 0}, {-60.0, false, 0},
+                 {std::nan(""), false, 0}, {1e12, true, INT32_MAX}};
+    for (const auto& c : cases) {
+        service.tempo = c.reported;
+        int32_t tempo = -1;
+        EXPECT_EQ(p.GetTempo(&tempo), c.known) << c.reported;
+        EXPECT_EQ(tempo, c.tempo) << c.reported;
+    }
+
+    // The effect's time request carries it with the process's rate.
+    service.tempo = 120.0;
+    auto* time = reinterpret_cast<VstTimeInfo*>(effect.host(&effect.record, audioMasterGetTime, 0, 0, nullptr, 0));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->flags, kVstTempoValid);
+    EXPECT_EQ(time->tempo, 120.0);
+    EXPECT_EQ(time->samplePos, 0.0);
+    EXPECT_EQ(time->sampleRate, 48000.0);
+    p.MIDIBlock().service = nullptr;
+}
+
+// The module's own effect behind the process.
+TEST(ProductProcessOverZarnet, ShowsTheSevenParametersAndTheWholeBank) {
+    const bool previousViews = gCustomViewDisabled;
+    StandaloneType type(1, 1);
+    auto process = std::make_unique<COrvelboxProcessRTAS>();
+    process->SetProcessType(&type);
+    process->Initialize();
+    int16_t count = 0;
+    process->GetNumControls(&count);
+    ASSERT_EQ(count, 8);
+    for (int32_t k = 2; k <= 8; ++k) {
+        int32_t value = 0;
+        process->GetControlValue(k, &value);
+        EXPECT_EQ(value, DoubleRangeToLong(process->Effect().GetParameter(k - 2), 0, 1)) << k;
+    }
+    process->SetControlValue(5, DoubleRangeToLong(0.75, 0, 1));
+    EXPECT_NEAR(process->Effect().GetParameter(3), 0.75f, 1e-4f);
+    const struct {
+        uint32_t id;
+        int32_t size;
+    } chunks[] = {{fourCC("elck"), 144}, {fourCC("midi"), 76}, {fourCC("Zrnp"), 885100}};
+    for (const auto& c : chunks) {
+        int32_t size = 0;
+        EXPECT_EQ(process->GetChunkSize(c.id, &size), 0);
+        EXPECT_EQ(size, c.size);
+    }
+    process.reset();
+    gCustomViewDisabled = previousViews;
 }
 
 }  // namespace
