@@ -4,27 +4,20 @@
 // adaptor's default render callbacks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
 #include "host/core/DAEError.h"
 #include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectType.h"
-#include "host/effect/HostRegistry.h"
 #include "host/process/PluginControls.h"
-#include "platform/protools/host/PtHost.h"
-#include "platform/protools/host/PtRealtime.h"
-#include "platform/protools/host/PtRegistry.h"
-#include "tests/host/effect/EffectLayerFixture.h"
+#include "tests/host/effect/AdaptorFixture.h"
 
 namespace {
 
 using protools::HostConnection;
-using protools::host::RegistryEvent;
 
 // Control 1 the master bypass. Renders each connected output from the
 // input of the same number times `gain`, over input 1's pending frames, and
@@ -74,26 +67,17 @@ public:
     int32_t countSeen = INT_MIN;
 };
 
-// Types outside a module: they have no resources to preload.
+// An offline type outside a module: it has no resources to preload.
 class StandaloneASType : public CEffectTypeAS {
 public:
     StandaloneASType() : CEffectTypeAS(fourCC("ZeAS"), fourCC("ZePr"), 8192) {}
     void PreloadResources() override {}
 };
-class StandaloneRTASType : public CEffectTypeRTAS {
-public:
-    StandaloneRTASType() : CEffectTypeRTAS(fourCC("ZeRT"), fourCC("ZePr"), 8192) {}
-    void PreloadResources() override {}
-};
 
-class ASProcessTest : public EffectLayerTest {
+class ASProcessTest : public AdaptorTest {
 protected:
     void SetUp() override {
-        EffectLayerTest::SetUp();
-        ForgetHostRegistry();
-        protools::host::PtModule::clearScript();
-        protools::host::PtModule::serveRegistry(&registry);
-        gHostCallbackProc.store(&protools::host::PtModule::HostCallback);
+        AdaptorTest::SetUp();
         for (CEffectType* type : {static_cast<CEffectType*>(&offlineType), static_cast<CEffectType*>(&realTimeType)}) {
             type->SetNames("Gain");
             type->SetStemFormats(1, 1, 0);
@@ -105,49 +89,21 @@ protected:
         engine.stop();
         offlineType.DeleteAllProcesses();
         realTimeType.DeleteAllProcesses();
-        gHostCallbackProc.store(nullptr);
-        protools::host::PtModule::serveRegistry(nullptr);
-        protools::host::PtModule::clearScript();
-        ForgetHostRegistry();
-        EffectLayerTest::TearDown();
+        AdaptorTest::TearDown();
     }
 
     OfflineGainProcess& create(CEffectType& type) {
         EXPECT_EQ(type.CreateProcess(&id), 0);
         return *process;
     }
-    // Prepares the engine for the process's adaptor; connects every port to
-    // the engine's records except those listed as missing.
-    void connectToEngine(std::initializer_list<int32_t> missingInputs = {},
-                         std::initializer_list<int32_t> missingOutputs = {}) {
-        void* plugIn = registry.findPlugIn({0, 0, 0, hostReferenceWord, id});
-        ASSERT_EQ(plugIn, process->Adaptor());
-        ASSERT_TRUE(engine.prepare(registry, plugIn, 64));
-        for (int32_t i = 0; i < engine.inputCount(); ++i) {
-            for (int s = 0; s < 64; ++s) engine.inputBuffer(i)[s] = static_cast<float>((i + 1) * (s + 1));
-            if (std::find(missingInputs.begin(), missingInputs.end(), i + 1) != missingInputs.end()) continue;
-            ASSERT_EQ(process->ConnectInput(i + 1, reinterpret_cast<intptr_t>(engine.inputConnection(i))), 0);
-        }
-        for (int32_t k = 0; k < engine.outputCount(); ++k) {
-            if (std::find(missingOutputs.begin(), missingOutputs.end(), k + 1) != missingOutputs.end()) continue;
-            ASSERT_EQ(process->ConnectOutput(k + 1, reinterpret_cast<intptr_t>(engine.outputConnection(k))), 0);
-        }
-        engine.start();
-    }
-    bool outputsRedirected() {
-        for (int32_t k = 0; k < engine.outputCount(); ++k) {
-            if (engine.outputPointer(k) != engine.replacementBuffer()) return false;
-        }
-        return true;
+    void connectToEngine(std::initializer_list<int32_t> missingInputs = {}) {
+        AdaptorTest::connectToEngine(*process, process->Adaptor(), id, missingInputs);
     }
 
-    void* hostReferenceWord = reinterpret_cast<void*>(0x5EED);
     StandaloneASType offlineType;
     StandaloneRTASType realTimeType;
     OfflineGainProcess* process = nullptr;
     int32_t id = 0;
-    protools::host::HostRegistry registry;
-    protools::host::RealtimeEngine engine;
 };
 
 TEST_F(ASProcessTest, FixedTablesOf48FromConstruction) {
@@ -309,7 +265,7 @@ TEST_F(ASProcessTest, ARealTimeTypesProcessRendersThroughTheDefaultCallback) {
 TEST_F(ASProcessTest, WithProperty38TheTolerantCallbackSkipsMissingConnections) {
     realTimeType.AddOption(38);
     OfflineGainProcess& p = create(realTimeType);
-    connectToEngine({2}, {});
+    connectToEngine({2});
     EXPECT_EQ(engine.callback(), &TolerantRenderCallback);
     engine.setCount(500);
     engine.renderBlock(32);
