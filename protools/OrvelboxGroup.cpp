@@ -25,6 +25,8 @@ struct TypeRow {
 };
 
 constexpr TypeRow kTypes[] = {
+    {fourCC("AsMo"), Kind::Offline, "Zarnet 1 ch", kMono, kMono},
+    {fourCC("AsSt"), Kind::Offline, "Zarnet 2 ch", kStereo, kStereo},
     {fourCC("Mono"), Kind::RealTime, "Zarnet\nZarneta", kMono, kMono},
     {fourCC("Ster"), Kind::RealTime, "Zarnet\nZarneta", kStereo, kStereo},
     {fourCC("MoSt"), Kind::RealTime, "Zarnet\nZarneta", kMono, kStereo},
@@ -62,7 +64,8 @@ void COrvelboxGroup::CreateEffectTypes() {
             for (int32_t option : kOfflineOptions) type->AddOption(option);
         }
         type->SetStemFormats(row.inputFormat, row.outputFormat, 0);
-        type->SetProcessFactory(&COrvelboxProcessRTAS::Create);
+        type->SetProcessFactory(row.kind == Kind::RealTime ? &COrvelboxProcessRTAS::Create
+                                                           : &COrvelboxProcessAS::Create);
         // From here the group owns the type, also when adding it throws.
         AddEffectType(type.release());
     }

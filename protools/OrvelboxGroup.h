@@ -2,7 +2,7 @@
 // It states who we are (manufacturer "Orvelbox" 'OrvB', product "Zarnet",
 // product number 1, group option 14) and lists the product's types, in this
 // order:
-//   'AsMo' "Zarnet 1 ch"  offline, mono          (when the offline process exists)
+//   'AsMo' "Zarnet 1 ch"  offline, mono
 //   'AsSt' "Zarnet 2 ch"  offline, stereo
 //   'Mono' "Zarnet"       real time, mono
 //   'Ster' "Zarnet"       real time, stereo

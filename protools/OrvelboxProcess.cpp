@@ -383,6 +383,7 @@ bool COrvelboxProcess<Base>::GetTempo(int32_t* tempo) {
 }
 
 template class COrvelboxProcess<CEffectProcessRTAS>;
+template class COrvelboxProcess<CEffectProcessAS>;
 
 // ---- the real-time process ---------------------------------------------------------------
 
@@ -424,3 +425,51 @@ int32_t COrvelboxProcessRTAS::GetControlIndexFromPoint(Point where, int32_t* ind
 }
 
 void COrvelboxProcessRTAS::ClearClipLight() { Send(1, kPrivateResetClipLight); }
+
+// ---- the offline process -------------------------------------------------------------------
+
+const ProductProcessKind COrvelboxProcessAS::kKind = {"Unable to load %s \n you should reinstall this product", 0};
+
+CEffectProcess* COrvelboxProcessAS::Create(CEffectType*) { return new COrvelboxProcessAS; }
+
+COrvelboxProcessAS::COrvelboxProcessAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
+
+int32_t COrvelboxProcessAS::RenderAudio(bool) {
+    struct Channel {
+        const float* source = nullptr;
+        int32_t step = 0;
+        float* destination = nullptr;
+        int32_t count = 0;
+    };
+    static const float kSilence = 0.0f;
+    const int32_t channels = std::clamp(GetNumOutputChannels(), 0, kMaxChannels);
+    Channel channel[kMaxChannels];
+    int32_t firstCount = 0;
+    for (int32_t c = 0; c < channels; ++c) {
+        protools::HostConnection* out = GetOutputConnection(static_cast<uint32_t>(c));
+        if (!out) continue;
+        Channel& k = channel[c];
+        if (protools::HostConnection* in = GetInputConnection(static_cast<uint32_t>(c))) {
+            k.source = in->buffer;
+            k.step = 1;
+            k.count = std::max(in->frames, 0);
+            in->frames = 0;
+        } else {
+            // Silence, as long as channel 1 (whose input is consumed by now).
+            k.source = &kSilence;
+            k.step = 0;
+            k.count = c == 0 ? 0 : firstCount;
+        }
+        if (c == 0) firstCount = k.count;
+        k.destination = out->buffer;
+        out->frames = k.count;
+    }
+    const int32_t frames = GetOutputConnection(0) ? firstCount : 0;
+    for (int32_t c = 0; c < channels; ++c) {
+        const Channel& k = channel[c];
+        if (!k.destination || !k.source) continue;
+        const int32_t n = std::min(frames, k.count);
+        for (int32_t i = 0; i < n; ++i) k.destination[i] = k.source[static_cast<size_t>(i) * static_cast<size_t>(k.step)];
+    }
+    return frames;
+}

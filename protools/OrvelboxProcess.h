@@ -13,9 +13,8 @@
 // no controls, no effect chunk, and passes audio through.
 //
 // COrvelboxProcess<Base> holds what both kinds share; Base is the effect
-// layer's real-time or offline process. COrvelboxProcessRTAS is the
-// real-time kind (its AudioSuite sibling lives beside it once the offline
-// effect process exists).
+// layer's real-time or offline process: COrvelboxProcessRTAS is the
+// real-time kind, COrvelboxProcessAS the offline (AudioSuite) one.
 //
 // Host main thread, except where a comment names the render thread. The
 // bypass flag and the rate the effect is told are atomics; the effect
@@ -27,6 +26,7 @@
 #include <memory>
 
 #include "host/effect/EffectMIDINodes.h"
+#include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectProcessMIDI.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "protools/VstCallBack.h"
@@ -185,4 +185,26 @@ public:
     int32_t GetControlIndexFromPoint(Point where, int32_t* index) override;
     // Puts the effect's clip light out.
     void ClearClipLight();
+};
+
+// The offline product process of the two AudioSuite types.
+class COrvelboxProcessAS : public COrvelboxProcess<CEffectProcessAS> {
+public:
+    static const ProductProcessKind kKind;
+    // The most channels a pass handles.
+    static constexpr int32_t kMaxChannels = 6;
+
+    // The factory of the offline types.
+    static CEffectProcess* Create(CEffectType* type);
+
+    explicit COrvelboxProcessAS(VstEffectFactory makeEffect = &makeModuleEffect);
+
+    // One pass over what the connection records hold: every output with a
+    // record takes the pending frames of its input (silence when the input
+    // has no record, for as many frames as channel 1), the inputs are
+    // consumed, and the count of channel 1 is answered. For now the input
+    // is copied to the output; the next step renders through the effect.
+    // The records' counts are not trusted: a negative count is 0, and no
+    // channel is copied past its own count.
+    int32_t RenderAudio(bool bypassed) override;
 };

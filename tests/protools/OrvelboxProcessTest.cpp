@@ -503,6 +503,102 @@ TEST_F(ProductProcess, StereoPassesEachChannelThrough) {
     EXPECT_EQ(std::vector<float>(r, r + 3), std::vector<float>(b, b + 3));
 }
 
+// The offline process over the recording effect.
+class OfflineProductProcess : public ProductProcess {
+protected:
+    COrvelboxProcessAS& makeOffline(int32_t formats, bool withEffect = true) {
+        offlineType = std::make_unique<CEffectTypeAS>(fourCC("AsSt"), fourCC("ZrnQ"), 8192);
+        offlineType->SetNames("Zarnet 2 ch");
+        offlineType->SetStemFormats(formats, formats, 0);
+        RecordingEffect::next = withEffect ? &effect : nullptr;
+        offline = std::make_unique<COrvelboxProcessAS>(&RecordingEffect::make);
+        offline->SetProcessType(offlineType.get());
+        offline->Initialize();
+        effect.requests.clear();
+        return *offline;
+    }
+    void TearDown() override {
+        offline.reset();
+        ProductProcess::TearDown();
+    }
+    std::unique_ptr<CEffectTypeAS> offlineType;
+    std::unique_ptr<COrvelboxProcessAS> offline;
+};
+
+TEST_F(OfflineProductProcess, ParameterIDsStartAtZeroAndTheAlertSaysThisProduct) {
+    COrvelboxProcessAS& p = makeOffline(1);
+    for (int32_t index = 2; index <= 4; ++index) {
+        uint32_t id = 99;
+        p.GetControlID(index, &id);
+        EXPECT_EQ(id, static_cast<uint32_t>(index - 2));
+    }
+    // Only the last clicked slider is asked for; no click is sent.
+    effect.answer = 2;
+    int32_t index = 0;
+    p.GetControlIndexFromPoint(mac::Point{8, 9}, &index);
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(opcodes(effect), std::vector<VstInt32>{-13});
+
+    makeOffline(1, false);
+    EXPECT_EQ(mac::shownAlerts(),
+              std::vector<std::string>{"alert: Unable to load Zarnet ? you should reinstall this product"});
+    int16_t controls = -1;
+    offline->GetNumControls(&controls);
+    EXPECT_EQ(controls, 0);
+}
+
+TEST_F(OfflineProductProcess, APassCopiesWhatTheRecordsHoldAndConsumesTheInput) {
+    COrvelboxProcessAS& p = makeOffline(1);
+    std::vector<float> a(300), b(300), left(300, 9.0f), right(300, 9.0f);
+    for (size_t i = 0; i < 300; ++i) a[i] = static_cast<float>(i), b[i] = -static_cast<float>(i);
+    protools::HostConnection in1{}, out1{}, out2{};
+    in1.buffer = a.data();
+    in1.frames = 300;
+    out1.buffer = left.data();
+    out2.buffer = right.data();
+    ASSERT_EQ(p.ConnectInput(1, reinterpret_cast<intptr_t>(&in1)), 0);
+    ASSERT_EQ(p.ConnectOutput(1, reinterpret_cast<intptr_t>(&out1)), 0);
+    ASSERT_EQ(p.ConnectOutput(2, reinterpret_cast<intptr_t>(&out2)), 0);
+    // Input 2 has no record: output 2 is silence as long as channel 1.
+    int32_t count = 5;
+    ASSERT_EQ(p.HandleSelector105(&count), 0);
+    EXPECT_EQ(count, 305);
+    EXPECT_EQ(left, a);
+    EXPECT_EQ(right, std::vector<float>(300, 0.0f));
+    EXPECT_EQ(in1.frames, 0);
+    EXPECT_EQ(out1.frames, 300);
+    EXPECT_EQ(out2.frames, 300);
+    EXPECT_TRUE(effect.requests.empty());
+
+    // A consumed input renders nothing; a negative count is none.
+    count = 0;
+    ASSERT_EQ(p.HandleSelector105(&count), 0);
+    EXPECT_EQ(count, 0);
+    in1.frames = -40;
+    ASSERT_EQ(p.HandleSelector105(&count), 0);
+    EXPECT_EQ(count, 0);
+
+    // A second input shorter than the first is not read past its count.
+    protools::HostConnection in2{};
+    in2.buffer = b.data();
+    in2.frames = 10;
+    ASSERT_EQ(p.ConnectInput(2, reinterpret_cast<intptr_t>(&in2)), 0);
+    in1.frames = 20;
+    std::fill(right.begin(), right.end(), 9.0f);
+    ASSERT_EQ(p.HandleSelector105(&count), 0);
+    EXPECT_EQ(count, 20);
+    EXPECT_EQ(out2.frames, 10);
+    EXPECT_EQ(std::vector<float>(right.begin(), right.begin() + 10), std::vector<float>(b.begin(), b.begin() + 10));
+    EXPECT_EQ(right[10], 9.0f);
+
+    // Without output 1 nothing is rendered.
+    ASSERT_EQ(p.DisconnectOutput(1), 0);
+    in1.frames = 20;
+    count = 0;
+    ASSERT_EQ(p.HandleSelector105(&count), 0);
+    EXPECT_EQ(count, 0);
+}
+
 // The engine's MIDI service as far as the tempo goes.
 class TempoService final : public protools::DirectMIDIClient {
 public:

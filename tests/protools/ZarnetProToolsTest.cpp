@@ -12,6 +12,7 @@
 
 #include "effect/ZrnChunkHeader.h"
 #include "platform/protools/host/PtHost.h"
+#include "platform/protools/host/PtOffline.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
 
@@ -21,6 +22,8 @@ using protools::host::PtHostOptions;
 using protools::host::PtModule;
 namespace calls = protools::host::calls;
 
+constexpr uint32_t kAsMo = fourCC("AsMo");
+constexpr uint32_t kAsSt = fourCC("AsSt");
 constexpr uint32_t kMono = fourCC("Mono");
 constexpr uint32_t kSter = fourCC("Ster");
 constexpr uint32_t kMoSt = fourCC("MoSt");
@@ -52,11 +55,12 @@ protected:
         PtModule::clearScript();
     }
 
-    std::vector<uint32_t> listedTypes() {
-        int16_t count = 0;
-        module->call<calls::CountTypes>(&count);
+    // The types in the group's order, the listed ones first; *listed gets
+    // the count the host is told.
+    std::vector<uint32_t> types(int16_t* listed) {
+        module->call<calls::CountTypes>(listed);
         std::vector<uint32_t> types;
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= 5; ++i) {
             uint32_t type = 0, product = 0, manufacturer = 0;
             EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(i, &type, &product, &manufacturer), 0);
             types.push_back(type);
@@ -88,9 +92,12 @@ protected:
 };
 
 TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
-    EXPECT_TRUE(listedTypes().empty());   // no kind named yet
+    int16_t listed = -1;
+    EXPECT_EQ(types(&listed), (std::vector<uint32_t>{kAsMo, kAsSt, kMono, kSter, kMoSt}));
+    EXPECT_EQ(listed, 0);   // no kind named yet
     ASSERT_EQ(module->call<calls::EnableTypesWithKey>(3), 0);
-    EXPECT_EQ(listedTypes(), (std::vector<uint32_t>{kMono, kSter, kMoSt}));
+    EXPECT_EQ(types(&listed), (std::vector<uint32_t>{kMono, kSter, kMoSt, kAsMo, kAsSt}));
+    EXPECT_EQ(listed, 3);
 
     uint32_t type = 0, product = 0, manufacturer = 0;
     ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
@@ -107,8 +114,10 @@ TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
         ASSERT_EQ(module->call<calls::GetTypeName>(id, 63, name), 0);
         EXPECT_EQ(pascal(name), "Zarnet");
     }
-    ASSERT_EQ(module->call<calls::GetTypeName>(kSter, 6, name), 0);
-    EXPECT_EQ(pascal(name), "Zarnet");
+    ASSERT_EQ(module->call<calls::GetTypeName>(kAsMo, 63, name), 0);
+    EXPECT_EQ(pascal(name), "Zarnet 1 ch");
+    ASSERT_EQ(module->call<calls::GetTypeName>(kAsSt, 63, name), 0);
+    EXPECT_EQ(pascal(name), "Zarnet 2 ch");
 
     // Properties: 21 and 32 per type, 14 the group's option, 28 the MIDI test.
     const struct {
@@ -116,7 +125,8 @@ TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
         int32_t property, query, answer;
     } properties[] = {{kMono, 21, 0, 8192}, {kMoSt, 21, 0, 8192}, {kSter, 32, 0, 6},      {kMono, 32, 0, 6},
                       {kMono, 14, 0, 1},    {fourCC("Nope"), 14, 0, 1},                    {kSter, 28, fourCC("midi"), 2},
-                      {kSter, 28, 0, 0},    {kMono, 48, 0, 1},     {kMono, 39, 0, 1}};
+                      {kSter, 28, 0, 0},    {kMono, 48, 0, 1},     {kMono, 39, 0, 1},
+                      {kAsMo, 21, 0, 8192}, {kAsSt, 32, 0, 6},     {kAsMo, 48, 0, 0},     {kAsSt, 39, 0, 1}};
     for (const auto& p : properties) {
         int32_t value = p.query;
         EXPECT_EQ(module->call<calls::GetProperty>(p.type, p.property, &value), 0) << p.property;
@@ -216,6 +226,33 @@ TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {
     ASSERT_EQ(module->call<calls::HandleSelector144>(kSter, id), 0);
     EXPECT_EQ(midi->openNodes(midi->clientAt(0)), 0u);
     ASSERT_EQ(module->deleteProcess(kSter, id), 0);
+}
+
+TEST_F(ZarnetInPtHost, AnOfflineInstancePassesItsSignalThroughForNow) {
+    ASSERT_EQ(module->call<calls::EnableTypesWithKey>(1), 0);
+    int32_t id = 0;
+    ASSERT_EQ(module->createProcess(kAsSt, &id), 0);
+    int16_t count = 0;
+    ASSERT_EQ(module->call<calls::GetNumControls>(kAsSt, id, &count), 0);
+    EXPECT_EQ(count, 8);
+    EXPECT_EQ(chunkSize(kAsSt, id, fourCC("Zrnp")), 885100);
+
+    protools::host::OfflineOptions options;
+    options.passFrames = 300;
+    protools::host::OfflineDriver driver(*module, kAsSt, id, options);
+    ASSERT_EQ(driver.connect(), 0);
+    std::vector<std::vector<float>> input(2, std::vector<float>(700));
+    for (size_t i = 0; i < 700; ++i) {
+        input[0][i] = static_cast<float>(i) * 0.001f;
+        input[1][i] = -static_cast<float>(i) * 0.002f;
+    }
+    std::vector<std::vector<float>> output;
+    ASSERT_EQ(driver.render(input, output), 0);
+    EXPECT_EQ(driver.passes(), 3);
+    EXPECT_EQ(driver.runningCount(), 700);
+    EXPECT_EQ(output, input);
+    ASSERT_EQ(driver.disconnect(), 0);
+    ASSERT_EQ(module->deleteProcess(kAsSt, id), 0);
 }
 
 }  // namespace
