@@ -253,14 +253,19 @@ int32_t COrvelboxProcess<Base>::AskChunkLength(void** data) {
 }
 
 template <class Base>
-int32_t COrvelboxProcess<Base>::GetChunkSize(uint32_t chunkID, int32_t* size) {
-    if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::GetChunkSize(chunkID, size);
-    if (!size) return kDAENilValue;
+int32_t COrvelboxProcess<Base>::LearnChunkLength() {
     if (chunkLength == 0) {
         void* data = nullptr;
         chunkLength = AskChunkLength(&data);
     }
-    *size = chunkLength + protools::kChunkHeaderSize;
+    return chunkLength;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetChunkSize(uint32_t chunkID, int32_t* size) {
+    if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::GetChunkSize(chunkID, size);
+    if (!size) return kDAENilValue;
+    *size = LearnChunkLength() + protools::kChunkHeaderSize;
     return kDAENoErr;
 }
 
@@ -283,10 +288,7 @@ template <class Base>
 int32_t COrvelboxProcess<Base>::SetChunk(uint32_t chunkID, SFicPlugInChunk* chunk) {
     if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::SetChunk(chunkID, chunk);
     if (!chunk) return kDAENilValue;
-    if (chunkLength == 0) {
-        void* data = nullptr;
-        chunkLength = AskChunkLength(&data);
-    }
+    LearnChunkLength();
     // The effect reads its own bank length from the body: a shorter body
     // would be read past its end.
     const int64_t body = static_cast<int64_t>(chunk->size) - protools::kChunkHeaderSize;

@@ -150,6 +150,8 @@ protected:
     bool IsEffectChunk(uint32_t chunkID) const { return effectLoaded && chunkID == effectChunkID; }
     // effGetChunk's length, 0 when the effect gives no usable chunk.
     int32_t AskChunkLength(void** data);
+    // The remembered length, asked for the first time it is needed.
+    int32_t LearnChunkLength();
 
 private:
     uint32_t lastIdleTick = 0;

@@ -79,6 +79,17 @@ protected:
                   0);
         return words;
     }
+    // An instance of `type` once its kind is listed; it has the bypass and
+    // the effect's seven parameters.
+    int32_t newInstance(uint32_t type, int32_t key) {
+        EXPECT_EQ(module->call<calls::EnableTypesWithKey>(key), 0);
+        int32_t id = 0;
+        EXPECT_EQ(module->createProcess(type, &id), 0);
+        int16_t count = 0;
+        EXPECT_EQ(module->call<calls::GetNumControls>(type, id, &count), 0);
+        EXPECT_EQ(count, 8);
+        return id;
+    }
     int32_t controlValue(uint32_t type, int32_t process, int32_t index) {
         int32_t value = 0;
         EXPECT_EQ(module->call<calls::GetControlValue>(type, process, index, &value), 0);
@@ -146,13 +157,7 @@ TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
 }
 
 TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {
-    ASSERT_EQ(module->call<calls::EnableTypesWithKey>(3), 0);
-    int32_t id = 0;
-    ASSERT_EQ(module->createProcess(kSter, &id), 0);
-
-    int16_t count = 0;
-    ASSERT_EQ(module->call<calls::GetNumControls>(kSter, id, &count), 0);
-    ASSERT_EQ(count, 8);
+    const int32_t id = newInstance(kSter, 3);
     char name[64] = {};
     module->call<calls::GetControlName>(kSter, id, 1, name);
     EXPECT_EQ(std::string(name), "Master Bypass");
@@ -229,12 +234,7 @@ TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {
 }
 
 TEST_F(ZarnetInPtHost, AnOfflineInstancePassesItsSignalThroughForNow) {
-    ASSERT_EQ(module->call<calls::EnableTypesWithKey>(1), 0);
-    int32_t id = 0;
-    ASSERT_EQ(module->createProcess(kAsSt, &id), 0);
-    int16_t count = 0;
-    ASSERT_EQ(module->call<calls::GetNumControls>(kAsSt, id, &count), 0);
-    EXPECT_EQ(count, 8);
+    const int32_t id = newInstance(kAsSt, 1);
     EXPECT_EQ(chunkSize(kAsSt, id, fourCC("Zrnp")), 885100);
 
     protools::host::OfflineOptions options;

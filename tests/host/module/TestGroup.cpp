@@ -11,7 +11,8 @@
 // whose automation names are testGroupNameID(process, index), so the host's
 // automation can find and set them.
 // The AudioSuite processes render the same gain offline, from what their
-// connection records hold, through the host's selector 105.
+// connection records hold, through the host's selector 105. The group is
+// MIDI-capable: it hands out node IDs and runs without the dispatch lock.
 #include <algorithm>
 #include <array>
 #include <stdexcept>
