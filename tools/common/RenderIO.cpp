@@ -98,6 +98,68 @@ private:
 
 }  // namespace
 
+std::string OptionArgument::value() {
+    if (inlineValue) return *inlineValue;
+    if (*next + 1 >= argc) throw UsageError{name + " needs a value"};
+    return argv[++*next];
+}
+
+void OptionArgument::noValue() const {
+    if (inlineValue) throw UsageError{name + " takes no value"};
+}
+
+void readCommandLine(int argc, char** argv, std::vector<std::string>* positional,
+                     const std::function<void(OptionArgument&)>& handle) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--") {
+            for (++i; i < argc; ++i) positional->push_back(argv[i]);
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
+            positional->push_back(arg);
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") throw UsageError{};
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        OptionArgument option(name, inlineValue, argc, argv, &i);
+        handle(option);
+    }
+}
+
+void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
+               std::string* input, std::string* output) {
+    if (noFiles) {
+        if (!positional.empty())
+            throw UsageError{std::string(noFilesOption) + " renders nothing: give it no files"};
+        return;
+    }
+    if (positional.empty()) throw UsageError{"no output file given"};
+    if (positional.size() > 2) throw UsageError{"too many files given"};
+    *output = positional.back();
+    if (positional.size() == 2) *input = positional.front();
+}
+
+int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,
+             const std::function<int()>& run) {
+    try {
+        parse();
+    } catch (const UsageError& e) {
+        if (e.message.empty()) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "%s: %s\n%s", tool, e.message.c_str(), usage);
+        return kExitUsage;
+    }
+    return run();
+}
+
 bool parseDouble(const std::string& text, double& out) {
     const char* first = text.data();
     const char* last = first + text.size();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,42 @@ constexpr int kExitUsage = 2;
 struct UsageError {
     std::string message;
 };
+
+// One option of a command line: its name ("--rate", also of "--rate=48000")
+// and its value, inline or the next argument.
+class OptionArgument {
+public:
+    OptionArgument(std::string name, std::optional<std::string> inlineValue, int argc, char** argv, int* next)
+        : name(std::move(name)), inlineValue(std::move(inlineValue)), argc(argc), argv(argv), next(next) {}
+    const std::string name;
+    // The value; UsageError when there is none.
+    std::string value();
+    // For a switch: UsageError when it was given a value.
+    void noValue() const;
+
+private:
+    std::optional<std::string> inlineValue;
+    int argc;
+    char** argv;
+    int* next;
+};
+
+// Reads a command line: arguments that are not options (and all after
+// "--") go to *positional, each option to `handle`; -h and --help throw
+// UsageError{} (the usage text).
+void readCommandLine(int argc, char** argv, std::vector<std::string>* positional,
+                     const std::function<void(OptionArgument&)>& handle);
+
+// The files of a command line: [IN.wav] OUT.wav, or none at all when
+// `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
+void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
+               std::string* input, std::string* output);
+
+// A tool's main: `parse` reads the command line, `run` does the work. A
+// usage error prints its message and `usage` to stderr and exits with
+// kExitUsage; asking for help prints `usage` to stdout.
+int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,
+             const std::function<int()>& run);
 
 bool parseDouble(const std::string& text, double& out);
 bool parseInt(const std::string& text, long long& out);

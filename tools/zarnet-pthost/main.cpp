@@ -156,30 +156,11 @@ MidiEvent parseMidi(const std::string& text) {
 Options parseOptions(int argc, char** argv) {
     Options o;
     std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--") {
-            for (++i; i < argc; ++i) positional.push_back(argv[i]);
-            break;
-        }
-        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") throw UsageError{};
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= argc) throw UsageError{name + " needs a value"};
-            return argv[++i];
-        };
+    readCommandLine(argc, argv, &positional, [&](OptionArgument& option) {
+        const std::string& name = option.name;
+        auto value = [&] { return option.value(); };
         auto flag = [&](bool& target) {
-            if (inlineValue) throw UsageError{name + " takes no value"};
+            option.noValue();
             target = true;
         };
         if (name == "--plugin") {
@@ -247,15 +228,8 @@ Options parseOptions(int argc, char** argv) {
         } else {
             throw UsageError{"unknown option " + name};
         }
-    }
-    if (o.describe) {
-        if (!positional.empty()) throw UsageError{"--describe renders nothing: give it no files"};
-        return o;
-    }
-    if (positional.empty()) throw UsageError{"no output file given"};
-    if (positional.size() > 2) throw UsageError{"too many files given"};
-    o.output = positional.back();
-    if (positional.size() == 2) o.input = positional.front();
+    });
+    takeFiles(positional, "--describe", o.describe, &o.input, &o.output);
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const Automation& a, const Automation& b) { return a.seconds < b.seconds; });
     std::stable_sort(o.midi.begin(), o.midi.end(),
@@ -732,15 +706,7 @@ int describe(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
-    try {
-        options = parseOptions(argc, argv);
-    } catch (const UsageError& e) {
-        if (e.message.empty()) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "zarnet-pthost: %s\n%s", e.message.c_str(), kUsage);
-        return kExitUsage;
-    }
-    return options.describe ? describe(options) : run(options);
+    return toolMain(
+        "zarnet-pthost", kUsage, [&] { options = parseOptions(argc, argv); },
+        [&] { return options.describe ? describe(options) : run(options); });
 }

@@ -67,30 +67,11 @@ struct Options {
 Options parseOptions(int argc, char** argv) {
     Options o;
     std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--") {
-            for (++i; i < argc; ++i) positional.push_back(argv[i]);
-            break;
-        }
-        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") throw UsageError{};
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= argc) throw UsageError{name + " needs a value"};
-            return argv[++i];
-        };
+    readCommandLine(argc, argv, &positional, [&](OptionArgument& option) {
+        const std::string& name = option.name;
+        auto value = [&] { return option.value(); };
         if (name == "--list") {
-            if (inlineValue) throw UsageError{"--list takes no value"};
+            option.noValue();
             o.list = true;
         } else if (name == "--plugin") {
             o.plugin = value();
@@ -119,15 +100,8 @@ Options parseOptions(int argc, char** argv) {
         } else {
             throw UsageError{"unknown option " + name};
         }
-    }
-    if (o.list) {
-        if (!positional.empty()) throw UsageError{"--list renders nothing: give it no files"};
-        return o;
-    }
-    if (positional.empty()) throw UsageError{"no output file given"};
-    if (positional.size() > 2) throw UsageError{"too many files given"};
-    o.output = positional.back();
-    if (positional.size() == 2) o.input = positional.front();
+    });
+    takeFiles(positional, "--list", o.list, &o.input, &o.output);
     return o;
 }
 
@@ -310,15 +284,7 @@ int run(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
-    try {
-        options = parseOptions(argc, argv);
-    } catch (const UsageError& e) {
-        if (e.message.empty()) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "zarnet-render: %s\n%s", e.message.c_str(), kUsage);
-        return kExitUsage;
-    }
-    return options.list ? printProgramList(options) : run(options);
+    return toolMain(
+        "zarnet-render", kUsage, [&] { options = parseOptions(argc, argv); },
+        [&] { return options.list ? printProgramList(options) : run(options); });
 }
