@@ -3,9 +3,9 @@
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
 #   scripts/test.sh --tsan     the effect's tests, the host objects' and the
-#                              real-time effect process's render-thread
-#                              tests and zarnet-pthost's renders under
-#                              ThreadSanitizer
+#                              real-time and offline effect processes'
+#                              render-thread tests and zarnet-pthost's
+#                              renders under ThreadSanitizer
 #                              (build-tsan/)
 # Setup installs what every test needs (Ardour for the real-host test
 # included), so that no test is skipped.
@@ -24,7 +24,7 @@ if [ "${1:-}" = "--tsan" ]; then
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   "$dir/tests/effect_tests" --gtest_brief=1
   "$dir/tests/host_objects_tests" --gtest_brief=1
-  "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*'
+  "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*:ASProcessTest.*'
   "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
   # zarnet-pthost (built with TSan too) renders on the engine's thread.
   "$dir/tests/pthost_tool_tests" --gtest_brief=1 --gtest_filter='PtHostTool.Renders*:PtHostTool.Automation*'

@@ -6,7 +6,8 @@
 // the adaptor that lists it with the host's object registry and carries
 // RenderCallback as its worker's callback.
 //
-// The connection-table routines are shared with the offline process.
+// The connection tables and their routines are the offline process's too
+// (EffectConnections.h).
 //
 // Host main thread, except RenderCallback and RenderAudio, which run on the
 // host's real-time thread. `bypassed` is the one field both threads touch
@@ -18,35 +19,9 @@
 #include <memory>
 
 #include "host/effect/AdaptorPlugIn.h"
+#include "host/effect/EffectConnections.h"
 #include "host/effect/EffectProcess.h"
 #include "platform/protools/ProToolsAbi.h"
-
-// ---- connection tables --------------------------------------------------------------------
-// Port numbers are 1-based, `slots` is a table's length; results are host
-// error codes (0 success).
-void ClearConnectionTable(protools::HostConnection** inputs, protools::HostConnection** outputs, int32_t inputSlots,
-                          int32_t outputSlots);
-// `free` := the port is in range and its slot empty. Always 0.
-int32_t IsConnectionFree(int32_t port, uint8_t* free, protools::HostConnection** table, int32_t slots);
-// -7106 outside the table (flag untouched); else `used` := slot not empty.
-int32_t IsConnectionUsed(int32_t port, uint8_t* used, protools::HostConnection** table, int32_t slots);
-// -7106 outside the table, -7107 for an empty slot; else the slot is cleared.
-int32_t RemoveConnection(int32_t port, protools::HostConnection** table, int32_t slots);
-// -7106 outside the table; -7100 (inputs) or -7101 (outputs) when the slot
-// is taken and `connection` is not null. A null connection clears the slot.
-int32_t SetInputConnection(int32_t port, protools::HostConnection* connection, protools::HostConnection** table,
-                           int32_t slots);
-int32_t SetOutputConnection(int32_t port, protools::HostConnection* connection, protools::HostConnection** table,
-                            int32_t slots);
-// The one format the effect processes take: 1, 2, 1 at 44100 Hz. The two
-// 16-bit arguments are not used; bytes 0 and 1 of the record are left.
-int32_t GetDefaultConnectionFormat(int16_t a, int16_t b, char* format);
-// 0 for 1, 2, 1 with a non-zero rate; else -7104.
-int32_t CheckConnectionFormat(int16_t a, int16_t b, char* format);
-// Copies the input's two setting words to every connected output among the
-// first `slots`. Always 0.
-int32_t PropagateConnectionSettings(const protools::HostConnection* input, protools::HostConnection** outputs,
-                                    int32_t slots);
 
 class CEffectProcessRTAS : public CEffectProcess, public IAdaptorProcess {
 public:
@@ -108,12 +83,16 @@ public:
 
     // ---- IAdaptorProcess ---------------------------------------------------------------
     CProcess* AdaptedProcessPart() override { return this; }
-    int32_t GetAdaptedTypeName(unsigned char* name, int16_t room) override;
-    int32_t GetAdaptedTypeProperty(int32_t selector) override;
+    int32_t GetAdaptedTypeName(unsigned char* name, int16_t room) override {
+        return AdaptedTypeName(type, name, room);
+    }
+    int32_t GetAdaptedTypeProperty(int32_t selector) override { return AdaptedTypeProperty(type, selector); }
     int16_t GetAdaptedNumInputs() override { return static_cast<int16_t>(GetNumInputChannels()); }
     int16_t GetAdaptedNumOutputs() override { return static_cast<int16_t>(GetNumOutputChannels()); }
-    int32_t GetAdaptedNumStems() override;
-    int32_t GetAdaptedStemInfo(int32_t index, int32_t words[3]) override;
+    int32_t GetAdaptedNumStems() override { return AdaptedNumStems(*this); }
+    int32_t GetAdaptedStemInfo(int32_t index, int32_t words[3]) override {
+        return AdaptedStemInfo(*this, index, words);
+    }
     protools::HostConnection** AdaptedInputConnections() override { return inputConnections.get(); }
     protools::HostConnection** AdaptedOutputConnections() override { return outputConnections.get(); }
     int32_t AdaptedConnectionCount() override { return connectionCount; }
@@ -121,6 +100,9 @@ public:
     void SetAdaptedMetersUpdated() override { MetersUpdatedFlag().Set(); }
 
 private:
+    CEffectPorts ports() {
+        return CEffectPorts(*this, inputConnections.get(), outputConnections.get(), connectionCount);
+    }
     void renderBlock(protools::RenderWord* record, protools::RenderWord* context,
                      const protools::RTASCustomData* data);
 

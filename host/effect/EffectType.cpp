@@ -7,6 +7,7 @@
 #include "host/core/DsiCompat.h"
 #include "host/core/FrameworkUtilities.h"
 #include "host/effect/EffectProcess.h"
+#include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "host/core/ProcessGroup.h"
 #include "platform/mac/MacToolbox.h"
@@ -170,7 +171,8 @@ int32_t CEffectTypeRTAS::CreateProcess(int32_t* processID) {
     void* const* reference = hostReference ? hostReference : group ? group->HostReferenceWord() : nullptr;
     identity.hostReference = reference ? *reference : nullptr;
     identity.processID = id;
-    auto* process = dynamic_cast<CEffectProcessRTAS*>(GetProcessByID(id));
-    if (!process) return kNotAnEffectProcess;
-    return process->CreateAdaptor(identity);
+    CProcess* process = GetProcessByID(id);
+    if (auto* offline = dynamic_cast<CEffectProcessAS*>(process)) return offline->CreateAdaptor(identity);
+    if (auto* realTime = dynamic_cast<CEffectProcessRTAS*>(process)) return realTime->CreateAdaptor(identity);
+    return kNotAnEffectProcess;
 }

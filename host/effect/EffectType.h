@@ -112,15 +112,15 @@ public:
 };
 
 // A real-time (RTAS) type: option 41 also brings 38. Each process it
-// creates gets its host adaptor, named by the group's IDs for this type,
-// the group's host reference and the process ID.
+// creates, real-time or offline, gets its host adaptor, named by the
+// group's IDs for this type, the group's host reference and the process ID.
 class CEffectTypeRTAS : public CEffectType {
 public:
     CEffectTypeRTAS(uint32_t typeID, uint32_t productCode, int32_t property21Value);
     void AddOption(int32_t selector) override;
     // 0, the base's creation error, the adaptor's error, or -77 when the new
-    // process is not a real-time effect process. The process stays created
-    // in every case.
+    // process is neither a real-time nor an offline effect process. The
+    // process stays created in every case.
     int32_t CreateProcess(int32_t* processID) override;
     int32_t DeleteProcess(int32_t processID) override;
 

@@ -12,12 +12,8 @@
 #include "host/core/ProcessGroupInterface.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "host/effect/EffectType.h"
-#include "host/effect/HostRegistry.h"
 #include "host/process/PluginControls.h"
-#include "platform/protools/host/PtHost.h"
-#include "platform/protools/host/PtRealtime.h"
-#include "platform/protools/host/PtRegistry.h"
-#include "tests/host/effect/EffectLayerFixture.h"
+#include "tests/host/effect/AdaptorFixture.h"
 
 namespace {
 
@@ -58,24 +54,13 @@ public:
     std::thread::id renderThread;
 };
 
-// A real-time type outside a module: it has no resources to preload.
-class StandaloneRTASType : public CEffectTypeRTAS {
-public:
-    StandaloneRTASType() : CEffectTypeRTAS(fourCC("ZeRT"), fourCC("ZePr"), 8192) {}
-    void PreloadResources() override {}
-};
-
 // An effect process of neither real-time nor offline kind.
 class PlainProcess : public CEffectProcess {};
 
-class RTASProcessTest : public EffectLayerTest {
+class RTASProcessTest : public AdaptorTest {
 protected:
     void SetUp() override {
-        EffectLayerTest::SetUp();
-        ForgetHostRegistry();
-        protools::host::PtModule::clearScript();
-        protools::host::PtModule::serveRegistry(&registry);
-        gHostCallbackProc.store(&protools::host::PtModule::HostCallback);
+        AdaptorTest::SetUp();
         type.SetNames("Gain");
         type.SetStemFormats(1, 1, 0);
         type.SetHostReference(&hostReferenceWord);
@@ -84,50 +69,22 @@ protected:
     void TearDown() override {
         engine.stop();
         type.DeleteAllProcesses();
-        gHostCallbackProc.store(nullptr);
-        protools::host::PtModule::serveRegistry(nullptr);
-        protools::host::PtModule::clearScript();
-        ForgetHostRegistry();
-        EffectLayerTest::TearDown();
+        AdaptorTest::TearDown();
     }
 
     GainProcess& create() {
         EXPECT_EQ(type.CreateProcess(&id), 0);
         return *process;
     }
-    // Prepares the engine for the process's plug-in and connects every port
-    // to the engine's records, as the host's connection calls do.
-    void connectToEngine() {
-        protools::PlugInIdentity identity{0, 0, 0, hostReferenceWord, id};
-        void* plugIn = registry.findPlugIn(identity);
-        ASSERT_EQ(plugIn, process->Adaptor());
-        ASSERT_TRUE(engine.prepare(registry, plugIn, 64));
-        for (int32_t i = 0; i < engine.inputCount(); ++i) {
-            for (int s = 0; s < 64; ++s) engine.inputBuffer(i)[s] = static_cast<float>((i + 1) * (s + 1));
-            ASSERT_EQ(process->ConnectInput(i + 1, reinterpret_cast<intptr_t>(engine.inputConnection(i))), 0);
-        }
-        for (int32_t k = 0; k < engine.outputCount(); ++k) {
-            ASSERT_EQ(process->ConnectOutput(k + 1, reinterpret_cast<intptr_t>(engine.outputConnection(k))), 0);
-        }
-        engine.start();
-    }
+    void connectToEngine() { AdaptorTest::connectToEngine(*process, process->Adaptor(), id); }
     RTASCustomData& shared() {
         return *static_cast<RTASCustomData*>(process->Adaptor()->CustomData().HostStorage());
     }
-    bool outputsRedirected() {
-        for (int32_t k = 0; k < engine.outputCount(); ++k) {
-            if (engine.outputPointer(k) != engine.replacementBuffer()) return false;
-        }
-        return true;
-    }
 
-    void* hostReferenceWord = reinterpret_cast<void*>(0x5EED);
     int32_t slots = CEffectProcessRTAS::kDefaultConnectionCount;
     StandaloneRTASType type;
     GainProcess* process = nullptr;
     int32_t id = 0;
-    protools::host::HostRegistry registry;
-    protools::host::RealtimeEngine engine;
 };
 
 TEST_F(RTASProcessTest, ConnectionTablesCheckPortsAndOccupancy) {

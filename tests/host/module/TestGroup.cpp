@@ -10,6 +10,9 @@
 // stand-ins kept by the group itself: each has kTestGroupControls controls
 // whose automation names are testGroupNameID(process, index), so the host's
 // automation can find and set them.
+// The AudioSuite processes render the same gain offline, from what their
+// connection records hold, through the host's selector 105.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <map>
@@ -20,6 +23,7 @@
 #include "host/core/ProcessType.h"
 #include "host/effect/EffectGroup.h"
 #include "host/effect/EffectProcess.h"
+#include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
@@ -74,6 +78,33 @@ public:
 
 CEffectProcess* newTestRealTimeProcess(CEffectType*) { return new TestRealTimeProcess; }
 
+// The offline process: a gain of level A from each connected input's
+// pending frames into the output of the same number, as the product's
+// offline process renders (channel 1's pending count governs every
+// channel; a missing input renders silence; the inputs are consumed).
+class TestOfflineProcess : public WithProductControls<CEffectProcessAS> {
+public:
+    int32_t RenderAudio(bool bypassed) override {
+        const auto gain = static_cast<float>(AsContinuous(GetControl(2))->GetContinuousValue());
+        protools::HostConnection* first = GetInputConnection(0);
+        const int32_t frames = GetOutputConnection(0) && first && first->buffer ? std::max(first->frames, 0) : 0;
+        for (int32_t c = 0; c < GetNumOutputChannels(); ++c) {
+            protools::HostConnection* out = GetOutputConnection(static_cast<uint32_t>(c));
+            if (!out || !out->buffer) continue;
+            protools::HostConnection* in = GetInputConnection(static_cast<uint32_t>(c));
+            for (int32_t i = 0; i < frames; ++i) {
+                const float sample = in && in->buffer ? in->buffer[i] : 0.0f;
+                out->buffer[i] = bypassed ? sample : gain * sample;
+            }
+            out->frames = frames;
+            if (in) in->frames = 0;
+        }
+        return frames;
+    }
+};
+
+CEffectProcess* newTestOfflineProcess(CEffectType*) { return new TestOfflineProcess; }
+
 // Sends request 15 with two recognisable words and answers the group's host
 // reference as the process name ID: the key-0 type.
 class StandInType : public CEffectType {
@@ -107,7 +138,9 @@ public:
                                   static_cast<CEffectType*>(standIn)}) {
             type->SetNames("Zarnet Test\nZTest");
             type->SetStemFormats(kStereo, kStereo, 0);
-            type->SetProcessFactory(type == realTime ? &newTestRealTimeProcess : &newTestProcess);
+            type->SetProcessFactory(type == realTime     ? &newTestRealTimeProcess
+                                    : type == audioSuite ? &newTestOfflineProcess
+                                                         : &newTestProcess);
             AddProcessType(type);
         }
     }
