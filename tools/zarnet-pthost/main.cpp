@@ -25,6 +25,7 @@
 #include "host/core/ControlValueMapping.h"
 #include "platform/FourCC.h"
 #include "platform/protools/host/PtHost.h"
+#include "platform/protools/host/PtOffline.h"
 #include "platform/protools/host/PtRealtime.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
@@ -48,6 +49,10 @@ constexpr int kFixedBlock = 32;
 // Keys of the kinds of types: offline (AudioSuite) and real-time (RTAS).
 constexpr int32_t kOfflineKey = 1;
 constexpr int32_t kRealTimeKey = 3;
+// Offline rendering: frames per pass (selector 105), a multiple of 128 as
+// a host's are, and frames read from the source per driver call.
+constexpr int32_t kOfflinePass = 4096;
+constexpr size_t kOfflineStretch = 16 * kOfflinePass;
 // The type property that lets blocks take the host's length (else 32 frames).
 constexpr int32_t kPropertyHostFrameCount = 48;
 // Where a type list ends at the latest, whatever the module says.
@@ -79,7 +84,8 @@ const char kUsage[] =
     "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
-    "then the audio rendered; one file channel per output of the type.\n";
+    "then the audio rendered (real-time types on the engine's render thread, offline\n"
+    "types through the host's offline driver); one file channel per output of the type.\n";
 
 struct Automation {
     int32_t parameter;
@@ -455,6 +461,8 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
     if (!engine.prepare(s.registry, plugIn, block)) return fail("the instance's plug-in object has no worker to render with");
     const int32_t ins = engine.inputCount(), outs = engine.outputCount();
     if (outs < 1) return fail("the instance has no audio outputs");
+    std::string error;
+    if (!out.open(o.output, audio.rate, outs, false, &error)) return fail(error);
     for (int32_t i = 0; i < ins; ++i) {
         const auto connection = reinterpret_cast<intptr_t>(engine.inputConnection(i));
         if (const int32_t r = s.module->call<calls::ConnectInput>(s.type.type, s.id(), i + 1, connection))
@@ -484,7 +492,6 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
     std::vector<float> left(static_cast<size_t>(block)), right(static_cast<size_t>(block));
     std::vector<const float*> channels(static_cast<size_t>(outs));
     size_t nextAutomation = 0, nextMidi = 0;
-    std::string error;
     engine.start();
     const auto started = std::chrono::steady_clock::now();
     for (size_t pos = 0; pos < audio.frames; pos += static_cast<size_t>(block)) {
@@ -539,6 +546,50 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
     return error.empty() ? 0 : fail(error);
 }
 
+// An offline process renders the whole signal through the host's offline
+// driver, stretch by stretch; the process keeps its state between them.
+int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* result) {
+    const Options& o = s.options;
+    if (o.block || o.noVqta || !o.automations.empty() || !o.midi.empty())
+        std::fprintf(stderr, "zarnet-pthost: warning: an offline process renders in passes of %d frames, "
+                             "without blocks, automation or MIDI\n", kOfflinePass);
+    protools::host::OfflineOptions options;
+    options.passFrames = kOfflinePass;
+    protools::host::OfflineDriver driver(*s.module, s.type.type, s.processID, options);
+    if (const int32_t r = driver.connect()) return fail("connecting the offline process failed: " + std::to_string(r));
+    const int32_t ins = driver.inputCount(), outs = driver.outputCount();
+    if (outs < 1) return fail("the instance has no audio outputs");
+    std::string error;
+    if (!out.open(o.output, audio.rate, outs, false, &error)) return fail(error);
+
+    std::vector<float> left(kOfflineStretch), right(kOfflineStretch);
+    std::vector<std::vector<float>> input(static_cast<size_t>(ins)), output;
+    std::vector<const float*> channels(static_cast<size_t>(outs));
+    const auto started = std::chrono::steady_clock::now();
+    for (size_t pos = 0; pos < audio.frames; pos += kOfflineStretch) {
+        const size_t n = std::min(kOfflineStretch, audio.frames - pos);
+        if (!audio.source->read(left.data(), right.data(), n)) {
+            error = "reading " + o.input + " failed";
+            break;
+        }
+        for (int32_t i = 0; i < ins; ++i) {
+            auto& channel = input[static_cast<size_t>(i)];
+            channel.assign(n, 0.0f);
+            if (i < 2) std::copy_n(i == 0 ? left.data() : right.data(), n, channel.begin());
+        }
+        if (const int32_t r = driver.render(input, output)) {
+            error = "the offline process stopped at frame " + std::to_string(pos) + ": " + std::to_string(r);
+            break;
+        }
+        result->blocks += static_cast<int32_t>((n + kOfflinePass - 1) / kOfflinePass);
+        for (int32_t k = 0; k < outs; ++k) channels[static_cast<size_t>(k)] = output[static_cast<size_t>(k)].data();
+        if (!out.write(channels.data(), n, &error)) break;
+    }
+    result->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    driver.disconnect();
+    return error.empty() ? 0 : fail(error);
+}
+
 int run(const Options& o) {
     InputAudio audio;
     std::string error;
@@ -573,25 +624,14 @@ int run(const Options& o) {
     const protools::PlugInIdentity identity{s.type.manufacturer, s.type.product, s.type.type,
                                             s.module->hostReference(), s.processID};
     void* plugIn = s.registry.findPlugIn(identity);
-    int16_t outputs = 0;
-    s.module->call<calls::GetNumOutputs>(s.type.type, s.id(), &outputs);
 
     int result = 0;
     RenderResult rendered;
     WavWriter out;
-    if (plugIn) {
-        const protools::host::DescribedPlugIn* described = s.registry.plugIn(plugIn);
-        const int channels = static_cast<int>(described->outputs.size());
-        if (channels < 1) {
-            result = fail("the instance has no audio outputs");
-        } else if (!out.open(o.output, audio.rate, channels, false, &error)) {
-            result = fail(error);
-        } else {
-            result = renderRealTime(s, plugIn, audio, out, &rendered);
-        }
-    } else if (s.key == kOfflineKey) {
-        result = fail("type '" + fourCCText(s.type.type) +
-                      "' renders offline (AudioSuite), which this host does not offer yet");
+    if (s.key == kOfflineKey) {
+        result = renderOffline(s, audio, out, &rendered);
+    } else if (plugIn) {
+        result = renderRealTime(s, plugIn, audio, out, &rendered);
     } else {
         result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
     }

@@ -52,10 +52,10 @@ Wav readWav(const fs::path& path) {
 }
 
 // The built-in signal the tool renders, left and right.
-std::vector<std::vector<float>> builtInSignal() {
+std::vector<std::vector<float>> builtInSignal(double seconds = kSeconds) {
     zarnet::tools::InputAudio audio;
     std::string error;
-    EXPECT_TRUE(zarnet::tools::openInput("test", "", "", kRate, kSeconds, &audio, &error)) << error;
+    EXPECT_TRUE(zarnet::tools::openInput("test", "", "", kRate, seconds, &audio, &error)) << error;
     std::vector<std::vector<float>> channels(2, std::vector<float>(audio.frames));
     audio.source->read(channels[0].data(), channels[1].data(), audio.frames);
     return channels;
@@ -73,9 +73,9 @@ struct PtHostTool : ::testing::Test {
         fs::create_directories(dir);
     }
     // The tool on the test module's real-time type, over the built-in signal.
-    ToolRun render(std::vector<std::string> options, const std::string& out = "out.wav") {
+    ToolRun render(std::vector<std::string> options, const std::string& out = "out.wav", double seconds = kSeconds) {
         std::vector<std::string> args = {"--plugin", TEST_GROUP_MODULE, "--type", "ZtRT",
-                                         "--seconds", std::to_string(kSeconds)};
+                                         "--seconds", std::to_string(seconds)};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back((dir / out).string());
         return runTool(args, PTHOST_TOOL_PATH);
@@ -91,12 +91,15 @@ float hostGain(double value) {
 
 // Each output is its input times level A, sample for sample, whatever the
 // path the value took (set before rendering, with or without the engine's
-// automation service, or the master bypass, which passes the input).
-TEST_F(PtHostTool, RendersTheRealTimeGainOnTheEngineThread) {
+// automation service, or the master bypass, which passes the input), in
+// real time on the engine's thread or offline through the host's driver.
+TEST_F(PtHostTool, RendersTheGainInRealTimeAndOffline) {
     struct Case {
         const char* name;
         std::vector<std::string> options;
         float gain;
+        const char* type = "ZtRT";
+        double seconds = kSeconds;
     };
     const Case cases[] = {
         {"level A's default", {}, hostGain(0.5)},
@@ -104,13 +107,16 @@ TEST_F(PtHostTool, RendersTheRealTimeGainOnTheEngineThread) {
         {"parameter 0 without the automation service", {"--param", "0=0.8", "--no-sds"}, hostGain(0.8)},
         {"32-frame blocks", {"--no-vqta", "--param", "0=1"}, hostGain(1.0)},
         {"master bypass", {"--bypass", "--param", "0=0.1"}, 1.0f},
+        {"offline", {"--type", "ZtAS", "--param", "0=0.25"}, hostGain(0.25), "ZtAS"},
+        {"offline, more than one stretch of passes", {"--type", "ZtAS"}, hostGain(0.5), "ZtAS", 2.0},
     };
-    const auto input = builtInSignal();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun run = render(c.options);
+        const auto input = builtInSignal(c.seconds);
+        const ToolRun run = render(c.options, "out.wav", c.seconds);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("out.wav: type 'ZtRT', peak "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("out.wav: type '" + std::string(c.type) + "', peak "), std::string::npos)
+            << run.output;
         const Wav wav = readWav(dir / "out.wav");
         ASSERT_EQ(wav.channels, 2);
         EXPECT_EQ(wav.rate, 44100);
@@ -195,7 +201,6 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         {{"--param", "x=0.5"}, 2, "--param wants a parameter number"},
         {{"--without", "midi"}, 2, "--without wants dae, dsi or dspmgr"},
         {{"--type", "None"}, 1, "the module has no type 'None'"},
-        {{"--type", "ZtAS"}, 1, "renders offline (AudioSuite)"},
         {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065"},
         {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064"},
         {{"--program", "2"}, 1, "lists no chunk of its effect"},
@@ -206,6 +211,66 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+}  // namespace
+
+#include "tools/zarnet-pthost/Settings.h"
+
+namespace {
+
+using zarnet::tools::SettingsChunk;
+
+// A settings chunk whose body is a bank: a 44-byte big-endian header
+// (header size, record count, record size, current program) and records.
+SettingsChunk bankChunk(int32_t headerSize, int32_t records, int32_t recordSize, int32_t bodyRecords) {
+    SettingsChunk chunk;
+    chunk.reset(protools::kChunkHeaderSize + 44 + bodyRecords * recordSize);
+    auto put = [&](size_t offset, int32_t value) {
+        const auto v = static_cast<uint32_t>(value);
+        unsigned char* p = chunk.body() + offset;
+        p[0] = static_cast<unsigned char>(v >> 24);
+        p[1] = static_cast<unsigned char>(v >> 16);
+        p[2] = static_cast<unsigned char>(v >> 8);
+        p[3] = static_cast<unsigned char>(v);
+    };
+    put(8, headerSize);
+    put(12, records);
+    put(16, recordSize);
+    put(20, 7);
+    return chunk;
+}
+
+// --program reads the bank's program count from the instance's own chunk
+// and sets the current program in place; a bank whose records the body
+// does not hold, or with a foreign header, is not taken for one.
+TEST(PtHostSettings, TheBankHeaderGivesTheProgramCountAndTakesTheCurrentProgram) {
+    struct Case {
+        const char* name;
+        SettingsChunk chunk;
+        bool bank;
+        int32_t programs;
+    };
+    const Case cases[] = {
+        {"three records", bankChunk(44, 3, 100, 3), true, 3},
+        {"records past the body", bankChunk(44, 4, 100, 3), false, 0},
+        {"another header size", bankChunk(40, 3, 100, 3), false, 0},
+        {"no records", bankChunk(44, 0, 100, 3), false, 0},
+        {"negative record size", bankChunk(44, 3, -100, 0), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t programs = 0;
+        EXPECT_EQ(zarnet::tools::bankProgramCount(c.chunk, &programs), c.bank);
+        EXPECT_EQ(programs, c.programs);
+    }
+    SettingsChunk chunk = bankChunk(44, 3, 100, 3);
+    const std::string before(reinterpret_cast<const char*>(chunk.bytes()), static_cast<size_t>(chunk.size()));
+    zarnet::tools::setBankProgram(&chunk, 0x01020304);
+    std::string after(reinterpret_cast<const char*>(chunk.bytes()), static_cast<size_t>(chunk.size()));
+    EXPECT_EQ(after.substr(56 + 20, 4), std::string("\x01\x02\x03\x04"));
+    after.replace(56 + 20, 4, before.substr(56 + 20, 4));
+    EXPECT_EQ(after, before);   // nothing else changed
 }
 
 }  // namespace
