@@ -304,6 +304,10 @@ public:
     bool created = false;
 
     uint32_t id() const { return static_cast<uint32_t>(processID); }
+    // The module: the options' or the built Zarnet.so.
+    std::string path() const {
+        return options.plugin.empty() ? std::string(ZARNET_BUILD_DIR) + "/Zarnet.so" : options.plugin;
+    }
 };
 
 bool Session::load(std::string* error) {
@@ -312,15 +316,13 @@ bool Session::load(std::string* error) {
     protools::host::PtHostOptions hostOptions;
     hostOptions.frameworksFolder = options.frameworks;
     hostOptions.withoutFrameworks = options.without;
-    const std::string path = options.plugin.empty() ? std::string(ZARNET_BUILD_DIR) + "/Zarnet.so" : options.plugin;
-    module = PtModule::load(path, hostOptions, error);
+    module = PtModule::load(path(), hostOptions, error);
     if (!module) return false;
     if (module->loadResult() != 0) {
-        *error = "loading " + path + " failed: NewMachOPlugIn answered " + std::to_string(module->loadResult());
+        *error = "loading " + path() + " failed: NewMachOPlugIn answered " + std::to_string(module->loadResult());
         return false;
     }
     if (const protools::sim::EngineControl* engine = module->engine()) {
-        engine->script.reset();
         if (options.noVqta) engine->setGestalt(fourCC("vqta"), 0, 0);
         if (options.noSds) engine->setSDSState(protools::sim::SDSState::GestaltRefused);
     }
@@ -418,7 +420,8 @@ bool effectChunkID(Session& s, uint32_t* chunkID) {
 
 int selectProgram(Session& s, int32_t program) {
     uint32_t chunkID = 0;
-    if (!effectChunkID(s, &chunkID)) return fail("the instance lists no chunk of its effect, so --program cannot be used");
+    if (!effectChunkID(s, &chunkID))
+        return fail("the instance lists no chunk of its effect, so --program cannot be used");
     SettingsChunk chunk;
     std::string error;
     if (!fetchChunk(*s.module, s.type.type, s.id(), chunkID, &chunk, &error)) return fail(error);
@@ -429,13 +432,18 @@ int selectProgram(Session& s, int32_t program) {
                          std::to_string(programs) + " programs (0 to " + std::to_string(programs - 1) + ")");
     setBankProgram(&chunk, program);
     const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), chunkID, chunk.header());
-    if (r != 0) return fail("restoring the effect's chunk with program " + std::to_string(program) + " failed: " + std::to_string(r));
+    if (r != 0)
+        return fail("restoring the effect's chunk with program " + std::to_string(program) +
+                    " failed: " + std::to_string(r));
+    // The effect tells the host its new parameter values.
+    serveHostAutomation(s);
     return 0;
 }
 
 // VST parameter k is host control k + 2 (control 1 is the master bypass).
 int32_t setParameter(Session& s, int32_t parameter, float value) {
-    return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, DoubleRangeToLong(value, 0.0, 1.0));
+    const int32_t hostValue = DoubleRangeToLong(value, 0.0, 1.0);
+    return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
 }
 
 // ---- rendering -----------------------------------------------------------------------
@@ -458,7 +466,8 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
                      fourCCText(s.type.type).c_str(), kFixedBlock, *o.block);
     const int block = fixed ? kFixedBlock : o.block.value_or(512);
     protools::host::RealtimeEngine engine;
-    if (!engine.prepare(s.registry, plugIn, block)) return fail("the instance's plug-in object has no worker to render with");
+    if (!engine.prepare(s.registry, plugIn, block))
+        return fail("the instance's plug-in object has no worker to render with");
     const int32_t ins = engine.inputCount(), outs = engine.outputCount();
     if (outs < 1) return fail("the instance has no audio outputs");
     std::string error;
@@ -645,7 +654,8 @@ int run(const Options& o) {
                            audio.rate, rendered.processSeconds)
                    .c_str(),
                stdout);
-    if (rendered.clipBlocks) std::printf("clip indicator lit after %d of %d blocks\n", rendered.clipBlocks, rendered.blocks);
+    if (rendered.clipBlocks)
+        std::printf("clip indicator lit after %d of %d blocks\n", rendered.clipBlocks, rendered.blocks);
     if (out.stats().nonFinite)
         return fail("the plug-in produced " + std::to_string(out.stats().nonFinite) + " non-finite samples");
     return 0;
@@ -715,7 +725,7 @@ int describe(const Options& o) {
     std::string error;
     if (!s.load(&error)) return fail(error);
     const PtModule& module = *s.module;
-    std::printf("module: %s\n", o.plugin.empty() ? (std::string(ZARNET_BUILD_DIR) + "/Zarnet.so").c_str() : o.plugin.c_str());
+    std::printf("module: %s\n", s.path().c_str());
     std::printf("NewMachOPlugIn: %d\n", module.loadResult());
     const PtModule::Counts counts = module.counts();
     std::printf("routines: %d implemented, %d stubs, %d unmapped, %d unexpected\n", counts.implemented,
