@@ -1,96 +1,762 @@
-// zarnet-pthost: loads a module with a Pro Tools face the way the host does
-// and reports what it can learn of it.
+// zarnet-pthost: loads a module with a Pro Tools face the way the host does,
+// in our simulated host, and renders audio through one of its processes, or
+// describes what it offers.
 //
-//   zarnet-pthost [--plugin PATH] [--frameworks DIR] --describe
+//   zarnet-pthost [options] [IN.wav] OUT.wav
+//   zarnet-pthost [--plugin PATH] [--type FOURCC] --describe
 //
 // Without --plugin it loads Zarnet.so from the top of the build tree; the
 // simulated host frameworks come from the build tree unless --frameworks
-// names another folder ("" loads none).
+// names another folder ("" loads none). Exit codes as zarnet-render's.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "host/core/ControlValueMapping.h"
+#include "platform/FourCC.h"
 #include "platform/protools/host/PtHost.h"
+#include "platform/protools/host/PtOffline.h"
+#include "platform/protools/host/PtRealtime.h"
+#include "platform/protools/host/PtRegistry.h"
+#include "platform/protools/sim/SimControl.h"
+#include "tools/common/RenderIO.h"
+#include "tools/zarnet-pthost/Settings.h"
+
+#ifndef ZARNET_BUILD_DIR
+#define ZARNET_BUILD_DIR "."
+#endif
 
 namespace {
 
+using namespace zarnet::tools;
 using protools::host::PtModule;
 namespace calls = protools::host::calls;
 
-std::string fourCCText(uint32_t code) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const char c = static_cast<char>((code >> shift) & 0xFF);
-        text += (c >= 32 && c < 127) ? c : '?';
-    }
-    return text;
-}
+// The effect is prepared for blocks of at most this many frames.
+constexpr int kMaxBlock = 1024;
+// Blocks are this long while the engine says the host's length is not used.
+constexpr int kFixedBlock = 32;
+// Keys of the kinds of types: offline (AudioSuite) and real-time (RTAS).
+constexpr int32_t kOfflineKey = 1;
+constexpr int32_t kRealTimeKey = 3;
+// Offline rendering: frames per pass (selector 105), a multiple of 128 as
+// a host's are, and frames read from the source per driver call.
+constexpr int32_t kOfflinePass = 4096;
+constexpr size_t kOfflineStretch = 16 * kOfflinePass;
+// The type property that lets blocks take the host's length (else 32 frames).
+constexpr int32_t kPropertyHostFrameCount = 48;
+// Where a type list ends at the latest, whatever the module says.
+constexpr int32_t kMaxTypes = 64;
+
+const char kUsage[] =
+    "usage: zarnet-pthost [--plugin PATH] [--type FOURCC] [--program N] [--param K=V]...\n"
+    "                     [--automate K=V@SECONDS]... [--bypass] [--midi \"HH [HH [HH]]@FRAME\"]...\n"
+    "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
+    "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
+    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [IN.wav] OUT.wav\n"
+    "       zarnet-pthost [--plugin PATH] [--type FOURCC] --describe\n"
+    "  --plugin PATH        module to load (default: the built Zarnet.so)\n"
+    "  --type FOURCC        the process type to make (default Ster)\n"
+    "  --program N          program N of the effect's bank, through its settings chunk\n"
+    "  --param K=V          VST parameter K (0-based) to V, 0 to 1; repeatable\n"
+    "  --automate K=V@S     parameter K to V at the first block boundary from S seconds\n"
+    "  --bypass             switch the master bypass on\n"
+    "  --midi \"HH..@F\"      one to three MIDI bytes (hex) at frame F; repeatable\n"
+    "  --rate HZ            sample rate without an input file (default 44100)\n"
+    "  --block N            frames per real-time block, 1 to 1024 (default 512)\n"
+    "  --tempo BPM          tempo the host's MIDI service reports (default 120)\n"
+    "  --seconds S          length to render (default: the input's, or 4 s of test signal)\n"
+    "  --save-settings F    write every chunk of the instance after rendering\n"
+    "  --load-settings F    restore the chunks of F after creating the instance\n"
+    "  --no-vqta            the engine does not let blocks take the host's length (32 frames)\n"
+    "  --no-sds             the engine offers no automation service\n"
+    "  --no-midi            the engine offers no MIDI service\n"
+    "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
+    "  --describe           print the types, one instance's controls and chunks; render nothing\n"
+    "The process is made, settings restored, the program chosen and the parameters set,\n"
+    "then the audio rendered (real-time types on the engine's render thread, offline\n"
+    "types through the host's offline driver); one file channel per output of the type.\n";
+
+struct Automation {
+    int32_t parameter;
+    float value;
+    double seconds;
+};
+
+struct MidiEvent {
+    unsigned char bytes[3];
+    int64_t frame;
+};
+
+struct Options {
+    std::string plugin;
+    std::string frameworks = ZARNET_SIM_DIR;
+    std::optional<uint32_t> type;
+    std::optional<int32_t> program;
+    std::vector<std::pair<int32_t, float>> params;
+    std::vector<Automation> automations;
+    bool bypass = false;
+    std::vector<MidiEvent> midi;
+    std::optional<double> rate;
+    std::optional<int> block;
+    double tempo = 120.0;
+    std::optional<double> seconds;
+    std::string saveSettings, loadSettings;
+    bool noVqta = false, noSds = false, noMidi = false;
+    std::vector<std::string> without;
+    bool describe = false;
+    std::string input, output;
+};
 
 std::string pascalText(const char* buffer) {
     const auto length = static_cast<unsigned char>(buffer[0]);
     return std::string(buffer + 1, length);
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: zarnet-pthost [--plugin PATH] [--frameworks DIR] --describe\n");
-    return 2;
+int32_t parseParameterIndex(const std::string& option, const std::string& text) {
+    long long n = 0;
+    if (!isIndex(text) || !parseInt(text, n) || n > 1000)
+        throw UsageError{option + " wants a parameter number from 0, got \"" + text + "\""};
+    return static_cast<int32_t>(n);
 }
 
-void describe(const PtModule& module) {
+MidiEvent parseMidi(const std::string& text) {
+    const auto at = text.rfind('@');
+    long long frame = 0;
+    if (at == std::string::npos || !isIndex(text.substr(at + 1)) || !parseInt(text.substr(at + 1), frame))
+        throw UsageError{"--midi wants \"HH [HH [HH]]@FRAME\", got \"" + text + "\""};
+    MidiEvent event{{0, 0, 0}, frame};
+    int count = 0;
+    size_t pos = 0;
+    const std::string bytes = text.substr(0, at);
+    while (pos < bytes.size()) {
+        if (bytes[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        size_t end = bytes.find(' ', pos);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string hex = bytes.substr(pos, end - pos);
+        unsigned value = 0;
+        int used = 0;
+        if (count == 3 || hex.size() > 2 || std::sscanf(hex.c_str(), "%2x%n", &value, &used) != 1 ||
+            used != static_cast<int>(hex.size()))
+            throw UsageError{"--midi wants one to three hex bytes, got \"" + text + "\""};
+        event.bytes[count++] = static_cast<unsigned char>(value);
+        pos = end;
+    }
+    if (count == 0) throw UsageError{"--midi wants one to three hex bytes, got \"" + text + "\""};
+    return event;
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    std::vector<std::string> positional;
+    readCommandLine(argc, argv, &positional, [&](OptionArgument& option) {
+        const std::string& name = option.name;
+        auto value = [&] { return option.value(); };
+        auto flag = [&](bool& target) {
+            option.noValue();
+            target = true;
+        };
+        if (name == "--plugin") {
+            o.plugin = value();
+            if (o.plugin.empty()) throw UsageError{"--plugin needs a path"};
+        } else if (name == "--frameworks") {
+            o.frameworks = value();
+        } else if (name == "--type") {
+            const std::string v = value();
+            if (v.size() != 4) throw UsageError{"--type wants a four-character type ID, got \"" + v + "\""};
+            o.type = fourCCFromText(v);
+        } else if (name == "--program") {
+            const std::string v = value();
+            long long n = 0;
+            if (!isIndex(v) || !parseInt(v, n) || n > 100000)
+                throw UsageError{"--program wants a program number from 0, got \"" + v + "\""};
+            o.program = static_cast<int32_t>(n);
+        } else if (name == "--param") {
+            const auto [key, v] = parseParamOption(name, value());
+            o.params.emplace_back(parseParameterIndex(name, key), v);
+        } else if (name == "--automate") {
+            const std::string v = value();
+            const auto at = v.rfind('@');
+            double seconds = 0.0;
+            if (at == std::string::npos || !parseDouble(v.substr(at + 1), seconds) || seconds < 0.0)
+                throw UsageError{"--automate wants K=V@SECONDS, got \"" + v + "\""};
+            const auto [key, x] = parseParamOption(name, v.substr(0, at));
+            o.automations.push_back({parseParameterIndex(name, key), x, seconds});
+        } else if (name == "--bypass") {
+            flag(o.bypass);
+        } else if (name == "--midi") {
+            o.midi.push_back(parseMidi(value()));
+        } else if (name == "--rate") {
+            o.rate = parseRateOption(value());
+        } else if (name == "--block") {
+            o.block = parseBlockOption(value(), kMaxBlock);
+        } else if (name == "--tempo") {
+            o.tempo = parseTempoOption(value());
+        } else if (name == "--seconds") {
+            o.seconds = parseSecondsOption(value());
+        } else if (name == "--save-settings") {
+            o.saveSettings = value();
+            if (o.saveSettings.empty()) throw UsageError{"--save-settings needs a file"};
+        } else if (name == "--load-settings") {
+            o.loadSettings = value();
+            if (o.loadSettings.empty()) throw UsageError{"--load-settings needs a file"};
+        } else if (name == "--no-vqta") {
+            flag(o.noVqta);
+        } else if (name == "--no-sds") {
+            flag(o.noSds);
+        } else if (name == "--no-midi") {
+            flag(o.noMidi);
+        } else if (name == "--without") {
+            const std::string v = value();
+            if (v == "dae")
+                o.without.push_back("zarnet_sim_engine.so");
+            else if (v == "dsi")
+                o.without.push_back("zarnet_sim_dsi.so");
+            else if (v == "dspmgr")
+                o.without.push_back("zarnet_sim_dspmanager.so");
+            else
+                throw UsageError{"--without wants dae, dsi or dspmgr, got \"" + v + "\""};
+        } else if (name == "--describe") {
+            flag(o.describe);
+        } else {
+            throw UsageError{"unknown option " + name};
+        }
+    });
+    takeFiles(positional, "--describe", o.describe, &o.input, &o.output);
+    std::stable_sort(o.automations.begin(), o.automations.end(),
+                     [](const Automation& a, const Automation& b) { return a.seconds < b.seconds; });
+    std::stable_sort(o.midi.begin(), o.midi.end(),
+                     [](const MidiEvent& a, const MidiEvent& b) { return a.frame < b.frame; });
+    return o;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "zarnet-pthost: %s\n", message.c_str());
+    return kExitError;
+}
+
+int failUsage(const std::string& message) {
+    std::fprintf(stderr, "zarnet-pthost: %s\n", message.c_str());
+    return kExitUsage;
+}
+
+// The simulated engine's MIDI service, reached through the engine library
+// the host loaded; null without it.
+const protools::sim::MIDIClientControl* midiControl(const std::string& frameworks) {
+    const std::string path = frameworks + "/zarnet_sim_engine.so";
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return nullptr;
+    auto control = reinterpret_cast<protools::sim::MIDIClientControlProc>(
+        dlsym(library, protools::sim::kMIDIClientControlSymbol));
+    dlclose(library);   // the host's own reference keeps it loaded
+    return control ? control() : nullptr;
+}
+
+struct TypeInfo {
+    uint32_t type = 0, product = 0, manufacturer = 0;
+};
+
+// The types the module lists now, by index until it answers no more.
+std::vector<TypeInfo> listedTypes(const PtModule& module) {
+    std::vector<TypeInfo> types;
+    for (int32_t index = 1; index <= kMaxTypes; ++index) {
+        TypeInfo t;
+        if (module.call<calls::GetIndexedTypeIDs>(index, &t.type, &t.product, &t.manufacturer) != 0) break;
+        types.push_back(t);
+    }
+    return types;
+}
+
+// The host's side of one instance: the module, its registry and the process.
+class Session {
+public:
+    explicit Session(const Options& o) : options(o) {}
+    ~Session() { close(); }
+
+    // Loads the module and sets the engine up as the options say; false
+    // with *error set.
+    bool load(std::string* error);
+    // Sends the rate, time code and key, then creates a process of type
+    // `wanted`; false with *error set.
+    bool create(double rate, uint32_t wanted, std::string* error);
+    void close();
+
+    const Options& options;
+    protools::host::HostRegistry registry;
+    std::unique_ptr<PtModule> module;
+    const protools::sim::MIDIClientControl* midi = nullptr;
+    TypeInfo type;
+    int32_t key = 0;
+    int32_t processID = 0;
+    bool created = false;
+
+    uint32_t id() const { return static_cast<uint32_t>(processID); }
+    // The module: the options' or the built Zarnet.so.
+    std::string path() const {
+        return options.plugin.empty() ? std::string(ZARNET_BUILD_DIR) + "/Zarnet.so" : options.plugin;
+    }
+};
+
+bool Session::load(std::string* error) {
+    PtModule::clearScript();
+    PtModule::serveRegistry(&registry);
+    protools::host::PtHostOptions hostOptions;
+    hostOptions.frameworksFolder = options.frameworks;
+    hostOptions.withoutFrameworks = options.without;
+    module = PtModule::load(path(), hostOptions, error);
+    if (!module) return false;
+    if (module->loadResult() != 0) {
+        *error = "loading " + path() + " failed: NewMachOPlugIn answered " + std::to_string(module->loadResult());
+        return false;
+    }
+    if (const protools::sim::EngineControl* engine = module->engine()) {
+        if (options.noVqta) engine->setGestalt(fourCC("vqta"), 0, 0);
+        if (options.noSds) engine->setSDSState(protools::sim::SDSState::GestaltRefused);
+    }
+    midi = options.frameworks.empty() ? nullptr : midiControl(options.frameworks);
+    if (midi) {
+        midi->setTempo(options.tempo);
+        if (options.noMidi) midi->setAcceptedVersions(nullptr, 0);
+    }
+    return true;
+}
+
+bool Session::create(double rate, uint32_t wanted, std::string* error) {
+    module->call<calls::SetSampleRate>(static_cast<int32_t>(rate));
+    protools::SFicTimeCodeInfo timeCode{};
+    module->call<calls::SetTimeCodeInfo>(&timeCode);
+    if (const int32_t r = module->call<calls::GetTypeKey>(wanted, &key)) {
+        *error = "the module has no type '" + fourCCText(wanted) + "' (GetTypeKey answered " + std::to_string(r) +
+                 "); zarnet-pthost --describe lists its types";
+        return false;
+    }
+    module->call<calls::EnableTypesWithKey>(key);
+    bool listed = false;
+    for (const TypeInfo& t : listedTypes(*module)) {
+        if (t.type == wanted) {
+            type = t;
+            listed = true;
+        }
+    }
+    if (!listed) {
+        *error = "type '" + fourCCText(wanted) + "' is not listed after enabling key " + std::to_string(key);
+        return false;
+    }
+    if (const int32_t r = module->createProcess(type.type, &processID)) {
+        *error = "creating a process of type '" + fourCCText(type.type) + "' failed: " + std::to_string(r);
+        return false;
+    }
+    created = true;
+    return true;
+}
+
+void Session::close() {
+    if (module && created) module->deleteProcess(type.type, processID);
+    created = false;
+    module.reset();
+    PtModule::serveRegistry(nullptr);
+}
+
+// What the host does with the changes a control request made: with the
+// engine's automation service on, the instance sent them as tokens, which
+// the host applies; then an idle lets the instance catch up.
+void serveHostAutomation(Session& s) {
+    if (s.options.noSds || !s.module->engine()) return;
+    s.module->serveAutomation();
+    mac::EventRecord idle{};
+    s.module->call<calls::DoIdleEvent>(s.type.type, s.id(), &idle);
+}
+
+// ---- settings, program, parameters -------------------------------------------------
+
+int restoreSettings(Session& s) {
+    std::string error;
+    std::vector<SettingsChunk> chunks;
+    if (!readSettingsFile(s.options.loadSettings, &chunks, &error)) return fail(error);
+    for (SettingsChunk& chunk : chunks) {
+        const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), chunk.id(), chunk.header());
+        std::printf("settings: chunk '%s' %d\n", fourCCText(chunk.id()).c_str(), r);
+    }
+    serveHostAutomation(s);
+    return 0;
+}
+
+int saveSettings(Session& s) {
+    std::string error;
+    std::vector<SettingsChunk> chunks;
+    if (!collectChunks(*s.module, s.type.type, s.id(), &chunks, &error)) return fail(error);
+    if (!writeSettingsFile(s.options.saveSettings, chunks, &error)) return fail(error);
+    return 0;
+}
+
+// The effect's own chunk: the first the instance lists after those of the
+// effect layer ('elck', 'midi').
+bool effectChunkID(Session& s, uint32_t* chunkID) {
+    int32_t count = 0;
+    if (s.module->call<calls::GetNumChunks>(s.type.type, s.id(), &count) != 0) return false;
+    for (int32_t index = 1; index <= count; ++index) {
+        uint32_t id = 0;
+        if (s.module->call<calls::GetIndexedChunkID>(s.type.type, s.id(), index, &id) != 0) continue;
+        if (id != fourCC("elck") && id != fourCC("midi")) {
+            *chunkID = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+int selectProgram(Session& s, int32_t program) {
+    uint32_t chunkID = 0;
+    if (!effectChunkID(s, &chunkID))
+        return fail("the instance lists no chunk of its effect, so --program cannot be used");
+    SettingsChunk chunk;
+    std::string error;
+    if (!fetchChunk(*s.module, s.type.type, s.id(), chunkID, &chunk, &error)) return fail(error);
+    int32_t programs = 0;
+    if (!bankProgramCount(chunk, &programs)) return fail("the effect's chunk holds no program bank");
+    if (program >= programs)
+        return failUsage("program " + std::to_string(program) + " is out of range: the bank has " +
+                         std::to_string(programs) + " programs (0 to " + std::to_string(programs - 1) + ")");
+    setBankProgram(&chunk, program);
+    const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), chunkID, chunk.header());
+    if (r != 0)
+        return fail("restoring the effect's chunk with program " + std::to_string(program) +
+                    " failed: " + std::to_string(r));
+    // The effect tells the host its new parameter values.
+    serveHostAutomation(s);
+    return 0;
+}
+
+// VST parameter k is host control k + 2 (control 1 is the master bypass).
+int32_t setParameter(Session& s, int32_t parameter, float value) {
+    const int32_t hostValue = DoubleRangeToLong(value, 0.0, 1.0);
+    return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
+}
+
+// ---- rendering -----------------------------------------------------------------------
+
+struct RenderResult {
+    double processSeconds = 0.0;
+    int32_t clipBlocks = 0;
+    int32_t blocks = 0;
+};
+
+int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, RenderResult* result) {
+    const Options& o = s.options;
+    // The plug-in renders 32 frames a block unless its type and the engine
+    // both let it take the host's length.
+    int32_t hostFrames = 0;
+    s.module->call<calls::GetProperty>(s.type.type, kPropertyHostFrameCount, &hostFrames);
+    const bool fixed = o.noVqta || hostFrames == 0;
+    if (fixed && o.block && *o.block != kFixedBlock)
+        std::fprintf(stderr, "zarnet-pthost: warning: type '%s' renders blocks of %d frames; --block %d is not used\n",
+                     fourCCText(s.type.type).c_str(), kFixedBlock, *o.block);
+    const int block = fixed ? kFixedBlock : o.block.value_or(512);
+    protools::host::RealtimeEngine engine;
+    if (!engine.prepare(s.registry, plugIn, block))
+        return fail("the instance's plug-in object has no worker to render with");
+    const int32_t ins = engine.inputCount(), outs = engine.outputCount();
+    if (outs < 1) return fail("the instance has no audio outputs");
+    std::string error;
+    if (!out.open(o.output, audio.rate, outs, false, &error)) return fail(error);
+    for (int32_t i = 0; i < ins; ++i) {
+        const auto connection = reinterpret_cast<intptr_t>(engine.inputConnection(i));
+        if (const int32_t r = s.module->call<calls::ConnectInput>(s.type.type, s.id(), i + 1, connection))
+            return fail("connecting input " + std::to_string(i + 1) + " failed: " + std::to_string(r));
+    }
+    for (int32_t i = 0; i < outs; ++i) {
+        const auto connection = reinterpret_cast<intptr_t>(engine.outputConnection(i));
+        if (const int32_t r = s.module->call<calls::ConnectOutput>(s.type.type, s.id(), i + 1, connection))
+            return fail("connecting output " + std::to_string(i + 1) + " failed: " + std::to_string(r));
+    }
+    int32_t meters = 0;
+    s.module->call<calls::GetNumMeters>(s.type.type, s.id(), &meters);
+    meters = std::clamp(meters, 0, 64);
+
+    // A midi node to feed: the first open node of the first client.
+    protools::DirectMIDIClient* client = s.midi && s.midi->clientCount() > 0 ? s.midi->clientAt(0) : nullptr;
+    int32_t node = -1;
+    if (client) {
+        const uint32_t open = s.midi->openNodes(client);
+        for (int32_t n = 0; n < protools::sim::kMIDINodeCount && node < 0; ++n) {
+            if (open & (1u << n)) node = n;
+        }
+    }
+    if (!o.midi.empty() && node < 0)
+        std::fprintf(stderr, "zarnet-pthost: warning: the instance opened no MIDI node; --midi is dropped\n");
+
+    std::vector<float> left(static_cast<size_t>(block)), right(static_cast<size_t>(block));
+    std::vector<const float*> channels(static_cast<size_t>(outs));
+    size_t nextAutomation = 0, nextMidi = 0;
+    engine.start();
+    const auto started = std::chrono::steady_clock::now();
+    for (size_t pos = 0; pos < audio.frames; pos += static_cast<size_t>(block)) {
+        const size_t n = std::min(static_cast<size_t>(block), audio.frames - pos);
+        // Changes due by this block boundary, as the host's automation makes them.
+        bool automated = false;
+        while (nextAutomation < o.automations.size() &&
+               o.automations[nextAutomation].seconds * audio.rate <= static_cast<double>(pos)) {
+            const Automation& a = o.automations[nextAutomation++];
+            setParameter(s, a.parameter, a.value);
+            automated = true;
+        }
+            if (automated) serveHostAutomation(s);
+        while (nextMidi < o.midi.size() && o.midi[nextMidi].frame < static_cast<int64_t>(pos + n)) {
+            const MidiEvent& m = o.midi[nextMidi++];
+            if (node < 0 || m.frame < static_cast<int64_t>(pos)) continue;
+            protools::MIDIPacket packet{};
+            packet.frameOffset = static_cast<int32_t>(m.frame - static_cast<int64_t>(pos));
+            std::memcpy(packet.data, m.bytes, sizeof packet.data);
+            s.midi->queuePacket(client, node, &packet);
+        }
+        if (s.midi) s.midi->nextBlock();
+
+        if (!audio.source->read(left.data(), right.data(), n)) {
+            error = "reading " + o.input + " failed";
+            break;
+        }
+        for (int32_t i = 0; i < ins; ++i) {
+            float* to = engine.inputBuffer(i);
+            const float* from = i == 0 ? left.data() : i == 1 ? right.data() : nullptr;
+            if (from)
+                std::copy(from, from + n, to);
+            else
+                std::fill(to, to + n, 0.0f);
+        }
+        engine.renderBlock(static_cast<int32_t>(n));
+        ++result->blocks;
+        for (int32_t i = 0; i < outs; ++i) channels[static_cast<size_t>(i)] = engine.outputPointer(i);
+        if (!out.write(channels.data(), n, &error)) break;
+
+        for (int32_t m = 1; m <= meters; ++m) {
+            int32_t value = 0;
+            s.module->call<calls::GetMeterValue>(s.type.type, s.id(), m, &value);
+        }
+        uint8_t clip = 0;
+        if (s.module->call<calls::GetClipIndicator>(s.type.type, s.id(), &clip) == 0 && clip) ++result->clipBlocks;
+    }
+    result->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    engine.stop();
+    for (int32_t i = 0; i < ins; ++i) s.module->call<calls::DisconnectInput>(s.type.type, s.id(), i + 1);
+    for (int32_t i = 0; i < outs; ++i) s.module->call<calls::DisconnectOutput>(s.type.type, s.id(), i + 1);
+    return error.empty() ? 0 : fail(error);
+}
+
+// An offline process renders the whole signal through the host's offline
+// driver, stretch by stretch; the process keeps its state between them.
+int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* result) {
+    const Options& o = s.options;
+    if (o.block || o.noVqta || !o.automations.empty() || !o.midi.empty())
+        std::fprintf(stderr, "zarnet-pthost: warning: an offline process renders in passes of %d frames, "
+                             "without blocks, automation or MIDI\n", kOfflinePass);
+    protools::host::OfflineOptions options;
+    options.passFrames = kOfflinePass;
+    protools::host::OfflineDriver driver(*s.module, s.type.type, s.processID, options);
+    if (const int32_t r = driver.connect()) return fail("connecting the offline process failed: " + std::to_string(r));
+    const int32_t ins = driver.inputCount(), outs = driver.outputCount();
+    if (outs < 1) return fail("the instance has no audio outputs");
+    std::string error;
+    if (!out.open(o.output, audio.rate, outs, false, &error)) return fail(error);
+
+    std::vector<float> left(kOfflineStretch), right(kOfflineStretch);
+    std::vector<std::vector<float>> input(static_cast<size_t>(ins)), output;
+    std::vector<const float*> channels(static_cast<size_t>(outs));
+    const auto started = std::chrono::steady_clock::now();
+    for (size_t pos = 0; pos < audio.frames; pos += kOfflineStretch) {
+        const size_t n = std::min(kOfflineStretch, audio.frames - pos);
+        if (!audio.source->read(left.data(), right.data(), n)) {
+            error = "reading " + o.input + " failed";
+            break;
+        }
+        for (int32_t i = 0; i < ins; ++i) {
+            auto& channel = input[static_cast<size_t>(i)];
+            channel.assign(n, 0.0f);
+            if (i < 2) std::copy_n(i == 0 ? left.data() : right.data(), n, channel.begin());
+        }
+        if (const int32_t r = driver.render(input, output)) {
+            error = "the offline process stopped at frame " + std::to_string(pos) + ": " + std::to_string(r);
+            break;
+        }
+        result->blocks += static_cast<int32_t>((n + kOfflinePass - 1) / kOfflinePass);
+        for (int32_t k = 0; k < outs; ++k) channels[static_cast<size_t>(k)] = output[static_cast<size_t>(k)].data();
+        if (!out.write(channels.data(), n, &error)) break;
+    }
+    result->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    driver.disconnect();
+    return error.empty() ? 0 : fail(error);
+}
+
+int run(const Options& o) {
+    InputAudio audio;
+    std::string error;
+    if (!openInput("zarnet-pthost", o.input, o.output, o.rate, o.seconds, &audio, &error)) return fail(error);
+
+    Session s(o);
+    if (!s.load(&error) || !s.create(audio.rate, o.type.value_or(fourCC("Ster")), &error)) return fail(error);
+
+    if (!o.loadSettings.empty()) {
+        if (const int r = restoreSettings(s)) return r;
+    }
+    if (o.program) {
+        if (const int r = selectProgram(s, *o.program)) return r;
+    }
+    for (const auto& [parameter, value] : o.params) {
+        if (const int32_t r = setParameter(s, parameter, value))
+            return fail("setting parameter " + std::to_string(parameter) + " failed: " + std::to_string(r));
+    }
+    serveHostAutomation(s);
+    if (o.bypass) {
+        int32_t control = 0;
+        if (s.module->call<calls::GetMasterBypassControl>(s.type.type, s.id(), &control) != 0 || control < 1)
+            return fail("the instance has no master bypass control");
+        s.module->call<calls::SetControlValue>(s.type.type, s.id(), control, 0x7FFFFFFF);
+    }
+    serveHostAutomation(s);
+
+    // The plug-in window, opened with no native window behind it.
+    mac::OpaqueGrafPtr port{mac::kGrafPortMagic, 0, nullptr};
+    s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
+
+    const protools::PlugInIdentity identity{s.type.manufacturer, s.type.product, s.type.type,
+                                            s.module->hostReference(), s.processID};
+    void* plugIn = s.registry.findPlugIn(identity);
+
+    int result = 0;
+    RenderResult rendered;
+    WavWriter out;
+    if (s.key == kOfflineKey) {
+        result = renderOffline(s, audio, out, &rendered);
+    } else if (plugIn) {
+        result = renderRealTime(s, plugIn, audio, out, &rendered);
+    } else {
+        result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
+    }
+    s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
+    if (result == 0 && !out.close(&error)) result = fail(error);
+    if (result == 0 && !o.saveSettings.empty()) result = saveSettings(s);
+    s.close();
+    if (result != 0) return result;
+
+    std::fputs(summaryLine(o.output, "type '" + fourCCText(s.type.type) + "'", out.stats(), audio.frames,
+                           audio.rate, rendered.processSeconds)
+                   .c_str(),
+               stdout);
+    if (rendered.clipBlocks)
+        std::printf("clip indicator lit after %d of %d blocks\n", rendered.clipBlocks, rendered.blocks);
+    if (out.stats().nonFinite)
+        return fail("the plug-in produced " + std::to_string(out.stats().nonFinite) + " non-finite samples");
+    return 0;
+}
+
+// ---- --describe ------------------------------------------------------------------------
+
+void describeTypes(const PtModule& module, const char* when) {
+    int16_t count = 0;
+    const int32_t counted = module.call<calls::CountTypes>(&count);
+    const std::vector<TypeInfo> types = listedTypes(module);
+    std::printf("types %s: count %d (answer %d), %zu listed\n", when, count, counted, types.size());
+    for (size_t i = 0; i < types.size(); ++i) {
+        const TypeInfo& t = types[i];
+        char name[256] = {}, shortName[256] = {};
+        module.call<calls::GetTypeName>(t.type, 63, name);
+        module.call<calls::GetTypeName>(t.type, 8, shortName);
+        int16_t ins = 0, outs = 0;
+        module.call<calls::GetNumInputs>(t.type, -1, &ins);
+        module.call<calls::GetNumOutputs>(t.type, -1, &outs);
+        int32_t key = 0, p21 = 0, p32 = 0;
+        module.call<calls::GetTypeKey>(t.type, &key);
+        module.call<calls::GetProperty>(t.type, 21, &p21);
+        module.call<calls::GetProperty>(t.type, 32, &p32);
+        std::printf("type %zu: '%s' product '%s' manufacturer '%s' name \"%s\" (8: \"%s\") %d in %d out key %d "
+                    "property21 %d property32 %d\n",
+                    i + 1, fourCCText(t.type).c_str(), fourCCText(t.product).c_str(),
+                    fourCCText(t.manufacturer).c_str(), pascalText(name).c_str(), pascalText(shortName).c_str(), ins,
+                    outs, key, p21, p32);
+    }
+}
+
+void describeInstance(Session& s) {
+    const uint32_t type = s.type.type, id = s.id();
+    std::printf("instance of '%s', process %d\n", fourCCText(type).c_str(), s.processID);
+    int16_t controls = 0;
+    s.module->call<calls::GetNumControls>(type, id, &controls);
+    std::printf("controls: %d\n", controls);
+    for (int32_t index = 1; index <= controls; ++index) {
+        char name[256] = {}, text[256] = {};
+        int32_t steps = 0, kind = 0, value = 0;
+        s.module->call<calls::GetControlName>(type, id, index, name);
+        s.module->call<calls::GetControlNumSteps>(type, id, index, &steps);
+        s.module->call<calls::GetControlKind>(type, id, index, &kind);
+        s.module->call<calls::GetControlValue>(type, id, index, &value);
+        s.module->call<calls::GetValueString>(type, id, index, value, text, 31);
+        name[sizeof name - 1] = text[sizeof text - 1] = 0;
+        std::printf("control %d: \"%s\" steps %d kind %d value %d \"%s\"\n", index, name, steps, kind, value, text);
+    }
+    int32_t chunks = 0;
+    s.module->call<calls::GetNumChunks>(type, id, &chunks);
+    std::printf("chunks: %d\n", chunks);
+    for (int32_t index = 1; index <= chunks && index <= 256; ++index) {
+        uint32_t chunkID = 0;
+        if (s.module->call<calls::GetIndexedChunkID>(type, id, index, &chunkID) != 0) continue;
+        unsigned char description[256] = {};
+        int32_t size = 0;
+        s.module->call<calls::DescribeChunk>(type, id, chunkID, description);
+        const int32_t r = s.module->call<calls::GetChunkSize>(type, id, chunkID, &size);
+        std::printf("chunk %d: '%s' \"%s\" size %d (answer %d)\n", index, fourCCText(chunkID).c_str(),
+                    pascalText(reinterpret_cast<const char*>(description)).c_str(), size, r);
+    }
+}
+
+int describe(const Options& o) {
+    Session s(o);
+    std::string error;
+    if (!s.load(&error)) return fail(error);
+    const PtModule& module = *s.module;
+    std::printf("module: %s\n", s.path().c_str());
     std::printf("NewMachOPlugIn: %d\n", module.loadResult());
     const PtModule::Counts counts = module.counts();
     std::printf("routines: %d implemented, %d stubs, %d unmapped, %d unexpected\n", counts.implemented,
                 counts.stubs, counts.unmapped, counts.unexpected);
-    if (module.loadResult() != 0) return;
-
     char name[256] = {};
-    if (module.call<calls::GetManufacturerName>(255u, name) == 0) {
+    if (module.call<calls::GetManufacturerName>(255, name) == 0)
         std::printf("manufacturer: %s\n", pascalText(name).c_str());
+    describeTypes(module, "before enabling");
+    int32_t key = kRealTimeKey;
+    if (o.type && module.call<calls::GetTypeKey>(*o.type, &key) != 0)
+        return fail("the module has no type '" + fourCCText(*o.type) + "'");
+    module.call<calls::EnableTypesWithKey>(key);
+    describeTypes(module, ("after enabling key " + std::to_string(key)).c_str());
+    // The instance: of the type asked for, else 'Ster', else the first of the key.
+    std::optional<uint32_t> wanted = o.type;
+    for (const TypeInfo& t : listedTypes(module)) {
+        int32_t typeKey = -1;
+        module.call<calls::GetTypeKey>(t.type, &typeKey);
+        if (!o.type && (t.type == fourCC("Ster") || (!wanted && typeKey == key))) wanted = t.type;
     }
-    int16_t types = 0;
-    const int32_t counted = module.call<calls::CountTypes>(&types);
-    std::printf("types: %d (answer %d)\n", types, counted);
-    for (int32_t index = 1; index <= types && index <= 256; ++index) {
-        uint32_t type = 0, product = 0, manufacturer = 0;
-        const int32_t answer =
-            module.call<calls::GetIndexedTypeIDs>(static_cast<uint32_t>(index), &type, &product, &manufacturer);
-        if (answer != 0) {
-            std::printf("type %d: answer %d\n", index, answer);
-            continue;
-        }
-        std::printf("type %d: '%s' product '%s' manufacturer '%s'\n", index, fourCCText(type).c_str(),
-                    fourCCText(product).c_str(), fourCCText(manufacturer).c_str());
-    }
+    if (!wanted) return 0;
+    if (!s.create(o.rate.value_or(44100.0), *wanted, &error)) return fail(error);
+    describeInstance(s);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string plugin = std::string(ZARNET_BUILD_DIR) + "/Zarnet.so";
-    protools::host::PtHostOptions options;
-    options.frameworksFolder = ZARNET_SIM_DIR;
-    bool describeWanted = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--plugin") && i + 1 < argc) {
-            plugin = argv[++i];
-        } else if (!std::strcmp(argv[i], "--frameworks") && i + 1 < argc) {
-            options.frameworksFolder = argv[++i];
-        } else if (!std::strcmp(argv[i], "--describe")) {
-            describeWanted = true;
-        } else {
-            return usage();
-        }
-    }
-    if (!describeWanted) return usage();
-
-    std::string error;
-    auto module = PtModule::load(plugin, options, &error);
-    if (!module) {
-        std::fprintf(stderr, "zarnet-pthost: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("module: %s\n", plugin.c_str());
-    describe(*module);
-    module.reset();
-    return 0;
+    Options options;
+    return toolMain(
+        "zarnet-pthost", kUsage, [&] { options = parseOptions(argc, argv); },
+        [&] { return options.describe ? describe(options) : run(options); });
 }

@@ -9,24 +9,18 @@
 // Exit codes: 0 done, 1 a file, plug-in or parameter could not be used (or
 // the plug-in produced non-finite samples), 2 bad command line, a program the
 // plug-in does not have included.
-#include <sndfile.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/vst/host/VstHost.h"
+#include "tools/common/RenderIO.h"
 #include "tools/zarnet-render/ProgramList.h"
 
 #ifndef ZARNET_BUILD_DIR
@@ -35,11 +29,7 @@
 
 namespace {
 
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr double kDefaultRate = 44100.0;
-constexpr double kDefaultSeconds = 4.0;
-constexpr double kMaxSeconds = 3600.0;
+using namespace zarnet::tools;
 
 const char kUsage[] =
     "usage: zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...\n"
@@ -60,10 +50,6 @@ const char kUsage[] =
     "The program is selected before the parameters are set. Without IN.wav a built-in\n"
     "stereo test signal is rendered; a mono IN.wav feeds both inputs.\n";
 
-struct UsageError {
-    std::string message;
-};
-
 struct Options {
     std::string plugin;
     bool list = false;
@@ -78,52 +64,14 @@ struct Options {
     std::string output;
 };
 
-bool parseDouble(const std::string& text, double& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last && std::isfinite(out);
-}
-
-bool parseInt(const std::string& text, long long& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last;
-}
-
-bool isIndex(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 Options parseOptions(int argc, char** argv) {
     Options o;
     std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--") {
-            for (++i; i < argc; ++i) positional.push_back(argv[i]);
-            break;
-        }
-        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") throw UsageError{};
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= argc) throw UsageError{name + " needs a value"};
-            return argv[++i];
-        };
+    readCommandLine(argc, argv, &positional, [&](OptionArgument& option) {
+        const std::string& name = option.name;
+        auto value = [&] { return option.value(); };
         if (name == "--list") {
-            if (inlineValue) throw UsageError{"--list takes no value"};
+            option.noValue();
             o.list = true;
         } else if (name == "--plugin") {
             o.plugin = value();
@@ -132,41 +80,15 @@ Options parseOptions(int argc, char** argv) {
             o.program = value();
             if (o.program->empty()) throw UsageError{"--program needs an index or a name"};
         } else if (name == "--param") {
-            std::string v = value();
-            auto eq = v.rfind('=');
-            double x = 0.0;
-            if (eq == std::string::npos || eq == 0 || !parseDouble(v.substr(eq + 1), x))
-                throw UsageError{"--param wants N=VALUE, got \"" + v + "\""};
-            if (x < 0.0 || x > 1.0)
-                throw UsageError{"--param value " + v.substr(eq + 1) + " is outside 0 to 1"};
-            o.params.emplace_back(v.substr(0, eq), static_cast<float>(x));
+            o.params.push_back(parseParamOption(name, value()));
         } else if (name == "--rate") {
-            double x = 0.0;
-            std::string v = value();
-            if (!parseDouble(v, x) || x < 1000.0 || x > 768000.0 || x != std::floor(x))
-                throw UsageError{"--rate wants a whole number of Hz from 1000 to 768000, got \"" +
-                                 v + "\""};
-            o.rate = x;
+            o.rate = parseRateOption(value());
         } else if (name == "--block") {
-            long long n = 0;
-            std::string v = value();
-            if (!parseInt(v, n) || n < 1 || n > 65536)
-                throw UsageError{"--block wants 1 to 65536 frames, got \"" + v + "\""};
-            o.block = static_cast<int>(n);
+            o.block = parseBlockOption(value(), 65536);
         } else if (name == "--tempo") {
-            double x = 0.0;
-            std::string v = value();
-            if (!parseDouble(v, x) || x <= 0.0 || x > 999.0)
-                throw UsageError{"--tempo wants a tempo above 0 and up to 999 BPM, got \"" + v +
-                                 "\""};
-            o.tempo = x;
+            o.tempo = parseTempoOption(value());
         } else if (name == "--seconds") {
-            double x = 0.0;
-            std::string v = value();
-            if (!parseDouble(v, x) || x <= 0.0 || x > kMaxSeconds)
-                throw UsageError{"--seconds wants a length above 0 and up to 3600, got \"" + v +
-                                 "\""};
-            o.seconds = x;
+            o.seconds = parseSecondsOption(value());
         } else if (name == "--format") {
             std::string v = value();
             if (v == "float")
@@ -178,15 +100,8 @@ Options parseOptions(int argc, char** argv) {
         } else {
             throw UsageError{"unknown option " + name};
         }
-    }
-    if (o.list) {
-        if (!positional.empty()) throw UsageError{"--list renders nothing: give it no files"};
-        return o;
-    }
-    if (positional.empty()) throw UsageError{"no output file given"};
-    if (positional.size() > 2) throw UsageError{"too many files given"};
-    o.output = positional.back();
-    if (positional.size() == 2) o.input = positional.front();
+    });
+    takeFiles(positional, "--list", o.list, &o.input, &o.output);
     return o;
 }
 
@@ -201,125 +116,6 @@ std::string defaultPluginPath() {
         if (access(candidate.c_str(), F_OK) == 0) return candidate;
     }
     return std::string(ZARNET_BUILD_DIR) + "/Zarnet.so";
-}
-
-// ---- sources ---------------------------------------------------------------------
-
-class Source {
-public:
-    virtual ~Source() = default;
-    // Fills n frames of both channels; past its end a source gives silence.
-    virtual bool read(float* left, float* right, std::size_t n) = 0;
-};
-
-// A deterministic stereo mix: an exponential sine sweep over the whole
-// length, a triangle bass line on the beat at 120 BPM, and short noise bursts
-// on every eighth note, panned alternately left and right.
-class TestSignal : public Source {
-public:
-    TestSignal(double rate, std::size_t total) : rate(rate), total(static_cast<double>(total)) {}
-
-    bool read(float* left, float* right, std::size_t n) override {
-        static const double kBass[4] = {110.0, 130.8127826502993, 164.8137784564349, 97.99885899};
-        const double eighth = rate * 0.25;
-        for (std::size_t i = 0; i < n; ++i, ++pos) {
-            const double t = static_cast<double>(pos) / rate;
-            // Sweep from 55 Hz to 7040 Hz.
-            const double frac = total > 1.0 ? static_cast<double>(pos) / (total - 1.0) : 0.0;
-            sweepPhase += 2.0 * std::numbers::pi * 55.0 * std::pow(128.0, frac) / rate;
-            if (sweepPhase > 2.0 * std::numbers::pi) sweepPhase -= 2.0 * std::numbers::pi;
-            const double sweep = 0.25 * std::sin(sweepPhase);
-            // Bass: one note per beat, decaying.
-            const double beatTime = std::fmod(t, 0.5);
-            const int note = static_cast<int>(t / 0.5) % 4;
-            const double cycle = std::fmod(t * kBass[note], 1.0);
-            const double triangle = 4.0 * std::fabs(cycle - 0.5) - 1.0;
-            const double bass = 0.2 * triangle * std::exp(-6.0 * beatTime);
-            // Noise bursts of 40 ms on the eighths.
-            const std::size_t inEighth = pos % static_cast<std::size_t>(eighth);
-            double noise = 0.0;
-            if (inEighth < static_cast<std::size_t>(rate * 0.04)) {
-                seed = seed * 1664525u + 1013904223u;
-                const double white = static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
-                noise = 0.3 * white * std::exp(-static_cast<double>(inEighth) / (rate * 0.01));
-            }
-            const bool burstLeft = (pos / static_cast<std::size_t>(eighth)) % 2 == 0;
-            const double mid = sweep + bass;
-            left[i] = static_cast<float>(mid + noise * (burstLeft ? 0.8 : 0.2));
-            right[i] = static_cast<float>(mid + noise * (burstLeft ? 0.2 : 0.8));
-        }
-        return true;
-    }
-
-private:
-    double rate;
-    double total;
-    std::size_t pos = 0;
-    double sweepPhase = 0.0;
-    uint32_t seed = 0x2545F491u;
-};
-
-class FileSource : public Source {
-public:
-    FileSource(SNDFILE* file, int channels) : file(file), channels(channels) {}
-    ~FileSource() override { sf_close(file); }
-
-    bool read(float* left, float* right, std::size_t n) override {
-        buffer.resize(n * static_cast<std::size_t>(channels));
-        std::size_t got = 0;
-        if (!ended) {
-            sf_count_t r = sf_readf_float(file, buffer.data(), static_cast<sf_count_t>(n));
-            if (r < 0) return false;
-            got = static_cast<std::size_t>(r);
-            if (got < n) ended = true;
-        }
-        for (std::size_t i = 0; i < got; ++i) {
-            const float* frame = &buffer[i * static_cast<std::size_t>(channels)];
-            left[i] = frame[0];
-            right[i] = channels > 1 ? frame[1] : frame[0];  // mono feeds both inputs
-        }
-        std::fill(left + got, left + n, 0.0f);
-        std::fill(right + got, right + n, 0.0f);
-        return true;
-    }
-
-private:
-    SNDFILE* file;
-    int channels;
-    bool ended = false;
-    std::vector<float> buffer;
-};
-
-// ---- summary -----------------------------------------------------------------------
-
-struct Stats {
-    double peak = 0.0;
-    double sumSquares = 0.0;
-    std::size_t samples = 0;
-    std::size_t clipped = 0;
-    std::size_t nonFinite = 0;
-
-    void add(const float* x, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const double v = x[i];
-            ++samples;
-            if (!std::isfinite(v)) {
-                ++nonFinite;
-                continue;
-            }
-            const double a = std::fabs(v);
-            peak = std::max(peak, a);
-            sumSquares += v * v;
-            if (a > 1.0) ++clipped;
-        }
-    }
-};
-
-std::string decibels(double x) {
-    if (x <= 0.0) return "-inf";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", 20.0 * std::log10(x));
-    return text;
 }
 
 int fail(const std::string& message) {
@@ -387,44 +183,14 @@ int printProgramList(const Options& o) {
 
 int run(const Options& o) {
     // The source, and with it the rate and the length.
-    std::unique_ptr<Source> source;
-    double rate = o.rate.value_or(kDefaultRate);
-    std::size_t frames = 0;
-    if (!o.input.empty()) {
-        struct stat inStat {
-        }, outStat{};
-        if (stat(o.input.c_str(), &inStat) == 0 && stat(o.output.c_str(), &outStat) == 0 &&
-            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino)
-            return fail(o.output + " is the input file; write the output elsewhere");
-        SF_INFO info;
-        std::memset(&info, 0, sizeof info);
-        SNDFILE* in = sf_open(o.input.c_str(), SFM_READ, &info);
-        if (!in) return fail("cannot read " + o.input + ": " + sf_strerror(nullptr));
-        if (info.channels < 1 || info.samplerate <= 0 || info.frames < 0) {
-            sf_close(in);
-            return fail(o.input + " holds no usable audio");
-        }
-        if (info.channels > 2)
-            std::fprintf(stderr, "zarnet-render: %s has %d channels; the first two are used\n",
-                         o.input.c_str(), info.channels);
-        if (o.rate && *o.rate != info.samplerate) {
-            sf_close(in);
-            return fail(o.input + " is at " + std::to_string(info.samplerate) +
-                        " Hz but --rate asks for " + std::to_string(static_cast<long>(*o.rate)) +
-                        " Hz; zarnet-render does not resample");
-        }
-        rate = info.samplerate;
-        frames = static_cast<std::size_t>(info.frames);
-        source = std::make_unique<FileSource>(in, info.channels);
-    }
-    if (o.seconds)
-        frames = static_cast<std::size_t>(std::llround(*o.seconds * rate));
-    else if (o.input.empty())
-        frames = static_cast<std::size_t>(std::llround(kDefaultSeconds * rate));
-    if (!source) source = std::make_unique<TestSignal>(rate, frames);
+    InputAudio audio;
+    std::string error;
+    if (!openInput("zarnet-render", o.input, o.output, o.rate, o.seconds, &audio, &error))
+        return fail(error);
+    const double rate = audio.rate;
+    const std::size_t frames = audio.frames;
 
     // The plug-in.
-    std::string error;
     std::unique_ptr<VstPlugin> plugin = loadPlugin(o, &error);
     if (!plugin) return fail(error);
     if (plugin->numOutputs() < 1 || plugin->numInputs() < 0)
@@ -469,17 +235,8 @@ int run(const Options& o) {
     }
 
     // The output file.
-    SF_INFO outInfo;
-    std::memset(&outInfo, 0, sizeof outInfo);
-    outInfo.samplerate = static_cast<int>(rate);
-    outInfo.channels = 2;
-    outInfo.format = SF_FORMAT_WAV | (o.pcm24 ? SF_FORMAT_PCM_24 : SF_FORMAT_FLOAT);
-    SNDFILE* out = sf_open(o.output.c_str(), SFM_WRITE, &outInfo);
-    if (!out) return fail("cannot write " + o.output + ": " + sf_strerror(nullptr));
-    if (o.pcm24) sf_command(out, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    // No peak chunk: it carries the time of writing, and the same render
-    // should give the same bytes.
-    sf_command(out, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    WavWriter out;
+    if (!out.open(o.output, rate, 2, o.pcm24, &error)) return fail(error);
 
     // Render in chunks of whole blocks.
     const std::size_t chunk =
@@ -492,55 +249,31 @@ int run(const Options& o) {
     std::vector<float*> outPtr(outs + 1, nullptr);
     for (std::size_t c = 0; c < ins; ++c) inPtr[c] = inBuf[c].data();
     for (std::size_t c = 0; c < outs; ++c) outPtr[c] = outBuf[c].data();
-    std::vector<float> interleaved(chunk * 2);
-    Stats stats;
+    // A mono plug-in's output goes to both channels of the file.
+    const float* fileChannels[2] = {outBuf[0].data(), outs > 1 ? outBuf[1].data() : outBuf[0].data()};
 
     plugin->resume();
     bool ok = true;
     for (std::size_t pos = 0; pos < frames && ok; pos += chunk) {
         const std::size_t n = std::min(chunk, frames - pos);
-        if (!source->read(inBuf[0].data(), inBuf[1].data(), n)) {
+        if (!audio.source->read(inBuf[0].data(), inBuf[1].data(), n)) {
             ok = false;
             error = "reading " + o.input + " failed";
             break;
         }
         plugin->render(inPtr.data(), outPtr.data(), n);
-        const float* l = outBuf[0].data();
-        const float* r = outs > 1 ? outBuf[1].data() : outBuf[0].data();
-        stats.add(l, n);
-        stats.add(r, n);
-        for (std::size_t i = 0; i < n; ++i) {
-            interleaved[2 * i] = l[i];
-            interleaved[2 * i + 1] = r[i];
-        }
-        if (sf_writef_float(out, interleaved.data(), static_cast<sf_count_t>(n)) !=
-            static_cast<sf_count_t>(n)) {
-            ok = false;
-            error = "writing " + o.output + " failed: " + sf_strerror(out);
-        }
+        ok = out.write(fileChannels, n, &error);
     }
     plugin->suspend();
     const double processSeconds = plugin->processSeconds();
     plugin.reset();
-    if (sf_close(out) != 0 && ok) {
-        ok = false;
-        error = "closing " + o.output + " failed";
-    }
+    if (!out.close(ok ? &error : nullptr) && ok) ok = false;
     if (!ok) return fail(error);
 
-    const double rms = stats.samples ? std::sqrt(stats.sumSquares / stats.samples) : 0.0;
-    const double audioSeconds = static_cast<double>(frames) / rate;
-    char realtime[32];
-    if (processSeconds > 0.0)
-        std::snprintf(realtime, sizeof realtime, "%.1fx", audioSeconds / processSeconds);
-    else
-        std::snprintf(realtime, sizeof realtime, "inf");
-    std::printf(
-        "%s: program %d \"%s\", peak %.4f (%s dBFS), rms %.4f (%s dBFS), clipped %zu, "
-        "realtime %s, %.2f s at %d Hz\n",
-        o.output.c_str(), static_cast<int>(programIndex), programName.c_str(), stats.peak,
-        decibels(stats.peak).c_str(), rms, decibels(rms).c_str(), stats.clipped, realtime,
-        audioSeconds, static_cast<int>(rate));
+    const Stats& stats = out.stats();
+    const std::string what =
+        "program " + std::to_string(programIndex) + " \"" + programName + "\"";
+    std::fputs(summaryLine(o.output, what, stats, frames, rate, processSeconds).c_str(), stdout);
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");
@@ -551,15 +284,7 @@ int run(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
-    try {
-        options = parseOptions(argc, argv);
-    } catch (const UsageError& e) {
-        if (e.message.empty()) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "zarnet-render: %s\n%s", e.message.c_str(), kUsage);
-        return kExitUsage;
-    }
-    return options.list ? printProgramList(options) : run(options);
+    return toolMain(
+        "zarnet-render", kUsage, [&] { options = parseOptions(argc, argv); },
+        [&] { return options.list ? printProgramList(options) : run(options); });
 }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -130,13 +131,15 @@ std::unique_ptr<PtModule> PtModule::load(const std::string& path, const PtHostOp
     std::unique_ptr<PtModule> module(new PtModule);
     if (!options.frameworksFolder.empty()) {
         for (const auto& framework : kFrameworks) {
+            const auto& left = options.withoutFrameworks;
+            if (std::find(left.begin(), left.end(), framework[0]) != left.end()) continue;
             const std::string library = options.frameworksFolder + "/" + framework[0];
             void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!handle) return fail("cannot load framework " + library + ": " + dlerror());
             module->frameworks.push_back(handle);
             mac::setBundleIdentifierLibrary(framework[1], library.c_str());
         }
-        auto engineControl = reinterpret_cast<sim::EngineControlProc>(
+        auto engineControl = module->frameworks.empty() ? nullptr : reinterpret_cast<sim::EngineControlProc>(
             dlsym(module->frameworks.front(), sim::kEngineControlSymbol));
         module->engineControl = engineControl ? engineControl() : nullptr;
         if (module->engineControl) module->tokensServed = module->engineControl->tokenCount();

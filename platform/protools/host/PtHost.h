@@ -42,6 +42,9 @@ struct PtHostOptions {
     // Install the host callback and the host reference after loading.
     bool installCallback = true;
     bool setHostReference = true;
+    // File names of frameworks in that folder to leave out, as a host
+    // without them would be.
+    std::vector<std::string> withoutFrameworks;
 };
 
 class PtModule {

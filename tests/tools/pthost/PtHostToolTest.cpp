@@ -1,0 +1,276 @@
+// zarnet-pthost run as a user runs it, on the test module: its real-time
+// process renders on the simulated engine's render thread, settings go out
+// and come back, the module is described, and bad command lines are refused.
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/core/ControlValueMapping.h"
+#include "tools/common/RenderIO.h"
+
+// The shared tool runner's default tool is zarnet-render; every call here
+// names this tool.
+#define RENDER_TOOL_PATH PTHOST_TOOL_PATH
+#include "tests/vst/ToolRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSeconds = 0.25;
+constexpr double kRate = 44100.0;
+
+struct Wav {
+    int channels = 0;
+    int rate = 0;
+    std::vector<std::vector<float>> samples;   // per channel
+};
+
+Wav readWav(const fs::path& path) {
+    SF_INFO info;
+    std::memset(&info, 0, sizeof info);
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    Wav wav;
+    if (!file) return wav;
+    wav.channels = info.channels;
+    wav.rate = info.samplerate;
+    std::vector<float> interleaved(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(file, interleaved.data(), info.frames);
+    sf_close(file);
+    wav.samples.assign(static_cast<size_t>(info.channels), std::vector<float>(static_cast<size_t>(info.frames)));
+    for (size_t i = 0; i < static_cast<size_t>(info.frames); ++i) {
+        for (size_t c = 0; c < wav.samples.size(); ++c) wav.samples[c][i] = interleaved[i * wav.samples.size() + c];
+    }
+    return wav;
+}
+
+// The built-in signal the tool renders, left and right.
+std::vector<std::vector<float>> builtInSignal(double seconds = kSeconds) {
+    zarnet::tools::InputAudio audio;
+    std::string error;
+    EXPECT_TRUE(zarnet::tools::openInput("test", "", "", kRate, seconds, &audio, &error)) << error;
+    std::vector<std::vector<float>> channels(2, std::vector<float>(audio.frames));
+    audio.source->read(channels[0].data(), channels[1].data(), audio.frames);
+    return channels;
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct PtHostTool : ::testing::Test {
+    void SetUp() override {
+        dir = fs::path(TEST_WORK_DIR) / "pthost-tool" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    // The tool on the test module's real-time type, over the built-in signal.
+    ToolRun render(std::vector<std::string> options, const std::string& out = "out.wav", double seconds = kSeconds) {
+        std::vector<std::string> args = {"--plugin", TEST_GROUP_MODULE, "--type", "ZtRT",
+                                         "--seconds", std::to_string(seconds)};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back((dir / out).string());
+        return runTool(args, PTHOST_TOOL_PATH);
+    }
+    fs::path dir;
+};
+
+// The gain the module applies for a parameter value set through the host:
+// level A's value after the host's 32-bit mapping, as a float.
+float hostGain(double value) {
+    return static_cast<float>(LongToDoubleRange(DoubleRangeToLong(value, 0.0, 1.0), 0.0, 1.0));
+}
+
+// Each output is its input times level A, sample for sample, whatever the
+// path the value took (set before rendering, with or without the engine's
+// automation service, or the master bypass, which passes the input), in
+// real time on the engine's thread or offline through the host's driver.
+TEST_F(PtHostTool, RendersTheGainInRealTimeAndOffline) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        float gain;
+        const char* type = "ZtRT";
+        double seconds = kSeconds;
+    };
+    const Case cases[] = {
+        {"level A's default", {}, hostGain(0.5)},
+        {"parameter 0 through the automation service", {"--param", "0=0.25"}, hostGain(0.25)},
+        {"parameter 0 without the automation service", {"--param", "0=0.8", "--no-sds"}, hostGain(0.8)},
+        {"32-frame blocks", {"--no-vqta", "--param", "0=1"}, hostGain(1.0)},
+        {"master bypass", {"--bypass", "--param", "0=0.1"}, 1.0f},
+        {"offline", {"--type", "ZtAS", "--param", "0=0.25"}, hostGain(0.25), "ZtAS"},
+        {"offline, more than one stretch of passes", {"--type", "ZtAS"}, hostGain(0.5), "ZtAS", 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto input = builtInSignal(c.seconds);
+        const ToolRun run = render(c.options, "out.wav", c.seconds);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("out.wav: type '" + std::string(c.type) + "', peak "), std::string::npos)
+            << run.output;
+        const Wav wav = readWav(dir / "out.wav");
+        ASSERT_EQ(wav.channels, 2);
+        EXPECT_EQ(wav.rate, 44100);
+        ASSERT_EQ(wav.samples[0].size(), input[0].size());
+        size_t wrong = 0;
+        for (size_t ch = 0; ch < 2; ++ch) {
+            for (size_t i = 0; i < input[ch].size(); ++i) wrong += wav.samples[ch][i] != c.gain * input[ch][i];
+        }
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
+// A change at 0.1 s takes effect at the first block boundary from there:
+// frame 4416, the 138th block of 32 frames.
+TEST_F(PtHostTool, AutomationChangesTheGainAtTheNextBlockBoundary) {
+    const ToolRun run = render({"--automate", "0=1@0.1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto input = builtInSignal();
+    const Wav wav = readWav(dir / "out.wav");
+    ASSERT_EQ(wav.channels, 2);
+    const size_t boundary = 4416;
+    for (size_t i : {size_t{0}, boundary - 1}) EXPECT_EQ(wav.samples[0][i], hostGain(0.5) * input[0][i]) << i;
+    for (size_t i : {boundary, boundary + 1000}) EXPECT_EQ(wav.samples[1][i], hostGain(1.0) * input[1][i]) << i;
+}
+
+// Saved settings hold every listed chunk as the host gets it; loading them
+// into a new instance and saving again gives the same bytes and the audio
+// of the instance that saved them.
+TEST_F(PtHostTool, SettingsSavedAndLoadedComeBackTheSame) {
+    const std::string first = (dir / "first.settings").string(), second = (dir / "second.settings").string();
+    ToolRun run = render({"--param", "0=0.3", "--param", "3=0.9", "--save-settings", first}, "first.wav");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string saved = fileBytes(first);
+    ASSERT_EQ(saved.size(), 144u);   // the controls chunk alone, header included
+    EXPECT_EQ(saved.substr(20, 4), "kcle");   // its ID, a native-order word
+
+    run = render({"--load-settings", first, "--save-settings", second}, "second.wav");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("settings: chunk 'elck' 0"), std::string::npos) << run.output;
+    EXPECT_EQ(fileBytes(second), saved);
+    EXPECT_EQ(fileBytes(dir / "second.wav"), fileBytes(dir / "first.wav"));
+
+    // A file whose chunk claims more than the file holds is refused whole.
+    std::ofstream(dir / "short.settings", std::ios::binary) << saved.substr(0, 100);
+    run = render({"--load-settings", (dir / "short.settings").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("claims 144 bytes"), std::string::npos) << run.output;
+}
+
+TEST_F(PtHostTool, DescribesTypesControlsAndChunks) {
+    const ToolRun run = runTool({"--plugin", TEST_GROUP_MODULE, "--describe"}, PTHOST_TOOL_PATH);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const char* expected[] = {
+        "routines: 148 implemented, 18 stubs, 10 unmapped, 0 unexpected",
+        "types before enabling: count 1 (answer 0), 3 listed",
+        "type 3: 'ZtRT' product 'ZtPr' manufacturer 'Zrnt' name \"Zarnet Test\" (8: \"ZTest\") 2 in 2 out key 3 "
+        "property21 8192 property32 1",
+        "types after enabling key 3: count 2 (answer 0), 3 listed",
+        "type 2: 'ZtRT'",
+        "instance of 'ZtRT', process 1",
+        "control 1: \"Master Bypass\" steps 2 kind 0 value -2147483648 \"Off\"",
+        "control 8: \"Level G\" steps 1001 kind 8 value 0 \"0.5 dB\"",
+        "chunk 1: 'elck' \"Complete Controls State\" size 144 (answer 0)",
+    };
+    for (const char* line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+// Command lines the tool refuses (2), and hosts or types it cannot render
+// with (1), each with a message that says why.
+TEST_F(PtHostTool, RefusesWhatItCannotDo) {
+    struct Case {
+        std::vector<std::string> options;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--block", "1025"}, 2, "--block wants 1 to 1024 frames"},
+        {{"--type", "Ste"}, 2, "--type wants a four-character type ID"},
+        {{"--midi", "9G 40@0"}, 2, "--midi wants one to three hex bytes"},
+        {{"--midi", "90 40 7F 00@0"}, 2, "--midi wants one to three hex bytes"},
+        {{"--automate", "0=0.5"}, 2, "--automate wants K=V@SECONDS"},
+        {{"--param", "x=0.5"}, 2, "--param wants a parameter number"},
+        {{"--without", "midi"}, 2, "--without wants dae, dsi or dspmgr"},
+        {{"--type", "None"}, 1, "the module has no type 'None'"},
+        {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065"},
+        {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064"},
+        {{"--program", "2"}, 1, "lists no chunk of its effect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun run = render(c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
+
+#include "tools/zarnet-pthost/Settings.h"
+
+namespace {
+
+using zarnet::tools::SettingsChunk;
+
+// A settings chunk whose body is a bank: a 44-byte big-endian header
+// (header size, record count, record size, current program) and records.
+SettingsChunk bankChunk(int32_t headerSize, int32_t records, int32_t recordSize, int32_t bodyRecords) {
+    SettingsChunk chunk;
+    chunk.reset(protools::kChunkHeaderSize + 44 + bodyRecords * recordSize);
+    auto put = [&](size_t offset, int32_t value) {
+        const auto v = static_cast<uint32_t>(value);
+        unsigned char* p = chunk.body() + offset;
+        p[0] = static_cast<unsigned char>(v >> 24);
+        p[1] = static_cast<unsigned char>(v >> 16);
+        p[2] = static_cast<unsigned char>(v >> 8);
+        p[3] = static_cast<unsigned char>(v);
+    };
+    put(8, headerSize);
+    put(12, records);
+    put(16, recordSize);
+    put(20, 7);
+    return chunk;
+}
+
+// --program reads the bank's program count from the instance's own chunk
+// and sets the current program in place; a bank whose records the body
+// does not hold, or with a foreign header, is not taken for one.
+TEST(PtHostSettings, TheBankHeaderGivesTheProgramCountAndTakesTheCurrentProgram) {
+    struct Case {
+        const char* name;
+        SettingsChunk chunk;
+        bool bank;
+        int32_t programs;
+    };
+    const Case cases[] = {
+        {"three records", bankChunk(44, 3, 100, 3), true, 3},
+        {"records past the body", bankChunk(44, 4, 100, 3), false, 0},
+        {"another header size", bankChunk(40, 3, 100, 3), false, 0},
+        {"no records", bankChunk(44, 0, 100, 3), false, 0},
+        {"negative record size", bankChunk(44, 3, -100, 0), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t programs = 0;
+        EXPECT_EQ(zarnet::tools::bankProgramCount(c.chunk, &programs), c.bank);
+        EXPECT_EQ(programs, c.programs);
+    }
+    SettingsChunk chunk = bankChunk(44, 3, 100, 3);
+    const std::string before(reinterpret_cast<const char*>(chunk.bytes()), static_cast<size_t>(chunk.size()));
+    zarnet::tools::setBankProgram(&chunk, 0x01020304);
+    std::string after(reinterpret_cast<const char*>(chunk.bytes()), static_cast<size_t>(chunk.size()));
+    EXPECT_EQ(after.substr(56 + 20, 4), std::string("\x01\x02\x03\x04"));
+    after.replace(56 + 20, 4, before.substr(56 + 20, 4));
+    EXPECT_EQ(after, before);   // nothing else changed
+}
+
+}  // namespace
