@@ -37,7 +37,9 @@ void CopyTextLineToFit(char* destination, const char* list, int32_t width) {
     for (;;) {
         const char* end = std::strchr(line, '\n');
         const size_t length = end ? static_cast<size_t>(end - line) : std::strlen(line);
-        if (length <= limit || !end) {
+        // A newline at the very end closes the last variant; it starts no empty one.
+        const bool last = !end || end[1] == '\0';
+        if (length <= limit || last) {
             const size_t copied = length < limit ? length : limit;
             std::memcpy(destination, line, copied);
             destination[copied] = '\0';

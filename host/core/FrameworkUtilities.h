@@ -19,7 +19,7 @@ uint8_t IsOptionKeyDown();
 // `list` holds name variants, longest first, one per line. Writes into
 // `destination` (width + 1 bytes) the first variant no longer than `width`,
 // or the start of the last one when none fits, cut to `width` characters and
-// NUL-terminated. A null list gives ""; a negative width counts as 0.
+// NUL-terminated. A newline that ends the list adds no empty variant. A null list gives ""; a negative width counts as 0.
 void CopyTextLineToFit(char* destination, const char* list, int32_t width);
 
 // Opened around host dispatch, the group's deletion and process teardown.

@@ -47,6 +47,9 @@ public:
     float** lastOutputs = nullptr;
     // Runs inside the effect's effClose, as an effect's own clean-up would.
     std::function<void()> onClose;
+    // When set, answers every dispatcher request in place of `answer` (after
+    // it was recorded); it may write through the request's ptr.
+    std::function<VstIntPtr(const RecordedRequest&)> reply;
 
     int count(VstInt32 opcode) const {
         int n = 0;
@@ -70,7 +73,7 @@ private:
         self->requests.push_back({opcode, index, value, ptr, opt});
         if (opcode == effEditGetRect && ptr) *static_cast<ERect**>(ptr) = self->rectToReport;
         if (opcode == effClose && self->onClose) self->onClose();
-        return self->answer;
+        return self->reply ? self->reply(self->requests.back()) : self->answer;
     }
     static void setParameterEntry(AEffect* e, VstInt32 index, float value) {
         of(e)->parameterWrites.emplace_back(index, value);

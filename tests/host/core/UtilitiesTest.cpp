@@ -76,6 +76,12 @@ TEST(FrameworkUtilities, CopyTextLineToFitPicksTheFirstLineThatFits) {
     EXPECT_STREQ(out, "");
     CopyTextLineToFit(out, "Single", 3);
     EXPECT_STREQ(out, "Sin");
+    // A newline that ends the list closes the last variant: when none fits,
+    // that one is cut, not an empty one after it.
+    CopyTextLineToFit(out, "Abcdefgh\nAbcdef\n", 5);
+    EXPECT_STREQ(out, "Abcde");
+    CopyTextLineToFit(out, "Abcdefgh\nAbc\n", 5);
+    EXPECT_STREQ(out, "Abc");
     CopyTextLineToFit(nullptr, list, 5);   // no destination: nothing happens
 }
 

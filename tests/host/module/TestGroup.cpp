@@ -11,7 +11,8 @@
 // whose automation names are testGroupNameID(process, index), so the host's
 // automation can find and set them.
 // The AudioSuite processes render the same gain offline, from what their
-// connection records hold, through the host's selector 105.
+// connection records hold, through the host's selector 105. The group is
+// MIDI-capable: it hands out node IDs and runs without the dispatch lock.
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -21,7 +22,7 @@
 #include "host/core/PlugInEntry.h"
 #include "host/core/ProcessGroup.h"
 #include "host/core/ProcessType.h"
-#include "host/effect/EffectGroup.h"
+#include "host/effect/EffectGroupMIDI.h"
 #include "host/effect/EffectProcess.h"
 #include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectProcessRTAS.h"
@@ -124,7 +125,7 @@ public:
     TestRealTimeType() : CEffectTypeRTAS(kTestGroupRealTimeTypeID, kTestGroupProductID, kCategory) {}
 };
 
-class TestGroup : public CEffectGroup {
+class TestGroup : public CEffectGroupMIDI {
 public:
     TestGroup() {
         SetManufacturer("Zarnet\nZrnt", kTestGroupManufacturerID);

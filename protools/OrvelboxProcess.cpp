@@ -1,0 +1,477 @@
+#include "protools/OrvelboxProcess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/core/ControlValueMapping.h"
+#include "host/core/DAEError.h"
+#include "host/core/FrameworkUtilities.h"
+#include "host/core/ProcessGroup.h"
+#include "host/effect/EffectType.h"
+#include "host/process/PluginControls.h"
+#include "platform/mac/MacToolbox.h"
+
+namespace {
+
+constexpr int32_t kBypassControl = 1;
+constexpr int32_t kFirstParameterControl = 2;
+constexpr double kParameterStep = 0.0001;
+// The two views the effect process offers: one for two outputs, one otherwise.
+constexpr int16_t kStereoViewID = 2;
+constexpr int16_t kMonoViewID = 128;
+// The effect's own (private) requests, sent negated.
+constexpr int32_t kPrivateRedraw = 1;
+constexpr int32_t kPrivateMouse = 2;
+constexpr int32_t kPrivateGetClipLight = 5;
+constexpr int32_t kPrivateResetClipLight = 6;
+constexpr int32_t kPrivateValueText = 11;
+constexpr int32_t kPrivateParamLabel = 12;
+constexpr int32_t kPrivateLastSlider = 13;
+// The key the editor sees before it is closed with the window: keypad 2.
+constexpr int32_t kClosingKeyCharacter = 50;
+constexpr VstIntPtr kClosingVirtualKey = 26;
+// Key events of the host's window.
+constexpr uint16_t kKeyDown = 3;
+constexpr uint16_t kKeyUp = 4;
+// The MIDI node is opened listening to everything the host routes to it.
+constexpr int32_t kMIDINodeFlags = 1;
+constexpr uint8_t kMIDINodeChannel = 0;
+// The widest type name a MIDI node takes.
+constexpr int32_t kMIDINodeNameWidth = 63;
+// Value texts are joined in a buffer of this size (text, label, zero byte).
+constexpr size_t kJoinedCapacity = 64;
+constexpr size_t kLabelCapacity = 32;
+
+// Copies the C string `source` (null counts as empty) into `out` of
+// `capacity` bytes, cut to capacity - 1 characters and terminated.
+void copyBounded(char* out, size_t capacity, const char* source) {
+    const size_t length = source ? strnlen(source, capacity - 1) : 0;
+    if (length) std::memcpy(out, source, length);
+    out[length] = 0;
+}
+
+}  // namespace
+
+// ---- construction -------------------------------------------------------------------------
+
+template <class Base>
+COrvelboxProcess<Base>::COrvelboxProcess(const ProductProcessKind& kind, VstEffectFactory makeEffect) {
+    SetCustomViewDisabled(1);
+    effectRate.store(this->sampleRate, std::memory_order_relaxed);
+    vstInterface = std::make_unique<VstInterface>(makeEffect);
+    vstCallBack = std::make_unique<VstCallBack>(this);
+    if (vstInterface->CreateEffect(vstCallBack.get()) != 0) {
+        char text[256];
+        std::snprintf(text, sizeof text, kind.loadFailureFormat, kProductName);
+        try {
+            DisplayAlert(text);
+        } catch (const CDAEError&) {
+            // Without the alert the instance still passes audio through.
+        }
+        return;
+    }
+    effectLoaded = 1;
+    chunkLength = 0;
+    effectChunkID = static_cast<uint32_t>(vstInterface->GetUniqueID());
+    this->AddChunk(effectChunkID, (std::string(kProductName) + " Controls Data").c_str(),
+                   CEffectChunkTable::kPlaceholderSize);
+
+    this->AddControl(new CPluginControl_OnOff(static_cast<int32_t>(kProductBypassControlID),
+                                              "Master Bypass\nMastrByp", 0, true));
+    this->SetMasterBypassControl(kBypassControl);
+    const int32_t parameters = vstInterface->GetNumParams();
+    for (int32_t i = 0; i < parameters; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Parameter%d", static_cast<int>(i + 1));
+        const double current = std::clamp(static_cast<double>(vstInterface->GetParameter(i)), 0.0, 1.0);
+        this->AddControl(new CPluginControl_LinearLevel(i + kind.parameterIDOffset, name, 0.0, 1.0, kParameterStep,
+                                                        current, true, &gUnitPrefixes[5],
+                                                        &gUnitPrefixes[kUnitPrefixCount - 1]));
+    }
+    for (int32_t i = 1; i <= this->controls.Count(); ++i) {
+        CPluginControl* control = this->GetControl(i);
+        control->SetValue(control->GetDefaultValue());
+    }
+}
+
+template <class Base>
+COrvelboxProcess<Base>::~COrvelboxProcess() {
+    // The effect goes first (closing it deletes it and its editor), then the
+    // callback it called, then the MIDI node.
+    vstInterface.reset();
+    vstCallBack.reset();
+    midiNode.reset();
+}
+
+template <class Base>
+VstIntPtr COrvelboxProcess<Base>::Send(int32_t privateRequest, int32_t opcode, int32_t index, VstIntPtr value,
+                                       void* ptr, float opt) {
+    if (!effectLoaded) return -1;
+    return vstInterface->Dispatch(privateRequest, opcode, index, value, ptr, opt);
+}
+
+// ---- set-up ---------------------------------------------------------------------------------
+
+template <class Base>
+void COrvelboxProcess<Base>::SetUpProcess() {
+    Base::SetUpProcess();
+    // The rate goes first, so the one resume adapts the first program to it.
+    effectRate.store(this->sampleRate, std::memory_order_relaxed);
+    Send(0, effSetSampleRate, 0, 0, nullptr, static_cast<float>(this->sampleRate));
+    Send(0, effOpen);
+    Send(0, effMainsChanged, 0, 1);
+    this->SetDialogViewID(this->GetNumOutputChannels() == 2 ? kStereoViewID : kMonoViewID);
+
+    if (this->OpenMIDINode() != kDAENoErr) return;
+    std::string name;
+    if (auto* effectType = dynamic_cast<CEffectType*>(this->type)) {
+        char fitted[256] = {};
+        effectType->GetTypeName(kMIDINodeNameWidth, fitted);
+        name.assign(fitted + 1, static_cast<unsigned char>(fitted[0]));
+    }
+    midiNode = std::make_unique<CEffectMIDIRTASBufferedNode>(&this->MIDIBlock(), kMIDIChannelNode, name, 0);
+    midiNode->Open(kMIDINodeFlags, kMIDINodeChannel);
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::SetSampleRate(int32_t rate) {
+    Send(0, effSetSampleRate, 0, 0, nullptr, static_cast<float>(rate));
+    const int32_t r = Base::SetSampleRate(rate);
+    effectRate.store(rate, std::memory_order_relaxed);
+    return r;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetDelaySamplesLong(int32_t* samples) {
+    if (samples) *samples = 0;
+    return kDAENoErr;
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::SetControlValue(int32_t index, int32_t value) {
+    return ControlExists(index) ? Base::SetControlValue(index, value) : kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetControlValue(int32_t index, int32_t* value) {
+    return ControlExists(index) ? Base::GetControlValue(index, value) : kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetControlDefaultValue(int32_t index, int32_t* value) {
+    return ControlExists(index) ? Base::GetControlDefaultValue(index, value) : kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::TouchControl(int32_t index) {
+    return ControlExists(index) ? this->BeginControlTouch(index) : kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::ReleaseControl(int32_t index) {
+    return ControlExists(index) ? this->EndControlTouch(index) : kDAENoErr;
+}
+
+template <class Base>
+void COrvelboxProcess<Base>::UpdateControlValue(int32_t index) {
+    Base::UpdateControlValue(index);
+    if (!ControlExists(index)) return;
+    CPluginControl* control = this->GetControl(index);
+    double value = 0.0;
+    if (CPluginControl_Continuous* continuous = AsContinuous(control)) {
+        value = continuous->GetContinuousValue();
+    } else if (CPluginControl_Discrete* discrete = AsDiscrete(control)) {
+        value = discrete->GetDiscreteValue();
+    }
+    if (index == kBypassControl) {
+        bypassed.store(value > 0.0, std::memory_order_relaxed);
+        Send(0, effSetBypass, 0, value > 0.0 ? 1 : 0);
+        return;
+    }
+    if (!effectLoaded) return;
+    const int32_t parameter = index - kFirstParameterControl;
+    // The host value the parameter already stands for: setting it again
+    // would move the parameter through the lossy round trip.
+    if (DoubleRangeToLong(vstInterface->GetParameter(parameter), 0.0, 1.0) == control->GetValue()) return;
+    vstInterface->SetParameter(parameter, static_cast<float>(value));
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::ControlValueForParameter(double value) {
+    return DoubleRangeToLong(std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0), 0.0, 1.0);
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetValueString(int32_t index, int32_t value, char* text, int32_t maxLength) {
+    if (index <= kBypassControl || !ControlExists(index) || !text || maxLength <= 0) return kDAENoErr;
+    // The bottom host value would give a hair below 0 ("-0.00").
+    const double normalised = std::clamp(static_cast<double>(value) / 4294967295.0 + 0.5, 0.0, 1.0);
+    char joined[kJoinedCapacity] = {};
+    if (effectLoaded) {
+        const char* valueText = nullptr;
+        Send(1, kPrivateValueText, index - kFirstParameterControl, 0, &valueText, static_cast<float>(normalised));
+        copyBounded(joined, sizeof joined, valueText);
+        const char* labelText = nullptr;
+        Send(1, kPrivateParamLabel, index - kFirstParameterControl, 0, &labelText);
+        char label[kLabelCapacity];
+        copyBounded(label, sizeof label, labelText);
+        const size_t used = std::strlen(joined);
+        copyBounded(joined + used, sizeof joined - used, label);
+    }
+    const size_t length = std::strlen(joined);
+    const auto room = static_cast<size_t>(maxLength);
+    if (length < room) {
+        std::memcpy(text, joined, length);
+        std::memset(text + length, 0, room - length);
+    } else {
+        std::memcpy(text, joined, room - 1);
+        text[room - 1] = 0;
+    }
+    return kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetControlIndexFromPoint(Point where, int32_t* index) {
+    const VstIntPtr slider = Send(1, kPrivateLastSlider, where.h, 0, nullptr, static_cast<float>(where.v));
+    if (slider != -1 && index) *index = static_cast<int32_t>(slider) + kFirstParameterControl;
+    return kDAENoErr;
+}
+
+// ---- chunks -------------------------------------------------------------------------------
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::AskChunkLength(void** data) {
+    *data = nullptr;
+    const VstIntPtr length = Send(0, effGetChunk, 0, 0, data);
+    if (length <= 0 || length > INT32_MAX - protools::kChunkHeaderSize || !*data) return 0;
+    return static_cast<int32_t>(length);
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::LearnChunkLength() {
+    if (chunkLength == 0) {
+        void* data = nullptr;
+        chunkLength = AskChunkLength(&data);
+    }
+    return chunkLength;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetChunkSize(uint32_t chunkID, int32_t* size) {
+    if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::GetChunkSize(chunkID, size);
+    if (!size) return kDAENilValue;
+    *size = LearnChunkLength() + protools::kChunkHeaderSize;
+    return kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetChunk(uint32_t chunkID, SFicPlugInChunk* chunk) {
+    if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::GetChunk(chunkID, chunk);
+    if (!chunk) return kDAENilValue;
+    void* data = nullptr;
+    const int32_t length = AskChunkLength(&data);
+    // The host's buffer was sized for the length it was told.
+    if (length == 0 || (chunkLength != 0 && length > chunkLength)) return kEffectChunkUnwritable;
+    chunkLength = length;
+    chunk->size = length + protools::kChunkHeaderSize;
+    std::memcpy(reinterpret_cast<unsigned char*>(chunk) + protools::kChunkHeaderSize, data,
+                static_cast<size_t>(length));
+    return kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::SetChunk(uint32_t chunkID, SFicPlugInChunk* chunk) {
+    if (!IsEffectChunk(chunkID)) return CEffectProcessMIDI<Base>::SetChunk(chunkID, chunk);
+    if (!chunk) return kDAENilValue;
+    LearnChunkLength();
+    // The effect reads its own bank length from the body: a shorter body
+    // would be read past its end.
+    const int64_t body = static_cast<int64_t>(chunk->size) - protools::kChunkHeaderSize;
+    if (chunkLength == 0 || body < chunkLength) return kEffectChunkRefused;
+    const VstIntPtr accepted = Send(0, effSetChunk, 0, chunkLength,
+                                    reinterpret_cast<unsigned char*>(chunk) + protools::kChunkHeaderSize);
+    return accepted == 0 ? kEffectChunkRefused : kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::FillMIDIChunk() {
+    ChunkDataParser& parser = this->MIDIConnection().MIDIParser();
+    parser.Clear();
+    parser.AddLong(kMIDINodeIDKey, this->MIDIConnection().NodeID());
+    return parser.GetChunkSize();
+}
+
+// ---- the host's plug-in window ----------------------------------------------------------
+
+template <class Base>
+void COrvelboxProcess<Base>::SetViewPort(mac::OpaqueGrafPtr* port) {
+    Base::SetViewPort(port);
+    if (!effectLoaded) return;
+    if (port) {
+        vstInterface->OpenEditor(port);
+        return;
+    }
+    Send(0, effEditKeyDown, kClosingKeyCharacter, kClosingVirtualKey);
+    vstInterface->CloseEditor();
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::GetViewRect(Rect* area) {
+    const ERect* rect = vstInterface->GetEditorRect();
+    if (area && rect) {
+        area->top = rect->top;
+        area->left = rect->left;
+        area->bottom = rect->bottom;
+        area->right = rect->right;
+    }
+    return kDAENoErr;
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::UpdateView(Rect* area) {
+    Send(1, kPrivateRedraw, 0, 0, area);
+    this->DoIdleEvent(nullptr);
+    return Base::UpdateView(area);
+}
+
+template <class Base>
+int32_t COrvelboxProcess<Base>::ClickInView(EventRecord* event) {
+    if (event) Send(1, kPrivateMouse, event->where.h, event->where.v);
+    return Base::ClickInView(event);
+}
+
+template <class Base>
+bool COrvelboxProcess<Base>::HandleKeyEvent(EventRecord* event) {
+    if (!event) return false;
+    int32_t virtualKey = 0;
+    VstInterface::TranslateKeyCode(event->message, &virtualKey);
+    int32_t opcode = 0;
+    if (event->what == kKeyDown) {
+        opcode = effEditKeyDown;
+    } else if (event->what == kKeyUp) {
+        opcode = effEditKeyUp;
+    } else {
+        return false;
+    }
+    const auto character = static_cast<int32_t>(event->message & 0xFFu);
+    return Send(0, opcode, character, virtualKey, nullptr, static_cast<float>(event->modifiers)) == 1;
+}
+
+template <class Base>
+void COrvelboxProcess<Base>::DoIdle() {
+    Base::DoIdle();
+    const uint32_t now = mac::TickCount();
+    if (now == lastIdleTick) return;
+    lastIdleTick = now;
+    Send(0, effEditIdle);
+}
+
+template <class Base>
+bool COrvelboxProcess<Base>::GetTempo(int32_t* tempo) {
+    int32_t whole = 0;
+    if (protools::DirectMIDIClient* service = this->MIDIBlock().service) {
+        double beatsPerMinute = 0.0;
+        service->GetTempo(&beatsPerMinute);
+        // The engine's number is not trusted: NaN and out-of-range values saturate.
+        if (beatsPerMinute >= 1.0) whole = beatsPerMinute >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(beatsPerMinute);
+    }
+    if (tempo) *tempo = whole;
+    return whole > 0;
+}
+
+template class COrvelboxProcess<CEffectProcessRTAS>;
+template class COrvelboxProcess<CEffectProcessAS>;
+
+// ---- the real-time process ---------------------------------------------------------------
+
+const ProductProcessKind COrvelboxProcessRTAS::kKind = {"Unable to load %s \n you should reinstall your product",
+                                                         kFirstParameterControl};
+
+CEffectProcess* COrvelboxProcessRTAS::Create(CEffectType*) { return new COrvelboxProcessRTAS; }
+
+COrvelboxProcessRTAS::COrvelboxProcessRTAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
+
+void COrvelboxProcessRTAS::RenderAudio(float** inputs, float** outputs, int32_t frames) {
+    // Until the effect renders here, the process passes its input through:
+    // the same channel when the counts agree, else input 1 on every output.
+    if (!inputs || !outputs || frames <= 0) return;
+    const int32_t in = GetNumInputChannels();
+    const int32_t out = GetNumOutputChannels();
+    const int32_t total = out + GetExtraOutputCount();
+    for (int32_t c = 0; c < total; ++c) {
+        const float* source = inputs[in == out && c < in ? c : 0];
+        float* destination = outputs[c];
+        if (!source || !destination || source == destination) continue;
+        std::memmove(destination, source, static_cast<size_t>(frames) * sizeof(float));
+    }
+}
+
+int32_t COrvelboxProcessRTAS::GetClipIndicator(uint8_t* clipped) {
+    const bool lit = Send(1, kPrivateGetClipLight) == 1;
+    if (clipped) *clipped = lit ? 1 : 0;
+    return kDAENoErr;
+}
+
+int32_t COrvelboxProcessRTAS::GetControlIndexFromPoint(Point where, int32_t* index) {
+    if (!EffectLoaded()) {
+        if (index) *index = kBypassControl;
+        return kDAENoErr;
+    }
+    Send(1, kPrivateMouse, where.h, where.v);
+    return COrvelboxProcess::GetControlIndexFromPoint(where, index);
+}
+
+void COrvelboxProcessRTAS::ClearClipLight() { Send(1, kPrivateResetClipLight); }
+
+// ---- the offline process -------------------------------------------------------------------
+
+const ProductProcessKind COrvelboxProcessAS::kKind = {"Unable to load %s \n you should reinstall this product", 0};
+
+CEffectProcess* COrvelboxProcessAS::Create(CEffectType*) { return new COrvelboxProcessAS; }
+
+COrvelboxProcessAS::COrvelboxProcessAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
+
+int32_t COrvelboxProcessAS::RenderAudio(bool) {
+    struct Channel {
+        const float* source = nullptr;
+        int32_t step = 0;
+        float* destination = nullptr;
+        int32_t count = 0;
+    };
+    static const float kSilence = 0.0f;
+    const int32_t channels = std::clamp(GetNumOutputChannels(), 0, kMaxChannels);
+    Channel channel[kMaxChannels];
+    int32_t firstCount = 0;
+    for (int32_t c = 0; c < channels; ++c) {
+        protools::HostConnection* out = GetOutputConnection(static_cast<uint32_t>(c));
+        if (!out) continue;
+        Channel& k = channel[c];
+        if (protools::HostConnection* in = GetInputConnection(static_cast<uint32_t>(c))) {
+            k.source = in->buffer;
+            k.step = 1;
+            k.count = std::max(in->frames, 0);
+            in->frames = 0;
+        } else {
+            // Silence, as long as channel 1 (whose input is consumed by now).
+            k.source = &kSilence;
+            k.step = 0;
+            k.count = c == 0 ? 0 : firstCount;
+        }
+        if (c == 0) firstCount = k.count;
+        k.destination = out->buffer;
+        out->frames = k.count;
+    }
+    const int32_t frames = GetOutputConnection(0) ? firstCount : 0;
+    for (int32_t c = 0; c < channels; ++c) {
+        const Channel& k = channel[c];
+        if (!k.destination || !k.source) continue;
+        const int32_t n = std::min(frames, k.count);
+        for (int32_t i = 0; i < n; ++i) k.destination[i] = k.source[static_cast<size_t>(i) * static_cast<size_t>(k.step)];
+    }
+    return frames;
+}
