@@ -188,13 +188,8 @@ Options parseOptions(int argc, char** argv) {
             const auto [key, v] = parseParamOption(name, value());
             o.params.emplace_back(parseParameterIndex(name, key), v);
         } else if (name == "--automate") {
-            const std::string v = value();
-            const auto at = v.rfind('@');
-            double seconds = 0.0;
-            if (at == std::string::npos || !parseDouble(v.substr(at + 1), seconds) || seconds < 0.0)
-                throw UsageError{"--automate wants K=V@SECONDS, got \"" + v + "\""};
-            const auto [key, x] = parseParamOption(name, v.substr(0, at));
-            o.automations.push_back({parseParameterIndex(name, key), x, seconds});
+            const ParamChange change = parseAutomateOption(name, value());
+            o.automations.push_back({parseParameterIndex(name, change.key), change.value, change.seconds});
         } else if (name == "--bypass") {
             flag(o.bypass);
         } else if (name == "--midi") {
