@@ -700,6 +700,11 @@ void describeInstance(Session& s) {
         name[sizeof name - 1] = text[sizeof text - 1] = 0;
         std::printf("control %d: \"%s\" steps %d kind %d value %d \"%s\"\n", index, name, steps, kind, value, text);
     }
+    // The meters, and what the first one reads (whether there is one or not).
+    int32_t meters = 0, reading = -1;
+    s.module->call<calls::GetNumMeters>(type, id, &meters);
+    const int32_t meterAnswer = s.module->call<calls::GetMeterValue>(type, id, 1, &reading);
+    std::printf("meters: %d; meter 1 reads %d (answer %d)\n", meters, reading, meterAnswer);
     int32_t chunks = 0;
     s.module->call<calls::GetNumChunks>(type, id, &chunks);
     std::printf("chunks: %d\n", chunks);
