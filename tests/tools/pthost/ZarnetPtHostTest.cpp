@@ -294,4 +294,106 @@ TEST_F(ZarnetPtHost, NeedsTheHostsFrameworksButNotItsServices) {
     }
 }
 
+// ---- audio ------------------------------------------------------------------------------------
+
+// The product renders what the VST face renders, bit for bit, when both get
+// the same program, parameter floats (values of 0.002 and up, or 0, pass the
+// host's 32-bit mapping unchanged), tempo and blocks: real-time blocks of
+// the host's length, offline passes in blocks of 128, 32-frame blocks when
+// the host length is not taken; a change during the render falls on the
+// same block boundary in both.
+TEST_F(ZarnetPtHost, RendersTheVstFacesSamplesAt44100) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> pt, vst;
+    };
+    const Case cases[] = {
+        {"program 0 in blocks of 512", {"--program", "0"}, {"--program", "0"}},
+        {"program 5 in blocks of 1024", {"--program", "5", "--block", "1024"}, {"--program", "5", "--block", "1024"}},
+        {"program 25 in blocks of 100", {"--program", "25", "--block", "100"}, {"--program", "25", "--block", "100"}},
+        {"program 29 offline", {"--type", "AsSt", "--program", "29"}, {"--program", "29", "--block", "128"}},
+        {"program 29 in 32-frame blocks", {"--no-vqta", "--program", "29"}, {"--program", "29", "--block", "32"}},
+        {"a delay with parameters", {"--program", "33", "--param", "0=0.25", "--param", "3=0.002", "--param", "6=0"},
+         {"--program", "33", "--param", "0=0.25", "--param", "3=0.002", "--param", "6=0"}},
+        {"granular at tempo 90", {"--program", "150", "--tempo", "90", "--block", "64"},
+         {"--program", "150", "--tempo", "90", "--block", "64"}},
+        {"pitch shift, offline with a parameter", {"--type", "AsSt", "--program", "220", "--param", "1=0.75"},
+         {"--program", "220", "--param", "1=0.75", "--block", "128"}},
+        {"pitch track", {"--program", "250"}, {"--program", "250"}},
+        {"tremolo automated", {"--program", "295", "--block", "256", "--automate", "1=0.7@0.1", "--automate", "0=0.1@0.3"},
+         {"--program", "295", "--block", "256", "--automate", "1=0.7@0.1", "--automate", "0=0.1@0.3"}},
+        {"the last program", {"--program", "353", "--block", "333"}, {"--program", "353", "--block", "333"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolRun run = pthost(c.pt);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+        run = render(c.vst);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const Wav pt = readWav(dir / "pt.wav"), vst = readWav(dir / "vst.wav");
+        ASSERT_EQ(pt.channels, 2);
+        const Difference d = compare(pt, vst);
+        EXPECT_EQ(d.samples, 0u) << d;
+    }
+}
+
+// A program change by MIDI at frame 0 sounds as the program chosen before
+// rendering, which differs from the first program; note-ons and note-offs
+// change nothing.
+TEST_F(ZarnetPtHost, RendersAProgramChangeByMIDIAsTheProgramAndIgnoresNotes) {
+    struct Run {
+        const char* out;
+        std::vector<std::string> options;
+    };
+    for (const Run& r : {Run{"program5.wav", {"--program", "5"}}, Run{"change5.wav", {"--midi", "C0 05@0"}},
+                         Run{"program0.wav", {}},
+                         Run{"notes.wav", {"--midi", "90 40 7F@100", "--midi", "80 40 00@5000", "--midi", "90 3C 60@9000"}}}) {
+        const ToolRun run = pthost(r.options, r.out);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    }
+    const Wav program5 = readWav(dir / "program5.wav"), program0 = readWav(dir / "program0.wav");
+    Difference d = compare(readWav(dir / "change5.wav"), program5);
+    EXPECT_EQ(d.samples, 0u) << d;
+    d = compare(readWav(dir / "notes.wav"), program0);
+    EXPECT_EQ(d.samples, 0u) << d;
+    EXPECT_GT(compare(program5, program0).samples, program5.samples[0].size()) << "program 5 sounds as program 0";
+}
+
+// At another rate than the records' the order of the calls matters: the
+// product tells the effect the rate, resumes it, then restores its bank with
+// the program chosen, and a VST host making those calls in that order gets
+// the same samples.
+TEST_F(ZarnetPtHost, RendersAt48000AsTheVstFaceCalledInTheSameOrder) {
+    constexpr double kRate = 48000.0;
+    const auto input = builtInSignal(kSeconds, kRate);
+    const size_t frames = input[0].size();
+    for (const int program : {0, 29, 33, 250}) {
+        SCOPED_TRACE(program);
+        const ToolRun run = pthost({"--rate", "48000", "--program", std::to_string(program)});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const Wav pt = readWav(dir / "pt.wav");
+        EXPECT_EQ(pt.rate, 48000);
+
+        VstHostConfig config;
+        config.recordCalls = false;
+        std::string error;
+        std::unique_ptr<VstPlugin> vst = VstPlugin::load(ZARNET_BUNDLE_PATH, config, &error);
+        ASSERT_NE(vst, nullptr) << error;
+        vst->setSampleRate(static_cast<float>(kRate));
+        vst->resume();
+        ASSERT_TRUE(vst->setProgram(program));
+        Wav expected;
+        expected.channels = 2;
+        expected.rate = 48000;
+        expected.samples.assign(2, std::vector<float>(frames));
+        const float* in[] = {input[0].data(), input[1].data()};
+        float* out[] = {expected.samples[0].data(), expected.samples[1].data()};
+        vst->render(in, out, frames);   // blocks of 512, as the product's
+        const Difference d = compare(pt, expected);
+        EXPECT_EQ(d.samples, 0u) << d;
+    }
+}
+
 }  // namespace
