@@ -76,6 +76,30 @@ std::ostream& operator<<(std::ostream& out, const Difference& d) {
     return out << d.samples << " samples differ, the first at frame " << d.firstFrame;
 }
 
+// The VST face driven as the product drives its effect: the rate, resume,
+// then the program; the built-in signal of kSeconds into *out in blocks of
+// 512, as zarnet-pthost renders by default. Null when the module does not load.
+std::unique_ptr<VstPlugin> renderAsTheProduct(double rate, int program, Wav* out) {
+    VstHostConfig config;
+    config.recordCalls = false;
+    std::string error;
+    std::unique_ptr<VstPlugin> vst = VstPlugin::load(ZARNET_BUNDLE_PATH, config, &error);
+    EXPECT_NE(vst, nullptr) << error;
+    if (!vst) return nullptr;
+    vst->setSampleRate(static_cast<float>(rate));
+    vst->resume();
+    EXPECT_TRUE(vst->setProgram(program));
+    const auto input = builtInSignal(kSeconds, rate);
+    const size_t frames = input[0].size();
+    out->channels = 2;
+    out->rate = static_cast<int>(rate);
+    out->samples.assign(2, std::vector<float>(frames));
+    const float* in[] = {input[0].data(), input[1].data()};
+    float* outs[] = {out->samples[0].data(), out->samples[1].data()};
+    vst->render(in, outs, frames);
+    return vst;
+}
+
 class ZarnetPtHost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,21 +183,16 @@ TEST_F(ZarnetPtHost, SettingsHoldControlsMIDINodeAndTheBankInListOrder) {
               std::string(reinterpret_cast<const char*>(midiBody), sizeof midiBody));
 
     // The bank: 44-byte header, 354 records of 2500 bytes, program 5 current;
-    // byte for byte the bank the VST face hands out with program 5 chosen at
-    // this rate, but for the random byte.
+    // byte for byte the bank the VST face hands out after the same calls and
+    // the same render (the record keeps its phases), but for the random byte.
     std::string bank = saved.substr(kZrnpAt + 56);
     EXPECT_EQ(bigEndianAt(bank, 8), 44u);
     EXPECT_EQ(bigEndianAt(bank, 12), 354u);
     EXPECT_EQ(bigEndianAt(bank, 16), 2500u);
     EXPECT_EQ(bigEndianAt(bank, 20), 5u);
-    VstHostConfig config;
-    config.recordCalls = false;
-    std::string error;
-    std::unique_ptr<VstPlugin> vst = VstPlugin::load(ZARNET_BUNDLE_PATH, config, &error);
-    ASSERT_NE(vst, nullptr) << error;
-    vst->setSampleRate(44100.0f);
-    vst->resume();
-    ASSERT_TRUE(vst->setProgram(5));
+    Wav audio;
+    const std::unique_ptr<VstPlugin> vst = renderAsTheProduct(44100.0, 5, &audio);
+    ASSERT_NE(vst, nullptr);
     const std::vector<unsigned char> vstChunk = vst->chunk(false);
     std::string vstBank(vstChunk.begin(), vstChunk.end());
     ASSERT_EQ(vstBank.size(), bank.size());
@@ -338,6 +357,23 @@ TEST_F(ZarnetPtHost, RendersTheVstFacesSamplesAt44100) {
     }
 }
 
+// The one-channel types, which the VST face has no match for, agree with
+// each other in blocks of 128: the effect gets one channel in both.
+TEST_F(ZarnetPtHost, RendersTheOneChannelTypesAlike) {
+    for (const auto& [type, out] : {std::pair{"Mono", "mono.wav"}, std::pair{"AsMo", "asmo.wav"}}) {
+        const ToolRun run = pthost({"--type", type, "--program", "29", "--block", "128"}, out);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    const Wav mono = readWav(dir / "mono.wav");
+    ASSERT_EQ(mono.channels, 1);
+    const Difference d = compare(readWav(dir / "asmo.wav"), mono);
+    EXPECT_EQ(d.samples, 0u) << d;
+    Wav input;
+    input.channels = 1;
+    input.samples = {builtInSignal(kSeconds, 44100.0)[0]};
+    EXPECT_GT(compare(mono, input).samples, mono.samples[0].size() / 2) << "the input passed through";
+}
+
 // A program change by MIDI at frame 0 sounds as the program chosen before
 // rendering, which differs from the first program; note-ons and note-offs
 // change nothing.
@@ -366,9 +402,6 @@ TEST_F(ZarnetPtHost, RendersAProgramChangeByMIDIAsTheProgramAndIgnoresNotes) {
 // the program chosen, and a VST host making those calls in that order gets
 // the same samples.
 TEST_F(ZarnetPtHost, RendersAt48000AsTheVstFaceCalledInTheSameOrder) {
-    constexpr double kRate = 48000.0;
-    const auto input = builtInSignal(kSeconds, kRate);
-    const size_t frames = input[0].size();
     for (const int program : {0, 29, 33, 250}) {
         SCOPED_TRACE(program);
         const ToolRun run = pthost({"--rate", "48000", "--program", std::to_string(program)});
@@ -376,21 +409,8 @@ TEST_F(ZarnetPtHost, RendersAt48000AsTheVstFaceCalledInTheSameOrder) {
         const Wav pt = readWav(dir / "pt.wav");
         EXPECT_EQ(pt.rate, 48000);
 
-        VstHostConfig config;
-        config.recordCalls = false;
-        std::string error;
-        std::unique_ptr<VstPlugin> vst = VstPlugin::load(ZARNET_BUNDLE_PATH, config, &error);
-        ASSERT_NE(vst, nullptr) << error;
-        vst->setSampleRate(static_cast<float>(kRate));
-        vst->resume();
-        ASSERT_TRUE(vst->setProgram(program));
         Wav expected;
-        expected.channels = 2;
-        expected.rate = 48000;
-        expected.samples.assign(2, std::vector<float>(frames));
-        const float* in[] = {input[0].data(), input[1].data()};
-        float* out[] = {expected.samples[0].data(), expected.samples[1].data()};
-        vst->render(in, out, frames);   // blocks of 512, as the product's
+        ASSERT_NE(renderAsTheProduct(48000.0, program, &expected), nullptr);
         const Difference d = compare(pt, expected);
         EXPECT_EQ(d.samples, 0u) << d;
     }
