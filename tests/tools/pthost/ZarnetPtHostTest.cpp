@@ -401,9 +401,9 @@ TEST_F(ZarnetPtHost, RendersAProgramChangeByMIDIAsTheProgramAndIgnoresNotes) {
 // product tells the effect the rate, resumes it, then restores its bank with
 // the program chosen, and a VST host making those calls in that order gets
 // the same samples. (zarnet-render chooses the program before it resumes:
-// program 21, whose limiter works, then sounds otherwise at 48000.)
+// programs 21 and 343 then sound otherwise at 48000.)
 TEST_F(ZarnetPtHost, RendersAt48000AsTheVstFaceCalledInTheSameOrder) {
-    for (const int program : {0, 21, 29, 250}) {
+    for (const int program : {0, 21, 29, 250, 343}) {
         SCOPED_TRACE(program);
         const ToolRun run = pthost({"--rate", "48000", "--program", std::to_string(program)});
         ASSERT_EQ(run.exitCode, 0) << run.output;
