@@ -111,18 +111,18 @@ protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
     // zarnet-pthost on Zarnet.so over the built-in signal into `out`.
-    ToolRun pthost(std::vector<std::string> options, const std::string& out = "pt.wav") {
-        std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", std::to_string(kSeconds)};
-        args.insert(args.end(), options.begin(), options.end());
-        args.push_back(path(out));
-        return runTool(args, PTHOST_TOOL_PATH);
+    ToolRun pthost(const std::vector<std::string>& options, const std::string& out = "pt.wav") {
+        return onBundle(PTHOST_TOOL_PATH, options, out);
     }
     // zarnet-render on Zarnet.so, the same way.
-    ToolRun render(std::vector<std::string> options, const std::string& out = "vst.wav") {
+    ToolRun render(const std::vector<std::string>& options, const std::string& out = "vst.wav") {
+        return onBundle(ZARNET_RENDER_TOOL, options, out);
+    }
+    ToolRun onBundle(const char* tool, const std::vector<std::string>& options, const std::string& out) {
         std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", std::to_string(kSeconds)};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(path(out));
-        return runTool(args, ZARNET_RENDER_TOOL);
+        return runTool(args, tool);
     }
     // Settings saved by an instance made with `options`.
     std::string savedSettings(std::vector<std::string> options, const std::string& name) {
@@ -182,14 +182,19 @@ TEST_F(ZarnetPtHost, SettingsHoldControlsMIDINodeAndTheBankInListOrder) {
     EXPECT_EQ(saved.substr(kMidiAt + 56, kMidiSize - 56),
               std::string(reinterpret_cast<const char*>(midiBody), sizeof midiBody));
 
-    // The bank: 44-byte header, 354 records of 2500 bytes, program 5 current;
-    // byte for byte the bank the VST face hands out after the same calls and
-    // the same render (the record keeps its phases), but for the random byte.
-    std::string bank = saved.substr(kZrnpAt + 56);
+    // The bank: 44-byte header, 354 records of 2500 bytes, program 5 current.
+    const std::string bank = saved.substr(kZrnpAt + 56);
     EXPECT_EQ(bigEndianAt(bank, 8), 44u);
     EXPECT_EQ(bigEndianAt(bank, 12), 354u);
     EXPECT_EQ(bigEndianAt(bank, 16), 2500u);
     EXPECT_EQ(bigEndianAt(bank, 20), 5u);
+}
+
+// The saved bank is byte for byte the one the VST face hands out after the
+// same calls and the same render (the current record keeps its oscillators'
+// phases), but for the random byte.
+TEST_F(ZarnetPtHost, SavesTheBankTheVstFaceHoldsAfterTheSameRender) {
+    std::string bank = savedSettings({"--program", "5"}, "p5.settings").substr(kZrnpAt + 56);
     Wav audio;
     const std::unique_ptr<VstPlugin> vst = renderAsTheProduct(44100.0, 5, &audio);
     ASSERT_NE(vst, nullptr);
@@ -198,6 +203,8 @@ TEST_F(ZarnetPtHost, SettingsHoldControlsMIDINodeAndTheBankInListOrder) {
     ASSERT_EQ(vstBank.size(), bank.size());
     bank[kRandomByte] = vstBank[kRandomByte] = 0;
     EXPECT_EQ(firstDifference(bank, vstBank), std::string::npos);
+    const Difference d = compare(readWav(dir / "p5.settings.wav"), audio);
+    EXPECT_EQ(d.samples, 0u) << d;
 }
 
 // Settings loaded into a new instance come back byte for byte when it
