@@ -441,6 +441,11 @@ int32_t setParameter(Session& s, int32_t parameter, float value) {
     return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
 }
 
+std::string outOfRange(int32_t parameter, int32_t parameters) {
+    return "parameter " + std::to_string(parameter) + " is out of range: the instance has " +
+           std::to_string(parameters) + " parameters (host controls after the master bypass)";
+}
+
 // ---- rendering -----------------------------------------------------------------------
 
 struct RenderResult {
@@ -607,6 +612,18 @@ int run(const Options& o) {
     }
     if (o.program) {
         if (const int r = selectProgram(s, *o.program)) return r;
+    }
+    // An instance answers a control it does not have with no error, so a
+    // parameter past its controls is refused here.
+    int16_t controls = 0;
+    s.module->call<calls::GetNumControls>(s.type.type, s.id(), &controls);
+    const int32_t parameters = std::max(controls - 1, 0);
+    auto known = [&](int32_t parameter) { return parameter < parameters; };
+    for (const auto& [parameter, value] : o.params) {
+        if (!known(parameter)) return fail(outOfRange(parameter, parameters));
+    }
+    for (const Automation& a : o.automations) {
+        if (!known(a.parameter)) return fail(outOfRange(a.parameter, parameters));
     }
     for (const auto& [parameter, value] : o.params) {
         if (const int32_t r = setParameter(s, parameter, value))

@@ -160,6 +160,8 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065"},
         {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064"},
         {{"--program", "2"}, 1, "lists no chunk of its effect"},
+        {{"--param", "7=0.5"}, 1, "parameter 7 is out of range: the instance has 7 parameters"},
+        {{"--automate", "9=0.5@0.1"}, 1, "parameter 9 is out of range: the instance has 7 parameters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
