@@ -275,8 +275,15 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
             }
         }
         if (j == 0 || plan.discardEach) discardUnreadSums(r, c);
-        modulationStep(plan, r, c, 0, M, W);
-        modulationStep(plan, r, c, 1, M, W);
+        for (int k = 0; k < 2; ++k) {
+            if (plan.slot[k].send == RowPlan::Send::None) {
+                // Nothing to deliver: only the slot's Mod A / Mod B sum is
+                // cleared, as the modulation step would.
+                s.modModSum[r][c][k] = 0.0f;
+            } else {
+                modulationStep(plan, r, c, k, M, W);
+            }
+        }
         outputStep(plan, r, c, M, channelCount, bus);
     };
     static_assert(kNumChannels == 2);
