@@ -337,7 +337,7 @@ private:
     static RowSampleFn rowSampleFor(int process);
 
     struct RowPlan {
-        RowSampleFn sample;  // rowSample for the row's process
+        RowSampleFn sample;  // rowSample for the row's process and slots
         int wave;
         int process;
         int channels;     // channels computed: 1 for a row that only feeds the left output
