@@ -2,23 +2,71 @@
 
 #include "host/core/DAEError.h"
 
+using protools::HostConnection;
+
+bool CEffectConnectedProcess::stemSlot(int32_t port, HostConnection** table) {
+    return IsStemConnection(port) && port >= 1 && port <= slots() && table;
+}
+
 int32_t CEffectConnectedProcess::IsInputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsInputConnected(port, connected);
+    if (stemSlot(port, inputs())) {
+        if (connected) *connected = inputs()[port - 1] != nullptr;
+        return kDAENoErr;
+    }
+    return IsConnectionUsed(port, connected, inputs(), slots());
 }
+
 int32_t CEffectConnectedProcess::IsOutputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsOutputConnected(port, connected);
+    if (stemSlot(port, outputs())) {
+        if (connected) *connected = outputs()[port - 1] != nullptr;
+        return kDAENoErr;
+    }
+    return IsConnectionUsed(port, connected, outputs(), slots());
 }
+
 int32_t CEffectConnectedProcess::IsOutputFree(int32_t port, uint8_t* free) {
-    return ports().IsOutputFree(port, free);
+    if (IsStemConnection(port)) {
+        if (free) *free = 1;
+        return kDAENoErr;
+    }
+    return IsConnectionFree(port, free, outputs(), slots());
 }
+
 int32_t CEffectConnectedProcess::ConnectInput(int32_t port, intptr_t connection) {
-    return ports().ConnectInput(port, connection);
+    if (port == ExtraInputNumber()) SetStateFlag();
+    auto* record = reinterpret_cast<HostConnection*>(connection);
+    if (stemSlot(port, inputs())) {
+        inputs()[port - 1] = record;
+        return kDAENoErr;
+    }
+    return SetInputConnection(port, record, inputs(), slots());
 }
-int32_t CEffectConnectedProcess::DisconnectInput(int32_t port) { return ports().DisconnectInput(port); }
+
+int32_t CEffectConnectedProcess::DisconnectInput(int32_t port) {
+    if (port == ExtraInputNumber()) ClearStateFlag();
+    if (stemSlot(port, inputs())) {
+        inputs()[port - 1] = nullptr;
+        return kDAENoErr;
+    }
+    return RemoveConnection(port, inputs(), slots());
+}
+
 int32_t CEffectConnectedProcess::ConnectOutput(int32_t port, intptr_t connection) {
-    return ports().ConnectOutput(port, connection);
+    auto* record = reinterpret_cast<HostConnection*>(connection);
+    if (stemSlot(port, outputs())) {
+        outputs()[port - 1] = record;
+        return kDAENoErr;
+    }
+    return SetOutputConnection(port, record, outputs(), slots());
 }
-int32_t CEffectConnectedProcess::DisconnectOutput(int32_t port) { return ports().DisconnectOutput(port); }
+
+int32_t CEffectConnectedProcess::DisconnectOutput(int32_t port) {
+    if (stemSlot(port, outputs())) {
+        outputs()[port - 1] = nullptr;
+        return kDAENoErr;
+    }
+    return RemoveConnection(port, outputs(), slots());
+}
 
 int32_t CEffectConnectedProcess::ApplyControlValue(int32_t index, int32_t value) {
     if (IsMasterBypassControl(*this, index)) bypassed.store(value > 0, std::memory_order_relaxed);

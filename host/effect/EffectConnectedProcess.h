@@ -68,7 +68,9 @@ protected:
     std::unique_ptr<CAdaptorPlugIn> adaptor;
 
 private:
-    CEffectPorts ports() {
-        return CEffectPorts(*this, AdaptedInputConnections(), AdaptedOutputConnections(), AdaptedConnectionCount());
-    }
+    protools::HostConnection** inputs() { return AdaptedInputConnections(); }
+    protools::HostConnection** outputs() { return AdaptedOutputConnections(); }
+    int32_t slots() { return AdaptedConnectionCount(); }
+    // Stem ports skip the occupancy rules but never the bounds.
+    bool stemSlot(int32_t port, protools::HostConnection** table);
 };
