@@ -17,6 +17,7 @@
 #include "host/process/PluginControls.h"
 #include "platform/mac/MacToolbox.h"
 #include "protools/OrvelboxProcess.h"
+#include "tests/protools/AllocationCount.h"
 #include "tests/protools/ProToolsDoubles.h"
 
 namespace {
@@ -1102,6 +1103,53 @@ TEST(ProductProcessOverZarnet, OfflinePassesSoundLikeRealTimeBlocksOf128) {
         realTime->RenderAudio(blockIn, blockOut, 300);
         for (int c = 0; c < 2; ++c) EXPECT_EQ(realTimeOut[c], in[c]) << block << " " << c;
     }
+    realTime.reset();
+    offline.reset();
+    gCustomViewDisabled = previousViews;
+}
+
+// Neither render allocates, over the module's own effect: real-time blocks
+// with MIDI, bypassed or not, and an offline pass.
+TEST(ProductProcessOverZarnet, RenderingAllocatesNothing) {
+    const bool previousViews = gCustomViewDisabled;
+    MIDIService midi;
+    StandaloneType realTimeType(1, 1);
+    CEffectTypeAS offlineType(fourCC("AsSt"), fourCC("ZrnQ"), 8192);
+    offlineType.SetStemFormats(1, 1, 0);
+    auto realTime = std::make_unique<ProcessWithMIDI>(&makeModuleEffect, &midi);
+    auto offline = std::make_unique<COrvelboxProcessAS>();
+    realTime->SetProcessType(&realTimeType);
+    offline->SetProcessType(&offlineType);
+    realTime->Initialize();
+    offline->Initialize();
+    ASSERT_NE(realTime->MIDINode(), nullptr);
+    midi.receive({{0, 0x90, 60, 100}, {10, 0xB0, 7, 64}, {31, 0x80, 60, 0}});
+
+    std::vector<float> a(300, 0.25f), b(300, -0.25f), l(300), r(300);
+    float* inputs[2] = {a.data(), b.data()};
+    float* outputs[2] = {l.data(), r.data()};
+    protools::HostConnection in[2]{}, out[2]{};
+    for (int c = 0; c < 2; ++c) {
+        in[c].buffer = inputs[c];
+        out[c].buffer = outputs[c];
+        ASSERT_EQ(offline->ConnectInput(c + 1, reinterpret_cast<intptr_t>(&in[c])), 0);
+        ASSERT_EQ(offline->ConnectOutput(c + 1, reinterpret_cast<intptr_t>(&out[c])), 0);
+    }
+    // The first block of each may set things up; the counted ones follow.
+    realTime->RenderAudio(inputs, outputs, 300);
+    in[0].frames = in[1].frames = 300;
+    offline->RenderAudio(false);
+
+    EXPECT_EQ(allocationsIn([&] { realTime->RenderAudio(inputs, outputs, 300); }), 0u);
+    realTime->SetControlValue(1, 0);
+    ASSERT_TRUE(realTime->ProductBypassed());
+    EXPECT_EQ(allocationsIn([&] { realTime->RenderAudio(inputs, outputs, 300); }), 0u);
+    in[0].frames = in[1].frames = 300;
+    int32_t rendered = 0;
+    EXPECT_EQ(allocationsIn([&] { rendered = offline->RenderAudio(false); }), 0u);
+    EXPECT_EQ(rendered, 300);
+    // The counter does count.
+    EXPECT_EQ(allocationsIn([] { ::operator delete(::operator new(16)); }), 1u);
     realTime.reset();
     offline.reset();
     gCustomViewDisabled = previousViews;
