@@ -417,9 +417,9 @@ CEffectProcess* COrvelboxProcessRTAS::Create(CEffectType*) { return new COrvelbo
 COrvelboxProcessRTAS::COrvelboxProcessRTAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
 
 void COrvelboxProcessRTAS::RenderAudio(float** inputs, float** outputs, int32_t frames) {
-    if (!inputs || !outputs || frames <= 0) return;
     const int32_t in = GetNumInputChannels();
     const int32_t out = GetNumOutputChannels();
+    if (!inputs || !outputs || frames <= 0 || in < 1 || out < 1) return;
     if (!EffectLoaded()) {
         copyDryInput(inputs, outputs, in, out + GetExtraOutputCount(), frames);
         return;
@@ -475,6 +475,11 @@ int32_t COrvelboxProcessRTAS::GetControlIndexFromPoint(Point where, int32_t* ind
     return COrvelboxProcess::GetControlIndexFromPoint(where, index);
 }
 
+// Nothing calls this, on purpose. The light belongs to the effect's editor,
+// where the user puts it out by clicking it; the host's request to clear
+// its clip indicator resets only the host-side state the effect layer keeps,
+// and the next GetClipIndicator shows the editor's light again. Clearing it
+// from here would make the host's clear wipe what the user has not seen.
 void COrvelboxProcessRTAS::ClearClipLight() { Send(1, kPrivateResetClipLight); }
 
 // ---- the offline process -------------------------------------------------------------------

@@ -191,9 +191,8 @@ public:
     // Clicks the editor at the point, then answers the control of the
     // slider last clicked; control 1 without an effect.
     int32_t GetControlIndexFromPoint(Point where, int32_t* index) override;
-    // Puts the effect's clip light out. Deliberately called by nothing: the
-    // host's clear request keeps the effect layer's answer, so the light
-    // stays what the effect's editor shows.
+    // Puts the effect's clip light out. Deliberately called by nothing (the
+    // host's clear request leaves the editor's light alone; see the source).
     void ClearClipLight();
 
     // The channel pointers the last block handed the effect (render thread;
