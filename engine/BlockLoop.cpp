@@ -178,7 +178,6 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     const ZrnEngineState& s = *state;
     plan.wave = p.wave[r];
     plan.process = p.process[r];
-    plan.sample = rowSampleFor(plan.process);
     // A row that feeds only the left output and modulates nothing computes
     // its left channel only.
     const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
@@ -201,6 +200,8 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
         slot.send = live ? sendOf(p.mod[r][k], plan.process) : RowPlan::Send::None;
         for (int c = 0; c < kNumChannels; ++c) slot.modCount[c] = c < channelCount ? s.modModCount[r][c][k] : 0;
     }
+    const bool slotsLive = plan.slot[0].send != RowPlan::Send::None && plan.slot[1].send != RowPlan::Send::None;
+    plan.sample = slotsLive ? rowSampleFor<true>(plan.process) : rowSampleFor<false>(plan.process);
 }
 
 // One sample of a row: source, mix, amp, process, modulation and output
@@ -252,7 +253,7 @@ uint32_t ZrnEngine::takenEachSample(const RowPlan& plan, int r, int channelCount
     return taken;
 }
 
-template <int Process>
+template <int Process, bool SlotsLive>
 void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus) {
     ZrnEngineState& s = *state;
     const int process = Process == kAnyProcess ? plan.process : Process;
@@ -275,8 +276,15 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
             }
         }
         if (j == 0 || plan.discardEach) discardUnreadSums(r, c);
-        modulationStep(plan, r, c, 0, M, W);
-        modulationStep(plan, r, c, 1, M, W);
+        for (int k = 0; k < 2; ++k) {
+            if (!SlotsLive && plan.slot[k].send == RowPlan::Send::None) {
+                // Nothing to deliver: only the slot's Mod A / Mod B sum is
+                // cleared, as the modulation step would.
+                s.modModSum[r][c][k] = 0.0f;
+            } else {
+                modulationStep(plan, r, c, k, M, W);
+            }
+        }
         outputStep(plan, r, c, M, channelCount, bus);
     };
     static_assert(kNumChannels == 2);
@@ -300,27 +308,28 @@ void ZrnEngine::rowSample(const RowPlan& plan, int r, uint32_t j, int channelCou
 // Every step of a row's sample is taken inline here (the engine is compiled
 // as one unit), so that the steps run without calls between them, and with
 // the process known, so that the steps' checks of it fall away.
-template <int Process>
+template <int Process, bool SlotsLive>
 __attribute__((flatten)) void ZrnEngine::rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j,
                                                      int channelCount, float* bus) {
-    e.rowSample<Process>(plan, r, j, channelCount, bus);
+    e.rowSample<Process, SlotsLive>(plan, r, j, channelCount, bus);
 }
 
+template <bool SlotsLive>
 ZrnEngine::RowSampleFn ZrnEngine::rowSampleFor(int process) {
     switch (process) {
-        case kProcNone: return &ZrnEngine::rowSampleOf<kProcNone>;
-        case kProcEnvFollow: return &ZrnEngine::rowSampleOf<kProcEnvFollow>;
-        case kProcPitchTrack: return &ZrnEngine::rowSampleOf<kProcPitchTrack>;
-        case kProcQuantizeFrq: return &ZrnEngine::rowSampleOf<kProcQuantizeFrq>;
-        case kProcDCOffset: return &ZrnEngine::rowSampleOf<kProcDCOffset>;
-        case kProcPhaseShape: return &ZrnEngine::rowSampleOf<kProcPhaseShape>;
-        case kProcRaiseToPwr: return &ZrnEngine::rowSampleOf<kProcRaiseToPwr>;
-        case kProcDelay: return &ZrnEngine::rowSampleOf<kProcDelay>;
-        case kProcSampHold: return &ZrnEngine::rowSampleOf<kProcSampHold>;
-        case kProcLowPass: return &ZrnEngine::rowSampleOf<kProcLowPass>;
-        case kProcHighPass: return &ZrnEngine::rowSampleOf<kProcHighPass>;
-        case kProcBandPass: return &ZrnEngine::rowSampleOf<kProcBandPass>;
-        default: return &ZrnEngine::rowSampleOf<kAnyProcess>;
+        case kProcNone: return &ZrnEngine::rowSampleOf<kProcNone, SlotsLive>;
+        case kProcEnvFollow: return &ZrnEngine::rowSampleOf<kProcEnvFollow, SlotsLive>;
+        case kProcPitchTrack: return &ZrnEngine::rowSampleOf<kProcPitchTrack, SlotsLive>;
+        case kProcQuantizeFrq: return &ZrnEngine::rowSampleOf<kProcQuantizeFrq, SlotsLive>;
+        case kProcDCOffset: return &ZrnEngine::rowSampleOf<kProcDCOffset, SlotsLive>;
+        case kProcPhaseShape: return &ZrnEngine::rowSampleOf<kProcPhaseShape, SlotsLive>;
+        case kProcRaiseToPwr: return &ZrnEngine::rowSampleOf<kProcRaiseToPwr, SlotsLive>;
+        case kProcDelay: return &ZrnEngine::rowSampleOf<kProcDelay, SlotsLive>;
+        case kProcSampHold: return &ZrnEngine::rowSampleOf<kProcSampHold, SlotsLive>;
+        case kProcLowPass: return &ZrnEngine::rowSampleOf<kProcLowPass, SlotsLive>;
+        case kProcHighPass: return &ZrnEngine::rowSampleOf<kProcHighPass, SlotsLive>;
+        case kProcBandPass: return &ZrnEngine::rowSampleOf<kProcBandPass, SlotsLive>;
+        default: return &ZrnEngine::rowSampleOf<kAnyProcess, SlotsLive>;
     }
 }
 

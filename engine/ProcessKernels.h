@@ -25,8 +25,10 @@ inline int32_t truncToInt(float x) {
 // taken AND mask. Non-finite times read as 0. Times of 2^23 samples or more
 // are whole numbers in float; they are folded modulo the line (mask + 1, a
 // power of two), which reads exactly the same positions.
+inline bool delayNeedsFold(float d) { return !(std::fabs(d) < 8388608.0f); }
+
 inline float foldDelay(float d, int32_t mask) {
-    if (std::fabs(d) < 8388608.0f) return d;  // the usual case, in one test
+    if (!delayNeedsFold(d)) return d;  // the usual case, in one test
     if (!std::isfinite(d)) return 0.0f;
     if (std::fabs(d) >= 8388608.0f) return std::fmod(d, static_cast<float>(mask) + 1.0f);
     return d;

@@ -211,16 +211,36 @@ bool ZrnEngine::planDelayReads(RowPlan& plan, int r, uint32_t sampleCount, int32
         // The delay sum as the process step would find it sample after
         // sample: the row's own sweep added at its source step, used and
         // cleared at the process step (a sweeping row always uses it), and
-        // whatever was left from before cleared after the first sample.
-        float sum = s.delayModSum[r][c];
+        // whatever was left from before cleared after the first sample. The
+        // sum only counts when a sender is counted; without one, the delay
+        // stays B.
         const bool other = s.delayModCount[r][c] != 0;
-        const double* sweep = plan.blockSource[c];
+        const double* __restrict sweep = plan.blockSource[c];
+        const float left = s.delayModSum[r][c];
+        const float cleared = 0.0f;
+        const auto offsetAt = [&](uint32_t j) {
+            const float start = j == 0 ? left : cleared;
+            const float sum = lfo ? static_cast<float>(static_cast<double>(start) + sweep[j]) : start;
+            return delayModOffset(other, false, B, sum, 0.0f);
+        };
+        d[0] = B + offsetAt(0);
+        if (other && lfo) {
+            // The one case where the delay moves: the same steps as
+            // offsetAt, in a loop the compiler can vectorise.
+            for (uint32_t j = 1; j < sampleCount; ++j) {
+                d[j] = B + delayModOffset(true, false, B, static_cast<float>(static_cast<double>(cleared) + sweep[j]), 0.0f);
+            }
+        } else if (sampleCount > 1) {
+            std::fill(d + 1, d + sampleCount, B + offsetAt(1));
+        }
+        lastOffset = offsetAt(sampleCount - 1);
+        // Delays far outside the line are folded (rare; checked in one pass).
+        uint32_t far = 0;
+        for (uint32_t j = 0; j < sampleCount; ++j) far |= zrn::delayNeedsFold(d[j]) ? 1u : 0u;
+        if (far != 0) {
+            for (uint32_t j = 0; j < sampleCount; ++j) d[j] = zrn::foldDelay(d[j], mask);
+        }
         for (uint32_t j = 0; j < sampleCount; ++j) {
-            if (lfo) sum = static_cast<float>(static_cast<double>(sum) + sweep[j]);
-            const float off = delayModOffset(other, false, B, sum, 0.0f);
-            if (other || j == 0) sum = 0.0f;
-            d[j] = zrn::foldDelay(B + off, mask);
-            lastOffset = off;
             const int32_t base = static_cast<int32_t>(d[j]);
             lowest = std::min(lowest, base);
             highest = std::max(highest, base);
@@ -244,17 +264,32 @@ bool ZrnEngine::planDelayReads(RowPlan& plan, int r, uint32_t sampleCount, int32
 void ZrnEngine::readDelayLines(const RowPlan& plan, int r, uint32_t j0, uint32_t j1) {
     const int32_t mask = delayMask;
     const int32_t w0 = blockWritePos;
+    // The four points of each read are gathered first, a stretch of samples
+    // at a time, so that the interpolation runs over whole arrays (the
+    // compiler vectorises it; each sample keeps its own arithmetic).
+    constexpr uint32_t kStretch = 64;
+    float y0[kStretch], y1[kStretch], y2[kStretch], y3[kStretch], t[kStretch];
     for (int c = 0; c < plan.channels; ++c) {
         const size_t at = (static_cast<size_t>(r) * kNumChannels + c) * static_cast<size_t>(blockSize);
         const float* __restrict d = delayTimes.get() + at;
         float* __restrict out = delayReads.get() + at;
         const float* __restrict line = plan.line[c];
-        for (uint32_t j = j0; j < j1; ++j) {
-            const int32_t w = (w0 + static_cast<int32_t>(j)) & mask;
-            const int32_t base = static_cast<int32_t>(d[j]) + 2;
-            float y[4];
-            fourPoints(line, w, base, mask, y);
-            out[j] = zrn::lagrange4(y[0], y[1], y[2], y[3], static_cast<float>(base) - d[j]);
+        for (uint32_t from = j0; from < j1; from += kStretch) {
+            const uint32_t n = std::min(kStretch, j1 - from);
+            for (uint32_t k = 0; k < n; ++k) {
+                const uint32_t j = from + k;
+                const int32_t w = (w0 + static_cast<int32_t>(j)) & mask;
+                const int32_t base = static_cast<int32_t>(d[j]) + 2;
+                float y[4];
+                fourPoints(line, w, base, mask, y);
+                y0[k] = y[0];
+                y1[k] = y[1];
+                y2[k] = y[2];
+                y3[k] = y[3];
+                t[k] = static_cast<float>(base) - d[j];
+            }
+            float* __restrict o = out + from;
+            for (uint32_t k = 0; k < n; ++k) o[k] = zrn::lagrange4(y0[k], y1[k], y2[k], y3[k], t[k]);
         }
     }
 }

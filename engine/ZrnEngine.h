@@ -324,18 +324,20 @@ private:
     struct RowPlan;
     // One sample of a row, all channels: source, mix, amp, process,
     // modulation and output steps. Process fixes the row's process at
-    // compile time, or is kAnyProcess to read it from the plan.
+    // compile time, or is kAnyProcess to read it from the plan. SlotsLive:
+    // both modulation slots send something (no slot is checked for None).
     static constexpr int kAnyProcess = 0;
-    template <int Process>
+    template <int Process, bool SlotsLive>
     void rowSample(const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
-    // rowSample<Process> of engine e, with every step taken inline.
-    template <int Process>
+    // rowSample<Process, SlotsLive> of engine e, with every step taken inline.
+    template <int Process, bool SlotsLive>
     static void rowSampleOf(ZrnEngine& e, const RowPlan& plan, int r, uint32_t j, int channelCount, float* bus);
     using RowSampleFn = void (*)(ZrnEngine&, const RowPlan&, int, uint32_t, int, float*);
+    template <bool SlotsLive>
     static RowSampleFn rowSampleFor(int process);
 
     struct RowPlan {
-        RowSampleFn sample;  // rowSample for the row's process
+        RowSampleFn sample;  // rowSample for the row's process and slots
         int wave;
         int process;
         int channels;     // channels computed: 1 for a row that only feeds the left output

@@ -1,8 +1,8 @@
 // What the real-time and the offline effect processes share about the
 // host's connection records: the table routines (one table per direction,
-// one slot per port number, index = port - 1), the port operations built
-// on them, the one connection format both take, and the answers a host
-// adaptor asks of an effect process and its type.
+// one slot per port number, index = port - 1), the one connection format
+// both take, and the answers a host adaptor asks of an effect process and
+// its type. CEffectConnectedProcess builds its port operations on them.
 //
 // Host main thread; nothing here locks.
 #pragma once
@@ -43,37 +43,6 @@ int32_t CheckConnectionFormat(int16_t a, int16_t b, char* format);
 // first `slots`. Always 0.
 int32_t PropagateConnectionSettings(const protools::HostConnection* input, protools::HostConnection** outputs,
                                     int32_t slots);
-
-// ---- port operations ------------------------------------------------------------------------
-// The connection operations of an effect process over its two tables of
-// `slots` entries (null tables while the process has none: every port is
-// then out of range). Stem ports skip the occupancy rules but never the
-// bounds; connecting or disconnecting the extra input's port raises or
-// lowers the process's state flag whether or not the table takes the
-// change. A short-lived view: build one per call.
-class CEffectPorts {
-public:
-    CEffectPorts(CEffectProcess& process, protools::HostConnection** inputs, protools::HostConnection** outputs,
-                 int32_t slots)
-        : process(process), inputs(inputs), outputs(outputs), slots(slots) {}
-
-    int32_t IsInputConnected(int32_t port, uint8_t* connected) const;
-    int32_t IsOutputConnected(int32_t port, uint8_t* connected) const;
-    int32_t IsOutputFree(int32_t port, uint8_t* free) const;
-    // `connection` is the address of the host's connection record.
-    int32_t ConnectInput(int32_t port, intptr_t connection) const;
-    int32_t DisconnectInput(int32_t port) const;
-    int32_t ConnectOutput(int32_t port, intptr_t connection) const;
-    int32_t DisconnectOutput(int32_t port) const;
-
-private:
-    bool stemSlot(int32_t port, protools::HostConnection** table) const;
-
-    CEffectProcess& process;
-    protools::HostConnection** inputs;
-    protools::HostConnection** outputs;
-    int32_t slots;
-};
 
 // ---- shared answers -------------------------------------------------------------------------
 // True when `index` is the process's master bypass control.

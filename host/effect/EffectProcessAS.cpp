@@ -39,44 +39,10 @@ void CEffectProcessAS::Uninitialize() {
 
 void CEffectProcessAS::FinishInitialize() {}
 
-int32_t CEffectProcessAS::IsInputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsInputConnected(port, connected);
-}
-int32_t CEffectProcessAS::IsOutputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsOutputConnected(port, connected);
-}
-int32_t CEffectProcessAS::IsOutputFree(int32_t port, uint8_t* free) { return ports().IsOutputFree(port, free); }
-int32_t CEffectProcessAS::ConnectInput(int32_t port, intptr_t connection) {
-    return ports().ConnectInput(port, connection);
-}
-int32_t CEffectProcessAS::DisconnectInput(int32_t port) { return ports().DisconnectInput(port); }
-int32_t CEffectProcessAS::ConnectOutput(int32_t port, intptr_t connection) {
-    return ports().ConnectOutput(port, connection);
-}
-int32_t CEffectProcessAS::DisconnectOutput(int32_t port) { return ports().DisconnectOutput(port); }
-
-int32_t CEffectProcessAS::ApplyControlValue(int32_t index, int32_t value) {
-    if (IsMasterBypassControl(*this, index)) bypassed.store(value > 0, std::memory_order_relaxed);
-    return CProcess::ApplyControlValue(index, value);
-}
-
 int32_t CEffectProcessAS::HandleSelector101() {
     // The output count is the type's; the table bounds it all the same.
     const int32_t outputs = std::min<int32_t>(GetOutputCountOrThrow(), kConnectionCount);
     return PropagateConnectionSettings(inputConnections[0], outputConnections, outputs);
-}
-
-int32_t CEffectProcessAS::GetDelaySamples(int16_t* samples) {
-    if (samples) *samples = 0;
-    return kDAENoErr;
-}
-
-int32_t CEffectProcessAS::GetDefaultConnectionFormat(int16_t a, int16_t b, char* format) {
-    return ::GetDefaultConnectionFormat(a, b, format);
-}
-
-int32_t CEffectProcessAS::CheckConnectionFormat(int16_t a, int16_t b, char* format) {
-    return ::CheckConnectionFormat(a, b, format);
 }
 
 int32_t CEffectProcessAS::HandleSelector105(int32_t* count) {
@@ -110,5 +76,5 @@ HostConnection* CEffectProcessAS::GetOutputConnection(uint32_t index) const {
 }
 
 int32_t CEffectProcessAS::CreateAdaptor(protools::PlugInIdentity identity) {
-    return MakeAdaptor(adaptor, identity, this, inputConnections, outputConnections, nullptr);
+    return MakeAdaptor(identity, nullptr);
 }

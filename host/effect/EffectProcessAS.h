@@ -21,11 +21,11 @@
 #include <memory>
 
 #include "host/effect/AdaptorPlugIn.h"
+#include "host/effect/EffectConnectedProcess.h"
 #include "host/effect/EffectConnections.h"
-#include "host/effect/EffectProcess.h"
 #include "platform/protools/ProToolsAbi.h"
 
-class CEffectProcessAS : public CEffectProcess, public IAdaptorProcess {
+class CEffectProcessAS : public CEffectConnectedProcess {
 public:
     static constexpr int32_t kConnectionCount = 48;
 
@@ -41,25 +41,10 @@ public:
     // base's uninitialisation, so no render reaches a process being
     // destroyed. The tables stay.
     void Uninitialize() override;
-    int32_t IsInputConnected(int32_t port, uint8_t* connected) override;
-    int32_t IsOutputFree(int32_t port, uint8_t* free) override;
-    int32_t IsOutputConnected(int32_t port, uint8_t* connected) override;
-    // As the real-time process: -7106 outside 1..48, -7100 / -7101 for a
-    // taken slot, -7107 disconnecting an empty one; the extra input's port
-    // raises or lowers the state flag.
-    int32_t ConnectInput(int32_t port, intptr_t connection) override;
-    int32_t DisconnectInput(int32_t port) override;
-    int32_t ConnectOutput(int32_t port, intptr_t connection) override;
-    int32_t DisconnectOutput(int32_t port) override;
-    // The bypass control also sets `bypassed` (on for a positive value).
-    int32_t ApplyControlValue(int32_t index, int32_t value) override;
     // Every connected output among the process's outputs takes the two
     // setting words of input 1; nothing without input 1. A failing output
     // count is thrown as CDAEError. 0.
     int32_t HandleSelector101() override;
-    int32_t GetDelaySamples(int16_t* samples) override;
-    int32_t GetDefaultConnectionFormat(int16_t a, int16_t b, char* format) override;
-    int32_t CheckConnectionFormat(int16_t a, int16_t b, char* format) override;
     // `count` += RenderAudio(bypassed) (wrapping as 32 bits); 0. A null
     // count answers -7053 and renders nothing.
     int32_t HandleSelector105(int32_t* count) override;
@@ -92,32 +77,12 @@ public:
     // real-time type's process creation.
     int32_t CreateAdaptor(protools::PlugInIdentity identity);
 
-    bool Bypassed() const { return bypassed.load(std::memory_order_relaxed); }
-    CAdaptorPlugIn* Adaptor() const { return adaptor.get(); }
-
     // ---- IAdaptorProcess ---------------------------------------------------------------
-    CProcess* AdaptedProcessPart() override { return this; }
-    int32_t GetAdaptedTypeName(unsigned char* name, int16_t room) override {
-        return AdaptedTypeName(type, name, room);
-    }
-    int32_t GetAdaptedTypeProperty(int32_t selector) override { return AdaptedTypeProperty(type, selector); }
-    int16_t GetAdaptedNumInputs() override { return static_cast<int16_t>(GetNumInputChannels()); }
-    int16_t GetAdaptedNumOutputs() override { return static_cast<int16_t>(GetNumOutputChannels()); }
-    int32_t GetAdaptedNumStems() override { return AdaptedNumStems(*this); }
-    int32_t GetAdaptedStemInfo(int32_t index, int32_t words[3]) override {
-        return AdaptedStemInfo(*this, index, words);
-    }
     protools::HostConnection** AdaptedInputConnections() override { return inputConnections; }
     protools::HostConnection** AdaptedOutputConnections() override { return outputConnections; }
     int32_t AdaptedConnectionCount() override { return kConnectionCount; }
-    int32_t RenderAdaptedBlock(int32_t* count) override { return HandleSelector105(count); }
-    void SetAdaptedMetersUpdated() override { MetersUpdatedFlag().Set(); }
 
 private:
-    CEffectPorts ports() { return CEffectPorts(*this, inputConnections, outputConnections, kConnectionCount); }
-
-    std::atomic<bool> bypassed{false};
     protools::HostConnection* inputConnections[kConnectionCount];
     protools::HostConnection* outputConnections[kConnectionCount];
-    std::unique_ptr<CAdaptorPlugIn> adaptor;
 };

@@ -48,32 +48,6 @@ void CEffectProcessRTAS::SetConnectionCount(int32_t count) {
     if (!initialized) connectionCount = count;
 }
 
-int32_t CEffectProcessRTAS::IsInputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsInputConnected(port, connected);
-}
-int32_t CEffectProcessRTAS::IsOutputConnected(int32_t port, uint8_t* connected) {
-    return ports().IsOutputConnected(port, connected);
-}
-int32_t CEffectProcessRTAS::IsOutputFree(int32_t port, uint8_t* free) { return ports().IsOutputFree(port, free); }
-int32_t CEffectProcessRTAS::ConnectInput(int32_t port, intptr_t connection) {
-    return ports().ConnectInput(port, connection);
-}
-int32_t CEffectProcessRTAS::DisconnectInput(int32_t port) { return ports().DisconnectInput(port); }
-int32_t CEffectProcessRTAS::ConnectOutput(int32_t port, intptr_t connection) {
-    return ports().ConnectOutput(port, connection);
-}
-int32_t CEffectProcessRTAS::DisconnectOutput(int32_t port) { return ports().DisconnectOutput(port); }
-
-int32_t CEffectProcessRTAS::ApplyControlValue(int32_t index, int32_t value) {
-    if (IsMasterBypassControl(*this, index)) bypassed.store(value > 0, std::memory_order_relaxed);
-    return CProcess::ApplyControlValue(index, value);
-}
-
-int32_t CEffectProcessRTAS::GetDelaySamples(int16_t* samples) {
-    if (samples) *samples = 0;
-    return kDAENoErr;
-}
-
 int32_t CEffectProcessRTAS::GetPluginString(int32_t which, uint8_t* text) {
     if (which != kPluginStringHook) return CEffectProcess::GetPluginString(which, text);
     if (!text) return kDAENoErr;
@@ -86,17 +60,8 @@ int32_t CEffectProcessRTAS::GetPluginString(int32_t which, uint8_t* text) {
 
 void CEffectProcessRTAS::GetPluginString5(char*) {}
 
-int32_t CEffectProcessRTAS::GetDefaultConnectionFormat(int16_t a, int16_t b, char* format) {
-    return ::GetDefaultConnectionFormat(a, b, format);
-}
-
-int32_t CEffectProcessRTAS::CheckConnectionFormat(int16_t a, int16_t b, char* format) {
-    return ::CheckConnectionFormat(a, b, format);
-}
-
 int32_t CEffectProcessRTAS::CreateAdaptor(protools::PlugInIdentity identity) {
-    return MakeAdaptor(adaptor, identity, this, inputConnections.get(), outputConnections.get(),
-                       &CEffectProcessRTAS::RenderCallback);
+    return MakeAdaptor(identity, &CEffectProcessRTAS::RenderCallback);
 }
 
 // ---- rendering --------------------------------------------------------------------------------

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "host/effect/AdaptorPlugIn.h"
+#include "host/effect/EffectConnectedProcess.h"
 #include "host/effect/EffectConnections.h"
-#include "host/effect/EffectProcess.h"
 #include "platform/protools/ProToolsAbi.h"
 
-class CEffectProcessRTAS : public CEffectProcess, public IAdaptorProcess {
+class CEffectProcessRTAS : public CEffectConnectedProcess {
 public:
     static constexpr int32_t kDefaultConnectionCount = 48;
 
@@ -36,23 +36,8 @@ public:
     void Initialize() override;
     // Tables and adaptor go (the adaptor leaves the host registry).
     void Uninitialize() override;
-    int32_t IsInputConnected(int32_t port, uint8_t* connected) override;
-    int32_t IsOutputFree(int32_t port, uint8_t* free) override;
-    int32_t IsOutputConnected(int32_t port, uint8_t* connected) override;
-    // `connection` is the address of the host's connection record. The
-    // extra input's port raises (connect) or lowers (disconnect) the state
-    // flag whether or not the table takes the change.
-    int32_t ConnectInput(int32_t port, intptr_t connection) override;
-    int32_t DisconnectInput(int32_t port) override;
-    int32_t ConnectOutput(int32_t port, intptr_t connection) override;
-    int32_t DisconnectOutput(int32_t port) override;
-    // The bypass control also sets `bypassed` (on for a positive value).
-    int32_t ApplyControlValue(int32_t index, int32_t value) override;
-    int32_t GetDelaySamples(int16_t* samples) override;
     // Key 5 goes through GetPluginString5 and answers 0.
     int32_t GetPluginString(int32_t which, uint8_t* text) override;
-    int32_t GetDefaultConnectionFormat(int16_t a, int16_t b, char* format) override;
-    int32_t CheckConnectionFormat(int16_t a, int16_t b, char* format) override;
 
     // ---- operations of this class ------------------------------------------------------
     // Slots per table; ignored once initialised.
@@ -71,10 +56,8 @@ public:
     // A failed block sends every output to the context's replacement buffer.
     static void RenderCallback(protools::RenderWord* record, protools::RenderWord* context);
 
-    bool Bypassed() const { return bypassed.load(std::memory_order_relaxed); }
     bool Initialized() const { return initialized; }
     int32_t ConnectionCount() const { return connectionCount; }
-    CAdaptorPlugIn* Adaptor() const { return adaptor.get(); }
     protools::HostConnection** InputConnections() const { return inputConnections.get(); }
     protools::HostConnection** OutputConnections() const { return outputConnections.get(); }
     // The render in progress (or the last one): its custom data and context.
@@ -82,31 +65,14 @@ public:
     const protools::RenderWord* RenderContext() const { return renderContext; }
 
     // ---- IAdaptorProcess ---------------------------------------------------------------
-    CProcess* AdaptedProcessPart() override { return this; }
-    int32_t GetAdaptedTypeName(unsigned char* name, int16_t room) override {
-        return AdaptedTypeName(type, name, room);
-    }
-    int32_t GetAdaptedTypeProperty(int32_t selector) override { return AdaptedTypeProperty(type, selector); }
-    int16_t GetAdaptedNumInputs() override { return static_cast<int16_t>(GetNumInputChannels()); }
-    int16_t GetAdaptedNumOutputs() override { return static_cast<int16_t>(GetNumOutputChannels()); }
-    int32_t GetAdaptedNumStems() override { return AdaptedNumStems(*this); }
-    int32_t GetAdaptedStemInfo(int32_t index, int32_t words[3]) override {
-        return AdaptedStemInfo(*this, index, words);
-    }
     protools::HostConnection** AdaptedInputConnections() override { return inputConnections.get(); }
     protools::HostConnection** AdaptedOutputConnections() override { return outputConnections.get(); }
     int32_t AdaptedConnectionCount() override { return connectionCount; }
-    int32_t RenderAdaptedBlock(int32_t* count) override { return HandleSelector105(count); }
-    void SetAdaptedMetersUpdated() override { MetersUpdatedFlag().Set(); }
 
 private:
-    CEffectPorts ports() {
-        return CEffectPorts(*this, inputConnections.get(), outputConnections.get(), connectionCount);
-    }
     void renderBlock(protools::RenderWord* record, protools::RenderWord* context,
                      const protools::RTASCustomData* data);
 
-    std::atomic<bool> bypassed{false};
     const protools::RTASCustomData* renderRecord = nullptr;
     const protools::RenderWord* renderContext = nullptr;
     bool initialized = false;
@@ -115,5 +81,4 @@ private:
     std::unique_ptr<float*[]> outputBuffers;
     std::unique_ptr<protools::HostConnection*[]> inputConnections;
     std::unique_ptr<protools::HostConnection*[]> outputConnections;
-    std::unique_ptr<CAdaptorPlugIn> adaptor;
 };
