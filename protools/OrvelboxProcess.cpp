@@ -53,6 +53,26 @@ void copyBounded(char* out, size_t capacity, const char* source) {
     out[length] = 0;
 }
 
+// The all-notes-off message a bypassed real-time block sends: controller
+// 123 on MIDI channel 1, value 0.
+constexpr uint8_t kControlChangeChannel1 = 0xB0;
+constexpr uint8_t kAllNotesOffController = 123;
+// What a silent source reads, with a step of 0.
+constexpr float kSilence = 0.0f;
+
+// The dry signal of a block: each output carries its own input when the
+// channel counts agree, else input 1. Buffers the host shares between an
+// input and an output already hold it.
+void copyDryInput(float* const* inputs, float* const* outputs, int32_t inputCount, int32_t outputCount,
+                  int32_t frames) {
+    for (int32_t c = 0; c < outputCount; ++c) {
+        const float* source = inputs[inputCount == outputCount && c < inputCount ? c : 0];
+        float* destination = outputs[c];
+        if (!source || !destination || source == destination) continue;
+        std::memmove(destination, source, static_cast<size_t>(frames) * sizeof(float));
+    }
+}
+
 }  // namespace
 
 // ---- construction -------------------------------------------------------------------------
@@ -397,18 +417,47 @@ CEffectProcess* COrvelboxProcessRTAS::Create(CEffectType*) { return new COrvelbo
 COrvelboxProcessRTAS::COrvelboxProcessRTAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
 
 void COrvelboxProcessRTAS::RenderAudio(float** inputs, float** outputs, int32_t frames) {
-    // Until the effect renders here, the process passes its input through:
-    // the same channel when the counts agree, else input 1 on every output.
-    if (!inputs || !outputs || frames <= 0) return;
     const int32_t in = GetNumInputChannels();
     const int32_t out = GetNumOutputChannels();
-    const int32_t total = out + GetExtraOutputCount();
-    for (int32_t c = 0; c < total; ++c) {
-        const float* source = inputs[in == out && c < in ? c : 0];
-        float* destination = outputs[c];
-        if (!source || !destination || source == destination) continue;
-        std::memmove(destination, source, static_cast<size_t>(frames) * sizeof(float));
+    if (!inputs || !outputs || frames <= 0 || in < 1 || out < 1) return;
+    if (!EffectLoaded()) {
+        copyDryInput(inputs, outputs, in, out + GetExtraOutputCount(), frames);
+        return;
     }
+    // One reading per block, so the events and the dry copy agree.
+    const bool bypassedNow = ProductBypassed();
+    VstInterface& effect = Effect();
+    if (bypassedNow) {
+        // Notes the effect holds must not hang while it is bypassed; the
+        // node's packets are left unread.
+        effect.ClearMidiEvents();
+        effect.AddMidiEvent(0, kControlChangeChannel1, kAllNotesOffController, 0);
+        effect.SendMidiEvents();
+    } else if (const CEffectMIDIRTASBufferedNode* node = MIDINode()) {
+        const protools::MIDIPacket* packets = node->GetPackets();
+        const int32_t count = packets ? node->GetNumPackets() : 0;
+        // Packets past the pool are neither read nor sent, only counted.
+        const int32_t taken = std::min(count, kVstMidiEventPoolSize);
+        if (count > taken) effect.DropMidiEvents(static_cast<uint64_t>(count - taken));
+        effect.ClearMidiEvents();
+        for (int32_t i = 0; i < taken; ++i) {
+            const protools::MIDIPacket& packet = packets[i];
+            effect.AddMidiEvent(packet.frameOffset, packet.data[0], packet.data[1], packet.data[2]);
+        }
+        effect.SendMidiEvents();
+    }
+
+    // The effect renders one or two channels; a null second pointer makes
+    // it use the first.
+    inputPair[0] = inputs[0];
+    inputPair[1] = in >= 2 ? inputs[1] : nullptr;
+    outputPair[0] = outputs[0];
+    outputPair[1] = out >= 2 ? outputs[1] : nullptr;
+    effect.ProcessReplacing(inputPair, outputPair, frames);
+
+    // Bypassed, the effect still runs (its state stays current) but the
+    // host hears the dry input.
+    if (bypassedNow) copyDryInput(inputs, outputs, in, out + GetExtraOutputCount(), frames);
 }
 
 int32_t COrvelboxProcessRTAS::GetClipIndicator(uint8_t* clipped) {
@@ -426,6 +475,11 @@ int32_t COrvelboxProcessRTAS::GetControlIndexFromPoint(Point where, int32_t* ind
     return COrvelboxProcess::GetControlIndexFromPoint(where, index);
 }
 
+// Nothing calls this, on purpose. The light belongs to the effect's editor,
+// where the user puts it out by clicking it; the host's request to clear
+// its clip indicator resets only the host-side state the effect layer keeps,
+// and the next GetClipIndicator shows the editor's light again. Clearing it
+// from here would make the host's clear wipe what the user has not seen.
 void COrvelboxProcessRTAS::ClearClipLight() { Send(1, kPrivateResetClipLight); }
 
 // ---- the offline process -------------------------------------------------------------------
@@ -438,40 +492,69 @@ COrvelboxProcessAS::COrvelboxProcessAS(VstEffectFactory makeEffect) : COrvelboxP
 
 int32_t COrvelboxProcessAS::RenderAudio(bool) {
     struct Channel {
-        const float* source = nullptr;
-        int32_t step = 0;
-        float* destination = nullptr;
-        int32_t count = 0;
+        const float* source = &kSilence;   // silence until an input is found
+        size_t step = 0;
+        float* destination = nullptr;      // null: the channel is not rendered
     };
-    static const float kSilence = 0.0f;
     const int32_t channels = std::clamp(GetNumOutputChannels(), 0, kMaxChannels);
+    // A missing input renders silence for as long as input 1 had pending
+    // when the pass began (input 1 is consumed on the way).
+    const protools::HostConnection* first = GetInputConnection(0);
+    const int32_t firstPending = first && first->buffer ? std::max(first->frames, 0) : 0;
+
     Channel channel[kMaxChannels];
-    int32_t firstCount = 0;
+    bool anyDestination = false;
+    int32_t frames = INT32_MAX;
     for (int32_t c = 0; c < channels; ++c) {
-        protools::HostConnection* out = GetOutputConnection(static_cast<uint32_t>(c));
-        if (!out) continue;
+        protools::HostConnection* output = GetOutputConnection(static_cast<uint32_t>(c));
+        if (!output || !output->buffer) continue;
         Channel& k = channel[c];
-        if (protools::HostConnection* in = GetInputConnection(static_cast<uint32_t>(c))) {
-            k.source = in->buffer;
+        int32_t pending = firstPending;
+        protools::HostConnection* input = GetInputConnection(static_cast<uint32_t>(c));
+        if (input && input->buffer) {
+            k.source = input->buffer;
             k.step = 1;
-            k.count = std::max(in->frames, 0);
-            in->frames = 0;
-        } else {
-            // Silence, as long as channel 1 (whose input is consumed by now).
-            k.source = &kSilence;
-            k.step = 0;
-            k.count = c == 0 ? 0 : firstCount;
+            pending = std::max(input->frames, 0);
+            input->frames = 0;
         }
-        if (c == 0) firstCount = k.count;
-        k.destination = out->buffer;
-        out->frames = k.count;
+        k.destination = output->buffer;
+        frames = std::min(frames, pending);
+        anyDestination = true;
     }
-    const int32_t frames = GetOutputConnection(0) ? firstCount : 0;
+    if (!anyDestination) return 0;
     for (int32_t c = 0; c < channels; ++c) {
-        const Channel& k = channel[c];
-        if (!k.destination || !k.source) continue;
-        const int32_t n = std::min(frames, k.count);
-        for (int32_t i = 0; i < n; ++i) k.destination[i] = k.source[static_cast<size_t>(i) * static_cast<size_t>(k.step)];
+        if (channel[c].destination) GetOutputConnection(static_cast<uint32_t>(c))->frames = frames;
+    }
+
+    if (!EffectLoaded()) {
+        for (int32_t c = 0; c < channels; ++c) {
+            const Channel& k = channel[c];
+            if (!k.destination) continue;
+            for (int32_t i = 0; i < frames; ++i) k.destination[i] = k.source[static_cast<size_t>(i) * k.step];
+        }
+        return frames;
+    }
+
+    // The effect renders one or two channels; a null second pointer makes
+    // it use the first. A channel without a destination still feeds it
+    // silence rather than an earlier pass's samples.
+    float* effectInputs[2] = {inputBuffers[0], channels >= 2 ? inputBuffers[1] : nullptr};
+    float* effectOutputs[2] = {outputBuffers[0], channels >= 2 ? outputBuffers[1] : nullptr};
+    for (int32_t done = 0; done < frames;) {
+        const int32_t n = std::min(frames - done, kBlockFrames);
+        for (int32_t c = 0; c < channels; ++c) {
+            Channel& k = channel[c];
+            for (int32_t i = 0; i < n; ++i) inputBuffers[c][i] = k.source[static_cast<size_t>(i) * k.step];
+            k.source += static_cast<size_t>(n) * k.step;
+        }
+        Effect().ProcessReplacing(effectInputs, effectOutputs, n);
+        for (int32_t c = 0; c < channels; ++c) {
+            Channel& k = channel[c];
+            if (!k.destination) continue;
+            std::memcpy(k.destination, outputBuffers[c], static_cast<size_t>(n) * sizeof(float));
+            k.destination += n;
+        }
+        done += n;
     }
     return frames;
 }

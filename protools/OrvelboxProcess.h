@@ -176,17 +176,33 @@ public:
     // The module's own effect, or another maker's (tests).
     explicit COrvelboxProcessRTAS(VstEffectFactory makeEffect = &makeModuleEffect);
 
-    // Render thread. For now every output carries its input (input 1 on
-    // every output when the channel counts differ); the next step renders
-    // through the effect with the node's MIDI.
+    // Render thread, one block. Without an effect every output carries its
+    // input (input 1 on every output when the channel counts differ).
+    // Otherwise the effect first gets this block's MIDI: the node's packets
+    // in order (an empty list too; at most the event pool's 512, the rest
+    // dropped and counted by the VstInterface), or, while the product is
+    // bypassed, one all-notes-off on channel 1 at offset 0. Then it renders
+    // the first one or two channels in place of the host's buffers (a null
+    // second pointer for one channel); bypassed, the dry input is copied
+    // over its output afterwards. No allocation, no lock.
     void RenderAudio(float** inputs, float** outputs, int32_t frames) override;
-    // The effect's clip light.
+    // The effect's clip light: 1 while lit, else 0 (also without an effect).
     int32_t GetClipIndicator(uint8_t* clipped) override;
     // Clicks the editor at the point, then answers the control of the
     // slider last clicked; control 1 without an effect.
     int32_t GetControlIndexFromPoint(Point where, int32_t* index) override;
-    // Puts the effect's clip light out.
+    // Puts the effect's clip light out. Deliberately called by nothing (the
+    // host's clear request leaves the editor's light alone; see the source).
     void ClearClipLight();
+
+    // The channel pointers the last block handed the effect (render thread;
+    // tests read them between blocks).
+    float* const* InputPair() const { return inputPair; }
+    float* const* OutputPair() const { return outputPair; }
+
+private:
+    float* inputPair[2] = {nullptr, nullptr};
+    float* outputPair[2] = {nullptr, nullptr};
 };
 
 // The offline product process of the two AudioSuite types.
@@ -201,12 +217,22 @@ public:
 
     explicit COrvelboxProcessAS(VstEffectFactory makeEffect = &makeModuleEffect);
 
-    // One pass over what the connection records hold: every output with a
-    // record takes the pending frames of its input (silence when the input
-    // has no record, for as many frames as channel 1), the inputs are
-    // consumed, and the count of channel 1 is answered. For now the input
-    // is copied to the output; the next step renders through the effect.
-    // The records' counts are not trusted: a negative count is 0, and no
-    // channel is copied past its own count.
+    // The most frames the effect gets at once.
+    static constexpr int32_t kBlockFrames = 128;
+
+    // One pass over what the connection records hold; the bypass flag is not
+    // looked at. Every channel whose output record has a buffer renders
+    // from its input record's buffer, or from silence when that input (or
+    // its buffer) is missing; the pass covers the fewest frames any of them
+    // has pending (a missing input counts with input 1's frames, a negative
+    // count as none), so no buffer is read or written past its count.
+    // Those inputs are consumed (their count becomes 0), those outputs get
+    // the frames rendered, which are also the answer. The effect renders in
+    // blocks of at most kBlockFrames through the process's own buffers;
+    // without an effect the input is copied. No allocation, no lock.
     int32_t RenderAudio(bool bypassed) override;
+
+private:
+    float inputBuffers[kMaxChannels][kBlockFrames] = {};
+    float outputBuffers[kMaxChannels][kBlockFrames] = {};
 };

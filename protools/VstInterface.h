@@ -95,6 +95,9 @@ public:
     // bytes are set, every other field keeps its value. Once the pool is
     // used up the event is dropped and counted; answers false then.
     bool AddMidiEvent(int32_t deltaFrames, uint8_t status, uint8_t data1, uint8_t data2);
+    // Counts events that were never offered because the pool could not have
+    // held them (a source with more than the pool's worth in one block).
+    void DropMidiEvents(uint64_t count) { droppedMidiEvents.fetch_add(count, std::memory_order_relaxed); }
     // Hands the list to the effect (effProcessEvents), also when it is empty.
     VstIntPtr SendMidiEvents();
     int32_t PendingMidiEvents() const { return midiList.numEvents; }

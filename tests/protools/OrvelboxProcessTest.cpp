@@ -3,6 +3,7 @@
 // controls and chunks as the host sees them).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "host/process/PluginControls.h"
 #include "platform/mac/MacToolbox.h"
 #include "protools/OrvelboxProcess.h"
+#include "tests/protools/AllocationCount.h"
 #include "tests/protools/ProToolsDoubles.h"
 
 namespace {
@@ -39,6 +41,64 @@ std::vector<VstInt32> opcodes(const RecordingEffect& effect) {
     return out;
 }
 
+// The engine's MIDI service: its tempo, and the packets it received for
+// the node in channel slot 1 since the last block.
+class MIDIService final : public protools::DirectMIDIClient {
+public:
+    MIDIService() {
+        for (auto& entry : table) entry = &empty;
+        table[1] = &firstSlot;
+        packetBuffers = table;
+    }
+    int16_t OpenChannelNode(int32_t, const char*, int32_t, int32_t) override { return 0; }
+    int16_t OpenAllChannelNode(int32_t) override { return 0; }
+    int16_t CloseChannelNode(int32_t) override { return 0; }
+    void NameChannelNode(int32_t, const char*) override {}
+    void GetTempo(double* beatsPerMinute) override { *beatsPerMinute = tempo; }
+    void SetNodeChannel(int32_t, uint8_t) override {}
+
+    // The block's packets: (offset, status, data 1, data 2) each.
+    void receive(const std::vector<std::array<int32_t, 4>>& list) {
+        packets.assign(list.size(), protools::MIDIPacket{});
+        for (size_t i = 0; i < list.size(); ++i) {
+            packets[i].frameOffset = list[i][0];
+            for (int b = 0; b < 3; ++b) packets[i].data[b] = static_cast<unsigned char>(list[i][b + 1]);
+        }
+        firstSlot.count = static_cast<int32_t>(packets.size());
+        firstSlot.packets = packets.data();
+    }
+
+    double tempo = 120.0;
+    protools::MIDIPacketBuffer firstSlot{0, nullptr};
+
+private:
+    std::vector<protools::MIDIPacket> packets;
+    protools::MIDIPacketBuffer empty{0, nullptr};
+    protools::MIDIPacketBuffer* table[protools::kMIDIPacketBufferEntries] = {};
+};
+
+// A real-time process whose MIDI registration goes straight to `service`.
+class ProcessWithMIDI final : public COrvelboxProcessRTAS {
+public:
+    ProcessWithMIDI(VstEffectFactory makeEffect, MIDIService* midiService)
+        : COrvelboxProcessRTAS(makeEffect), service(midiService) {}
+    int32_t OpenMIDINode() override {
+        MIDIBlock().service = service;
+        MIDIBlock().serviceVersion = 3;
+        return 0;
+    }
+
+private:
+    MIDIService* service;
+};
+
+// A MIDI event as the effect got it.
+struct SentEvent {
+    VstInt32 deltaFrames;
+    int status, data1, data2;
+    bool operator==(const SentEvent&) const = default;
+};
+
 class ProductProcess : public testing::Test {
 protected:
     void SetUp() override {
@@ -60,12 +120,36 @@ protected:
                                bool keepRequests = false) {
         type = std::make_unique<StandaloneType>(inputFormat, outputFormat);
         RecordingEffect::next = withEffect ? &effect : nullptr;
-        process = std::make_unique<COrvelboxProcessRTAS>(&RecordingEffect::make);
+        if (withMIDI) {
+            process = std::make_unique<ProcessWithMIDI>(&RecordingEffect::make, &midi);
+        } else {
+            process = std::make_unique<COrvelboxProcessRTAS>(&RecordingEffect::make);
+        }
         process->SetProcessType(type.get());
         process->SetSampleRate(48000);
         process->Initialize();
         if (!keepRequests) effect.requests.clear();
         return *process;
+    }
+    // Keeps every event list the effect gets from now on, as it stood then;
+    // other requests answer `effect.answer`.
+    void keepEventLists() {
+        effect.reply = [this](const RecordedRequest& r) -> VstIntPtr {
+            if (r.opcode != effProcessEvents) return effect.answer;
+            const auto* list = static_cast<const VstEvents*>(r.ptr);
+            std::vector<SentEvent> events;
+            for (VstInt32 i = 0; i < list->numEvents; ++i) {
+                const auto* e = reinterpret_cast<const VstMidiEvent*>(eventPointers(list)[i]);
+                EXPECT_EQ(e, &process->Effect().PooledMidiEvent(i));
+                EXPECT_EQ(e->type, kVstMidiType);
+                EXPECT_EQ(e->byteSize, 24);
+                events.push_back({e->deltaFrames, static_cast<unsigned char>(e->midiData[0]),
+                                  static_cast<unsigned char>(e->midiData[1]),
+                                  static_cast<unsigned char>(e->midiData[2])});
+            }
+            eventLists.push_back(events);
+            return 1;
+        };
     }
     int32_t hostValue(int32_t index) {
         int32_t value = 0;
@@ -78,6 +162,10 @@ protected:
     mac::TickSource previousTicks = nullptr;
     bool previousViews = false;
     RecordingEffect effect;
+    // When set, processes register their MIDI node with `midi`.
+    bool withMIDI = false;
+    MIDIService midi;
+    std::vector<std::vector<SentEvent>> eventLists;
     std::unique_ptr<StandaloneType> type;
     std::unique_ptr<COrvelboxProcessRTAS> process;
 };
@@ -445,13 +533,19 @@ TEST_F(ProductProcess, KeysReachTheEditorTranslated) {
 
 TEST_F(ProductProcess, ClipLightAndPointLookupAskTheEffect) {
     COrvelboxProcessRTAS& p = make();
-    uint8_t clipped = 9;
-    effect.answer = 1;
-    p.GetClipIndicator(&clipped);
-    EXPECT_EQ(clipped, 1);
-    effect.answer = 0;
-    p.GetClipIndicator(&clipped);
-    EXPECT_EQ(clipped, 0);
+    // Lit only for the effect's answer 1; every call asks again.
+    const struct {
+        VstIntPtr light;
+        uint8_t clipped;
+    } lights[] = {{1, 1}, {0, 0}, {1, 1}, {2, 0}, {-1, 0}};
+    for (const auto& l : lights) {
+        effect.requests.clear();
+        effect.answer = l.light;
+        uint8_t clipped = 9;
+        EXPECT_EQ(p.GetClipIndicator(&clipped), 0);
+        EXPECT_EQ(clipped, l.clipped) << l.light;
+        EXPECT_EQ(opcodes(effect), std::vector<VstInt32>{-5});
+    }
 
     effect.requests.clear();
     effect.answer = 4;
@@ -482,6 +576,9 @@ TEST_F(ProductProcess, AnEffectThatCannotBeMadeLeavesAPassThroughWithOneAlert) {
     int32_t index = 0;
     EXPECT_EQ(p.GetControlIndexFromPoint(mac::Point{3, 4}, &index), 0);
     EXPECT_EQ(index, 1);
+    uint8_t clipped = 9;
+    EXPECT_EQ(p.GetClipIndicator(&clipped), 0);
+    EXPECT_EQ(clipped, 0);
 
     // Mono in, stereo out: input 1 on both outputs.
     float input[4] = {1, 2, 3, 4};
@@ -493,14 +590,165 @@ TEST_F(ProductProcess, AnEffectThatCannotBeMadeLeavesAPassThroughWithOneAlert) {
     EXPECT_EQ(std::vector<float>(right, right + 4), std::vector<float>(input, input + 4));
 }
 
-TEST_F(ProductProcess, StereoPassesEachChannelThrough) {
+// The three real-time types' channels: (inputs, outputs) in and out of the
+// effect as pairs, the second pointer null for one channel.
+struct RealTimeType {
+    const char* name;
+    int32_t inputFormat, outputFormat;
+    int inputs, outputs;
+};
+constexpr RealTimeType kRealTimeTypes[] = {{"Mono", 0, 0, 1, 1}, {"Ster", 1, 1, 2, 2}, {"MoSt", 0, 1, 1, 2}};
+
+// Host buffers for one block: input c holds (c + 1) * (i + 1), outputs
+// start at -1.
+struct HostBlock {
+    explicit HostBlock(int32_t frames) {
+        for (int c = 0; c < 2; ++c) {
+            in[c].resize(static_cast<size_t>(frames));
+            for (int32_t i = 0; i < frames; ++i) in[c][static_cast<size_t>(i)] = static_cast<float>((c + 1) * (i + 1));
+            out[c].assign(static_cast<size_t>(frames), -1.0f);
+            inputs[c] = in[c].data();
+            outputs[c] = out[c].data();
+        }
+    }
+    std::vector<float> in[2], out[2];
+    float* inputs[2];
+    float* outputs[2];
+};
+
+// The recording effect's output: 7 on every channel it is given.
+void writeSevens(float**, float** outputs, VstInt32 frames) {
+    for (int c = 0; c < 2; ++c) {
+        if (outputs[c]) std::fill(outputs[c], outputs[c] + frames, 7.0f);
+    }
+}
+
+TEST_F(ProductProcess, TheEffectRendersEachTypesChannelPairs) {
+    for (const RealTimeType& t : kRealTimeTypes) {
+        SCOPED_TRACE(t.name);
+        COrvelboxProcessRTAS& p = make(t.inputFormat, t.outputFormat);
+        std::vector<float*> seenInputs, seenOutputs;
+        effect.processedFrames.clear();
+        effect.onProcess = [&](float** inputs, float** outputs, VstInt32 frames) {
+            seenInputs.assign(inputs, inputs + 2);
+            seenOutputs.assign(outputs, outputs + 2);
+            writeSevens(inputs, outputs, frames);
+        };
+        // The host's frame count is handed on as it is, even above the
+        // effect's own block size.
+        HostBlock block(1500);
+        p.RenderAudio(block.inputs, block.outputs, 1500);
+        EXPECT_EQ(effect.processedFrames, std::vector<VstInt32>{1500});
+        const std::vector<float*> inputs = {block.inputs[0], t.inputs == 2 ? block.inputs[1] : nullptr};
+        const std::vector<float*> outputs = {block.outputs[0], t.outputs == 2 ? block.outputs[1] : nullptr};
+        EXPECT_EQ(seenInputs, inputs);
+        EXPECT_EQ(seenOutputs, outputs);
+        EXPECT_EQ(std::vector<float*>(p.InputPair(), p.InputPair() + 2), inputs);
+        EXPECT_EQ(std::vector<float*>(p.OutputPair(), p.OutputPair() + 2), outputs);
+        // Not bypassed: what the effect wrote stands, and nothing but audio
+        // was sent (no MIDI node here).
+        for (int c = 0; c < t.outputs; ++c) EXPECT_EQ(block.out[c], std::vector<float>(1500, 7.0f)) << c;
+        EXPECT_EQ(effect.count(effProcessEvents), 0);
+    }
+}
+
+TEST_F(ProductProcess, BypassedBlocksSendAllNotesOffAndOutputTheDryInput) {
+    withMIDI = true;
+    for (const RealTimeType& t : kRealTimeTypes) {
+        SCOPED_TRACE(t.name);
+        COrvelboxProcessRTAS& p = make(t.inputFormat, t.outputFormat);
+        ASSERT_NE(p.MIDINode(), nullptr);
+        keepEventLists();
+        eventLists.clear();
+        effect.processedFrames.clear();
+        effect.onProcess = writeSevens;
+        // Host value 0 is the bypass control's on state.
+        p.SetControlValue(1, 0);
+        ASSERT_TRUE(p.ProductBypassed());
+        midi.receive({{3, 0x90, 60, 100}});
+        for (int blockNumber = 0; blockNumber < 3; ++blockNumber) {
+            HostBlock block(64);
+            p.RenderAudio(block.inputs, block.outputs, 64);
+            // The effect ran, then its output was overwritten with the dry
+            // input: each channel's own when the counts agree, else input 1.
+            EXPECT_EQ(effect.processedFrames.size(), static_cast<size_t>(blockNumber + 1));
+            for (int c = 0; c < t.outputs; ++c) {
+                EXPECT_EQ(block.out[c], block.in[t.inputs == t.outputs ? c : 0]) << blockNumber << " " << c;
+            }
+            // All notes off on channel 1 at the block's start, every block;
+            // the node's packet is not read.
+            ASSERT_EQ(eventLists.size(), static_cast<size_t>(blockNumber + 1));
+            EXPECT_EQ(eventLists.back(), (std::vector<SentEvent>{{0, 0xB0, 0x7B, 0x00}})) << blockNumber;
+        }
+
+        // Bypass off: the node's packets and the effect's output again.
+        p.SetControlValue(1, INT32_MIN);
+        HostBlock block(64);
+        p.RenderAudio(block.inputs, block.outputs, 64);
+        EXPECT_EQ(eventLists.back(), (std::vector<SentEvent>{{3, 0x90, 60, 100}}));
+        for (int c = 0; c < t.outputs; ++c) EXPECT_EQ(block.out[c], std::vector<float>(64, 7.0f)) << c;
+        process.reset();
+    }
+}
+
+TEST_F(ProductProcess, TheNodesPacketsBecomeTheBlocksEventsEvenWhenThereAreNone) {
+    withMIDI = true;
     COrvelboxProcessRTAS& p = make(1, 1);
-    float a[3] = {1, 2, 3}, b[3] = {-1, -2, -3}, l[3] = {}, r[3] = {};
-    float* inputs[2] = {a, b};
-    float* outputs[2] = {l, r};
-    p.RenderAudio(inputs, outputs, 3);
-    EXPECT_EQ(std::vector<float>(l, l + 3), std::vector<float>(a, a + 3));
-    EXPECT_EQ(std::vector<float>(r, r + 3), std::vector<float>(b, b + 3));
+    ASSERT_NE(p.MIDINode(), nullptr);
+    keepEventLists();
+    // Each block's packets as the engine holds them (count and list) and the
+    // events the effect gets; the engine's count is not trusted.
+    struct Block {
+        std::vector<std::array<int32_t, 4>> packets;
+        int32_t count;   // -2: the list's own size
+        bool nullPackets;
+        std::vector<SentEvent> events;
+    };
+    const Block blocks[] = {
+        {{{0, 0x90, 60, 100}, {10, 0xB0, 7, 64}, {31, 0xC2, 5, 0}},
+         -2,
+         false,
+         {{0, 0x90, 60, 100}, {10, 0xB0, 7, 64}, {31, 0xC2, 5, 0}}},
+        {{}, -2, false, {}},
+        {{{5, 0x80, 60, 0}}, -7, false, {}},
+        {{{5, 0x80, 60, 0}}, 1, true, {}},
+        {{{31, 0x80, 60, 0}, {2, 0xE0, 0, 64}}, -2, false, {{31, 0x80, 60, 0}, {2, 0xE0, 0, 64}}},
+    };
+    HostBlock audio(32);
+    for (size_t b = 0; b < std::size(blocks); ++b) {
+        midi.receive(blocks[b].packets);
+        if (blocks[b].count != -2) midi.firstSlot.count = blocks[b].count;
+        if (blocks[b].nullPackets) midi.firstSlot.packets = nullptr;
+        p.RenderAudio(audio.inputs, audio.outputs, 32);
+        ASSERT_EQ(eventLists.size(), b + 1);
+        EXPECT_EQ(eventLists[b], blocks[b].events) << b;
+    }
+    EXPECT_EQ(p.Effect().DroppedMidiEvents(), 0u);
+    // The events go before the audio, once per block.
+    EXPECT_EQ(effect.count(effProcessEvents), static_cast<int>(std::size(blocks)));
+    EXPECT_EQ(effect.processedFrames.size(), std::size(blocks));
+}
+
+TEST_F(ProductProcess, PacketsBeyondTheEventPoolAreDroppedAndCounted) {
+    withMIDI = true;
+    COrvelboxProcessRTAS& p = make(0, 0);
+    keepEventLists();
+    const struct {
+        int32_t packets;
+        size_t sent;
+        uint64_t dropped;   // in all, so far
+    } blocks[] = {{600, 512, 88}, {512, 512, 88}, {513, 512, 89}, {3, 3, 89}};
+    HostBlock audio(16);
+    for (const auto& b : blocks) {
+        std::vector<std::array<int32_t, 4>> packets;
+        for (int32_t i = 0; i < b.packets; ++i) packets.push_back({i, 0x90, i & 0x7F, 1});
+        midi.receive(packets);
+        p.RenderAudio(audio.inputs, audio.outputs, 16);
+        ASSERT_EQ(eventLists.back().size(), b.sent) << b.packets;
+        // The first ones are kept, in order.
+        for (size_t i = 0; i < b.sent; ++i) ASSERT_EQ(eventLists.back()[i].deltaFrames, static_cast<VstInt32>(i));
+        EXPECT_EQ(p.Effect().DroppedMidiEvents(), b.dropped) << b.packets;
+    }
 }
 
 // The offline process over the recording effect.
@@ -547,8 +795,8 @@ TEST_F(OfflineProductProcess, ParameterIDsStartAtZeroAndTheAlertSaysThisProduct)
     EXPECT_EQ(controls, 0);
 }
 
-TEST_F(OfflineProductProcess, APassCopiesWhatTheRecordsHoldAndConsumesTheInput) {
-    COrvelboxProcessAS& p = makeOffline(1);
+TEST_F(OfflineProductProcess, WithoutAnEffectAPassCopiesWhatTheRecordsHold) {
+    COrvelboxProcessAS& p = makeOffline(1, false);
     std::vector<float> a(300), b(300), left(300, 9.0f), right(300, 9.0f);
     for (size_t i = 0; i < 300; ++i) a[i] = static_cast<float>(i), b[i] = -static_cast<float>(i);
     protools::HostConnection in1{}, out1{}, out2{};
@@ -568,7 +816,6 @@ TEST_F(OfflineProductProcess, APassCopiesWhatTheRecordsHoldAndConsumesTheInput) 
     EXPECT_EQ(in1.frames, 0);
     EXPECT_EQ(out1.frames, 300);
     EXPECT_EQ(out2.frames, 300);
-    EXPECT_TRUE(effect.requests.empty());
 
     // A consumed input renders nothing; a negative count is none.
     count = 0;
@@ -578,42 +825,197 @@ TEST_F(OfflineProductProcess, APassCopiesWhatTheRecordsHoldAndConsumesTheInput) 
     ASSERT_EQ(p.HandleSelector105(&count), 0);
     EXPECT_EQ(count, 0);
 
-    // A second input shorter than the first is not read past its count.
+    // A second input shorter than the first: neither channel goes past it.
     protools::HostConnection in2{};
     in2.buffer = b.data();
     in2.frames = 10;
     ASSERT_EQ(p.ConnectInput(2, reinterpret_cast<intptr_t>(&in2)), 0);
     in1.frames = 20;
+    std::fill(left.begin(), left.end(), 9.0f);
     std::fill(right.begin(), right.end(), 9.0f);
     ASSERT_EQ(p.HandleSelector105(&count), 0);
-    EXPECT_EQ(count, 20);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(out1.frames, 10);
     EXPECT_EQ(out2.frames, 10);
+    EXPECT_EQ(std::vector<float>(left.begin(), left.begin() + 10), std::vector<float>(a.begin(), a.begin() + 10));
     EXPECT_EQ(std::vector<float>(right.begin(), right.begin() + 10), std::vector<float>(b.begin(), b.begin() + 10));
+    EXPECT_EQ(left[10], 9.0f);
     EXPECT_EQ(right[10], 9.0f);
-
-    // Without output 1 nothing is rendered.
-    ASSERT_EQ(p.DisconnectOutput(1), 0);
-    in1.frames = 20;
-    count = 0;
-    ASSERT_EQ(p.HandleSelector105(&count), 0);
-    EXPECT_EQ(count, 0);
 }
 
-// The engine's MIDI service as far as the tempo goes.
-class TempoService final : public protools::DirectMIDIClient {
-public:
-    int16_t OpenChannelNode(int32_t, const char*, int32_t, int32_t) override { return 0; }
-    int16_t OpenAllChannelNode(int32_t) override { return 0; }
-    int16_t CloseChannelNode(int32_t) override { return 0; }
-    void NameChannelNode(int32_t, const char*) override {}
-    void GetTempo(double* beatsPerMinute) override { *beatsPerMinute = tempo; }
-    void SetNodeChannel(int32_t, uint8_t) override {}
-    double tempo = 120.0;
+// The recording effect's offline output: each channel it is given is its
+// input (the first when the second is null) times two plus one.
+void doublePlusOne(float** inputs, float** outputs, VstInt32 frames) {
+    for (int c = 0; c < 2; ++c) {
+        if (!outputs[c]) continue;
+        const float* in = inputs[c] ? inputs[c] : inputs[0];
+        for (VstInt32 i = 0; i < frames; ++i) outputs[c][i] = 2.0f * in[i] + 1.0f;
+    }
+}
+
+// Offline host records with their buffers: inputs hold i + 1 and -(i + 1),
+// outputs start at 9.
+struct OfflineRecords {
+    OfflineRecords() {
+        for (int c = 0; c < 2; ++c) {
+            for (size_t i = 0; i < kLength; ++i) in[c][i] = (c == 0 ? 1.0f : -1.0f) * static_cast<float>(i + 1);
+            out[c].assign(kLength, 9.0f);
+            input[c].buffer = in[c].data();
+            output[c].buffer = out[c].data();
+        }
+    }
+    // What the recording effect makes of input c's first `frames`, then the
+    // untouched 9s.
+    std::vector<float> rendered(int c, int32_t frames, bool silent = false) const {
+        std::vector<float> expected(kLength, 9.0f);
+        for (int32_t i = 0; i < frames; ++i) {
+            expected[static_cast<size_t>(i)] = silent ? 1.0f : 2.0f * in[c][static_cast<size_t>(i)] + 1.0f;
+        }
+        return expected;
+    }
+    static constexpr size_t kLength = 400;
+    std::vector<float> in[2] = {std::vector<float>(kLength), std::vector<float>(kLength)};
+    std::vector<float> out[2];
+    protools::HostConnection input[2]{}, output[2]{};
 };
+
+TEST_F(OfflineProductProcess, TheEffectRendersBlocksOfAtMost128ThroughItsOwnBuffers) {
+    const struct {
+        int32_t formats;
+        int32_t pending;
+        std::vector<VstInt32> blocks;
+    } cases[] = {{1, 300, {128, 128, 44}}, {1, 127, {127}}, {1, 128, {128}}, {1, 257, {128, 128, 1}},
+                 {1, 0, {}},               {0, 200, {128, 72}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formats << " " << c.pending);
+        COrvelboxProcessAS& p = makeOffline(c.formats);
+        const int channels = c.formats == 1 ? 2 : 1;
+        OfflineRecords records;
+        for (int ch = 0; ch < channels; ++ch) {
+            records.input[ch].frames = c.pending;
+            ASSERT_EQ(p.ConnectInput(ch + 1, reinterpret_cast<intptr_t>(&records.input[ch])), 0);
+            ASSERT_EQ(p.ConnectOutput(ch + 1, reinterpret_cast<intptr_t>(&records.output[ch])), 0);
+        }
+        effect.processedFrames.clear();
+        std::vector<std::vector<float*>> pointers;
+        effect.onProcess = [&](float** inputs, float** outputs, VstInt32 frames) {
+            pointers.push_back({inputs[0], inputs[1], outputs[0], outputs[1]});
+            doublePlusOne(inputs, outputs, frames);
+        };
+        int32_t count = 1000;
+        ASSERT_EQ(p.HandleSelector105(&count), 0);
+        EXPECT_EQ(count, 1000 + c.pending);
+        EXPECT_EQ(effect.processedFrames, c.blocks);
+        EXPECT_TRUE(effect.requests.empty());   // no events, nothing else
+        for (int ch = 0; ch < channels; ++ch) {
+            EXPECT_EQ(records.out[ch], records.rendered(ch, c.pending)) << ch;
+            EXPECT_EQ(records.input[ch].frames, 0);
+            EXPECT_EQ(records.output[ch].frames, c.pending);
+        }
+        // The effect works on the process's own buffers, the same each
+        // block; one channel gives null second pointers.
+        for (const std::vector<float*>& seen : pointers) {
+            EXPECT_EQ(seen, pointers.front());
+            for (int k : {0, 2}) {
+                EXPECT_NE(seen[k], nullptr);
+                EXPECT_NE(seen[k], records.in[0].data());
+                EXPECT_NE(seen[k], records.out[0].data());
+            }
+            EXPECT_EQ(seen[1] == nullptr, channels == 1);
+            EXPECT_EQ(seen[3] == nullptr, channels == 1);
+        }
+    }
+}
+
+TEST_F(OfflineProductProcess, AMissingSecondInputRendersSilenceForChannel1sCount) {
+    // No record at all, and a record without a buffer (its own count does
+    // not matter and it is not consumed).
+    for (bool recordWithoutBuffer : {false, true}) {
+        SCOPED_TRACE(recordWithoutBuffer);
+        COrvelboxProcessAS& p = makeOffline(1);
+        effect.onProcess = doublePlusOne;
+        OfflineRecords records;
+        records.input[0].frames = 300;
+        records.input[1].buffer = nullptr;
+        records.input[1].frames = 50;
+        ASSERT_EQ(p.ConnectInput(1, reinterpret_cast<intptr_t>(&records.input[0])), 0);
+        if (recordWithoutBuffer) {
+            ASSERT_EQ(p.ConnectInput(2, reinterpret_cast<intptr_t>(&records.input[1])), 0);
+        }
+        ASSERT_EQ(p.ConnectOutput(1, reinterpret_cast<intptr_t>(&records.output[0])), 0);
+        ASSERT_EQ(p.ConnectOutput(2, reinterpret_cast<intptr_t>(&records.output[1])), 0);
+        int32_t count = 0;
+        ASSERT_EQ(p.HandleSelector105(&count), 0);
+        EXPECT_EQ(count, 300);
+        EXPECT_EQ(records.out[0], records.rendered(0, 300));
+        EXPECT_EQ(records.out[1], records.rendered(1, 300, true));
+        EXPECT_EQ(records.output[1].frames, 300);
+        EXPECT_EQ(records.input[1].frames, 50);
+
+        // Input 1 is consumed now: the next pass renders nothing.
+        effect.processedFrames.clear();
+        count = 0;
+        ASSERT_EQ(p.HandleSelector105(&count), 0);
+        EXPECT_EQ(count, 0);
+        EXPECT_TRUE(effect.processedFrames.empty());
+    }
+}
+
+TEST_F(OfflineProductProcess, APassCoversTheFewestFramesPendingAmongRenderedChannels) {
+    // Each case: the two inputs' pending counts, which output records exist
+    // and have a buffer; then the frames rendered (and answered).
+    enum Output { kNone, kNoBuffer, kWithBuffer };
+    const struct {
+        int32_t pending1, pending2;
+        Output output1, output2;
+        int32_t frames;
+    } cases[] = {
+        {300, 100, kWithBuffer, kWithBuffer, 100},   // a shorter second input
+        {100, 300, kWithBuffer, kWithBuffer, 100},   // a shorter first input
+        {-5, 100, kWithBuffer, kWithBuffer, 0},      // a negative count is none
+        {50, 80, kNone, kWithBuffer, 80},            // channel 2 alone
+        {50, 80, kNoBuffer, kWithBuffer, 80},        // an output without a buffer is missing
+        {300, 20, kWithBuffer, kNoBuffer, 300},      // channel 1 alone
+        {300, 20, kNoBuffer, kNone, 0},              // nothing to render into
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pending1 << " " << c.pending2 << " " << c.output1 << c.output2);
+        COrvelboxProcessAS& p = makeOffline(1);
+        effect.onProcess = doublePlusOne;
+        effect.processedFrames.clear();
+        OfflineRecords records;
+        const int32_t pending[2] = {c.pending1, c.pending2};
+        const Output outputs[2] = {c.output1, c.output2};
+        for (int ch = 0; ch < 2; ++ch) {
+            records.input[ch].frames = pending[ch];
+            records.output[ch].frames = -1;
+            if (outputs[ch] == kNoBuffer) records.output[ch].buffer = nullptr;
+            ASSERT_EQ(p.ConnectInput(ch + 1, reinterpret_cast<intptr_t>(&records.input[ch])), 0);
+            if (outputs[ch] != kNone) {
+                ASSERT_EQ(p.ConnectOutput(ch + 1, reinterpret_cast<intptr_t>(&records.output[ch])), 0);
+            }
+        }
+        int32_t count = 0;
+        ASSERT_EQ(p.HandleSelector105(&count), 0);
+        EXPECT_EQ(count, c.frames);
+        int32_t rendered = 0;
+        for (int32_t n : effect.processedFrames) rendered += n;
+        EXPECT_EQ(rendered, c.frames);
+        for (int ch = 0; ch < 2; ++ch) {
+            SCOPED_TRACE(ch);
+            const bool destination = outputs[ch] == kWithBuffer;
+            // Rendered channels consume their input and report the frames;
+            // the others are left alone.
+            EXPECT_EQ(records.input[ch].frames, destination ? 0 : pending[ch]);
+            EXPECT_EQ(records.output[ch].frames, destination ? c.frames : -1);
+            EXPECT_EQ(records.out[ch], destination ? records.rendered(ch, c.frames) : std::vector<float>(400, 9.0f));
+        }
+    }
+}
 
 TEST_F(ProductProcess, TheEffectLearnsTheTempoFromTheMIDIService) {
     COrvelboxProcessRTAS& p = make();
-    TempoService service;
+    MIDIService service;
     p.MIDIBlock().service = &service;
     const struct {
         double reported;
@@ -637,6 +1039,120 @@ TEST_F(ProductProcess, TheEffectLearnsTheTempoFromTheMIDIService) {
     EXPECT_EQ(time->samplePos, 0.0);
     EXPECT_EQ(time->sampleRate, 48000.0);
     p.MIDIBlock().service = nullptr;
+}
+
+// The module's own effect behind both kinds of process: one offline pass
+// of 300 frames sounds exactly like real-time blocks of 128, 128 and 44, and
+// a bypassed real-time block outputs its input while the effect runs on.
+TEST(ProductProcessOverZarnet, OfflinePassesSoundLikeRealTimeBlocksOf128) {
+    const bool previousViews = gCustomViewDisabled;
+    StandaloneType realTimeType(1, 1);
+    CEffectTypeAS offlineType(fourCC("AsSt"), fourCC("ZrnQ"), 8192);
+    offlineType.SetNames("Zarnet 2 ch");
+    offlineType.SetStemFormats(1, 1, 0);
+    auto realTime = std::make_unique<COrvelboxProcessRTAS>();
+    auto offline = std::make_unique<COrvelboxProcessAS>();
+    realTime->SetProcessType(&realTimeType);
+    offline->SetProcessType(&offlineType);
+    for (CEffectProcess* p : {static_cast<CEffectProcess*>(realTime.get()), static_cast<CEffectProcess*>(offline.get())}) {
+        p->SetSampleRate(48000);
+        p->Initialize();
+    }
+    // A program whose sound depends on where the blocks begin.
+    for (VstInterface* effect : {&realTime->Effect(), &offline->Effect()}) {
+        effect->Dispatch(0, effSetProgram, 0, 20, nullptr, 0.0f);
+        ASSERT_EQ(effect->Dispatch(0, effGetProgram, 0, 0, nullptr, 0.0f), 20);
+    }
+
+    std::vector<float> in[2], offlineOut[2], realTimeOut[2];
+    for (int c = 0; c < 2; ++c) {
+        in[c].resize(300);
+        for (size_t i = 0; i < 300; ++i) in[c][i] = 0.5f * std::sin(0.05f * static_cast<float>(i) * static_cast<float>(c + 1));
+        offlineOut[c].assign(300, 0.0f);
+        realTimeOut[c].assign(300, 0.0f);
+    }
+    protools::HostConnection inputs[2]{}, outputs[2]{};
+    for (int c = 0; c < 2; ++c) {
+        inputs[c].buffer = in[c].data();
+        inputs[c].frames = 300;
+        outputs[c].buffer = offlineOut[c].data();
+        ASSERT_EQ(offline->ConnectInput(c + 1, reinterpret_cast<intptr_t>(&inputs[c])), 0);
+        ASSERT_EQ(offline->ConnectOutput(c + 1, reinterpret_cast<intptr_t>(&outputs[c])), 0);
+    }
+    int32_t count = 0;
+    ASSERT_EQ(offline->HandleSelector105(&count), 0);
+    ASSERT_EQ(count, 300);
+
+    for (size_t done = 0; done < 300;) {
+        const size_t n = std::min<size_t>(128, 300 - done);
+        float* blockIn[2] = {in[0].data() + done, in[1].data() + done};
+        float* blockOut[2] = {realTimeOut[0].data() + done, realTimeOut[1].data() + done};
+        realTime->RenderAudio(blockIn, blockOut, static_cast<int32_t>(n));
+        done += n;
+    }
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_NE(offlineOut[c], in[c]) << c;   // the effect did something
+        EXPECT_EQ(std::memcmp(offlineOut[c].data(), realTimeOut[c].data(), 300 * sizeof(float)), 0) << c;
+    }
+
+    // Bypassed (host value 0 is on): the dry input, block after block.
+    realTime->SetControlValue(1, 0);
+    for (int block = 0; block < 2; ++block) {
+        float* blockIn[2] = {in[0].data(), in[1].data()};
+        float* blockOut[2] = {realTimeOut[0].data(), realTimeOut[1].data()};
+        realTime->RenderAudio(blockIn, blockOut, 300);
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(realTimeOut[c], in[c]) << block << " " << c;
+    }
+    realTime.reset();
+    offline.reset();
+    gCustomViewDisabled = previousViews;
+}
+
+// Neither render allocates, over the module's own effect: real-time blocks
+// with MIDI, bypassed or not, and an offline pass.
+TEST(ProductProcessOverZarnet, RenderingAllocatesNothing) {
+    const bool previousViews = gCustomViewDisabled;
+    MIDIService midi;
+    StandaloneType realTimeType(1, 1);
+    CEffectTypeAS offlineType(fourCC("AsSt"), fourCC("ZrnQ"), 8192);
+    offlineType.SetStemFormats(1, 1, 0);
+    auto realTime = std::make_unique<ProcessWithMIDI>(&makeModuleEffect, &midi);
+    auto offline = std::make_unique<COrvelboxProcessAS>();
+    realTime->SetProcessType(&realTimeType);
+    offline->SetProcessType(&offlineType);
+    realTime->Initialize();
+    offline->Initialize();
+    ASSERT_NE(realTime->MIDINode(), nullptr);
+    midi.receive({{0, 0x90, 60, 100}, {10, 0xB0, 7, 64}, {31, 0x80, 60, 0}});
+
+    std::vector<float> a(300, 0.25f), b(300, -0.25f), l(300), r(300);
+    float* inputs[2] = {a.data(), b.data()};
+    float* outputs[2] = {l.data(), r.data()};
+    protools::HostConnection in[2]{}, out[2]{};
+    for (int c = 0; c < 2; ++c) {
+        in[c].buffer = inputs[c];
+        out[c].buffer = outputs[c];
+        ASSERT_EQ(offline->ConnectInput(c + 1, reinterpret_cast<intptr_t>(&in[c])), 0);
+        ASSERT_EQ(offline->ConnectOutput(c + 1, reinterpret_cast<intptr_t>(&out[c])), 0);
+    }
+    // The first block of each may set things up; the counted ones follow.
+    realTime->RenderAudio(inputs, outputs, 300);
+    in[0].frames = in[1].frames = 300;
+    offline->RenderAudio(false);
+
+    EXPECT_EQ(allocationsIn([&] { realTime->RenderAudio(inputs, outputs, 300); }), 0u);
+    realTime->SetControlValue(1, 0);
+    ASSERT_TRUE(realTime->ProductBypassed());
+    EXPECT_EQ(allocationsIn([&] { realTime->RenderAudio(inputs, outputs, 300); }), 0u);
+    in[0].frames = in[1].frames = 300;
+    int32_t rendered = 0;
+    EXPECT_EQ(allocationsIn([&] { rendered = offline->RenderAudio(false); }), 0u);
+    EXPECT_EQ(rendered, 300);
+    // The counter does count.
+    EXPECT_EQ(allocationsIn([] { ::operator delete(::operator new(16)); }), 1u);
+    realTime.reset();
+    offline.reset();
+    gCustomViewDisabled = previousViews;
 }
 
 // The module's own effect behind the process.

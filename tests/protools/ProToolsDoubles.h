@@ -45,6 +45,9 @@ public:
     std::vector<VstInt32> processedFrames;
     float** lastInputs = nullptr;
     float** lastOutputs = nullptr;
+    // Runs inside processReplacing after the call was recorded (it may
+    // write the outputs).
+    std::function<void(float** inputs, float** outputs, VstInt32 frames)> onProcess;
     // Runs inside the effect's effClose, as an effect's own clean-up would.
     std::function<void()> onClose;
     // When set, answers every dispatcher request in place of `answer` (after
@@ -86,6 +89,7 @@ private:
         self->lastInputs = inputs;
         self->lastOutputs = outputs;
         self->processedFrames.push_back(frames);
+        if (self->onProcess) self->onProcess(inputs, outputs, frames);
     }
 };
 

@@ -233,26 +233,35 @@ TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {
     ASSERT_EQ(module->deleteProcess(kSter, id), 0);
 }
 
-TEST_F(ZarnetInPtHost, AnOfflineInstancePassesItsSignalThroughForNow) {
-    const int32_t id = newInstance(kAsSt, 1);
-    EXPECT_EQ(chunkSize(kAsSt, id, fourCC("Zrnp")), 885100);
-
-    protools::host::OfflineOptions options;
-    options.passFrames = 300;
-    protools::host::OfflineDriver driver(*module, kAsSt, id, options);
-    ASSERT_EQ(driver.connect(), 0);
+// Two offline instances, one in passes of 300 frames and one in passes of
+// 128: the effect sees blocks of at most 128 either way, so both sound the
+// same, and not like their input.
+TEST_F(ZarnetInPtHost, OfflineInstancesRenderThroughTheEffectInBlocksOf128) {
     std::vector<std::vector<float>> input(2, std::vector<float>(700));
     for (size_t i = 0; i < 700; ++i) {
         input[0][i] = static_cast<float>(i) * 0.001f;
         input[1][i] = -static_cast<float>(i) * 0.002f;
     }
-    std::vector<std::vector<float>> output;
-    ASSERT_EQ(driver.render(input, output), 0);
-    EXPECT_EQ(driver.passes(), 3);
-    EXPECT_EQ(driver.runningCount(), 700);
-    EXPECT_EQ(output, input);
-    ASSERT_EQ(driver.disconnect(), 0);
-    ASSERT_EQ(module->deleteProcess(kAsSt, id), 0);
+    std::vector<std::vector<float>> outputs[2];
+    const struct {
+        int32_t passFrames, passes;
+    } runs[] = {{256, 3}, {128, 6}};
+    for (int r = 0; r < 2; ++r) {
+        const int32_t id = newInstance(kAsSt, 1);
+        EXPECT_EQ(chunkSize(kAsSt, id, fourCC("Zrnp")), 885100);
+        protools::host::OfflineOptions options;
+        options.passFrames = runs[r].passFrames;
+        protools::host::OfflineDriver driver(*module, kAsSt, id, options);
+        ASSERT_EQ(driver.connect(), 0);
+        ASSERT_EQ(driver.render(input, outputs[r]), 0);
+        EXPECT_EQ(driver.passes(), runs[r].passes);
+        EXPECT_EQ(driver.runningCount(), 700);
+        ASSERT_EQ(driver.disconnect(), 0);
+        ASSERT_EQ(module->deleteProcess(kAsSt, id), 0);
+    }
+    ASSERT_EQ(outputs[0].size(), 2u);
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_NE(outputs[0], input);
 }
 
 }  // namespace
