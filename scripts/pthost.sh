@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the simulated Pro Tools host, the plug-in and the test module, and
-# renders the built-in test signal through a process of the module. Extra
-# arguments go to zarnet-pthost, e.g.
+# renders the built-in test signal through a process of Zarnet.so (its 'Ster'
+# type unless --type says otherwise). Extra arguments go to zarnet-pthost, e.g.
+#   scripts/pthost.sh --program 5 in.wav
 #   scripts/pthost.sh --plugin build/tests/ZarnetTestGroup.so --type ZtRT in.wav
 set -euo pipefail
 cd "$(dirname "$0")/.."

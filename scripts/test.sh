@@ -28,6 +28,8 @@ if [ "${1:-}" = "--tsan" ]; then
   "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
   # zarnet-pthost (built with TSan too) renders on the engine's thread.
   "$dir/tests/pthost_tool_tests" --gtest_brief=1 --gtest_filter='PtHostTool.Renders*:PtHostTool.Automation*'
+  # Zarnet.so's processes render through its effect on the engine's thread.
+  "$dir/tests/pthost_tool_tests" --gtest_brief=1 --gtest_filter='ZarnetPtHost.Renders*'
   exit
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan

@@ -137,6 +137,26 @@ TEST_F(RenderFixture, ProgramsAndParametersShapeTheOutput) {
     }
 }
 
+// A change during the render takes effect at the first block boundary from
+// its time on (480 -> 512, 720 -> 768 in blocks of 64 frames), whatever the
+// order the options came in; one due at 0 (channels swapped) is in place for
+// the first block. The gain is twice parameter 0.
+TEST_F(RenderFixture, AutomationChangesAParameterAtTheNextBlockBoundary) {
+    const std::string in = file("in.wav"), out = file("out.wav");
+    const Audio input = inputSignal(2, 1000);
+    writeWav(in, input);
+    ToolRun run = runTool({"--plugin", TEST_EFFECT_PATH, "--block", "64", "--automate", "0=0.125@0.015",
+                           "--automate", "Gain=0.25@0.01", "--automate", "1=1@0", in, out});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Audio result = readWav(out);
+    ASSERT_EQ(result.frames(), input.frames());
+    for (std::size_t i = 0; i < input.frames(); ++i) {
+        const float gain = i < 512 ? 1.0f : i < 768 ? 0.5f : 0.25f;
+        ASSERT_EQ(result.samples[2 * i], gain * input.samples[2 * i + 1]) << i;
+        ASSERT_EQ(result.samples[2 * i + 1], gain * input.samples[2 * i]) << i;
+    }
+}
+
 TEST_F(RenderFixture, MonoInputFeedsBothInputsAndSecondsPadOrCut) {
     const std::string in = file("mono.wav"), longer = file("longer.wav"),
                       shorter = file("short.wav");
@@ -237,6 +257,9 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
         {{"--plugin", te, "--block", "0", out}, 2, "--block"},
         {{"--plugin", te, "--param", "Gain", out}, 2, "N=VALUE"},
         {{"--plugin", te, "--param", "0=1.5", out}, 2, "outside 0 to 1"},
+        {{"--plugin", te, "--automate", "0=0.5", out}, 2, "--automate wants K=V@SECONDS"},
+        {{"--plugin", te, "--automate", "0=0.5@-1", out}, 2, "--automate wants K=V@SECONDS"},
+        {{"--plugin", te, "--automate", "Volume=0.5@1", in, out}, 1, "unknown parameter"},
         {{"--plugin", te, "--rate", "fast", out}, 2, "--rate"},
         {{"--plugin", te, "--seconds", "-1", out}, 2, "--seconds"},
         {{"--plugin", te, "--format", "mp3", out}, 2, "--format"},

@@ -218,6 +218,24 @@ std::pair<std::string, float> parseParamOption(const std::string& option, const 
     return {v.substr(0, eq), static_cast<float>(x)};
 }
 
+ParamChange parseAutomateOption(const std::string& option, const std::string& v) {
+    const auto at = v.rfind('@');
+    double seconds = 0.0;
+    if (at == std::string::npos || !parseDouble(v.substr(at + 1), seconds) || !(seconds >= 0.0) ||
+        seconds > 1e6)
+        throw UsageError{option + " wants K=V@SECONDS, got \"" + v + "\""};
+    const auto [key, value] = parseParamOption(option, v.substr(0, at));
+    return {key, value, seconds};
+}
+
+std::size_t changeFrame(double seconds, double rate, int block) {
+    const double due = seconds * rate;
+    const auto step = static_cast<std::size_t>(std::max(block, 1));
+    auto frame = static_cast<std::size_t>(due / static_cast<double>(step)) * step;
+    while (static_cast<double>(frame) < due) frame += step;
+    return frame;
+}
+
 bool openInput(const std::string& tool, const std::string& input, const std::string& output,
                std::optional<double> askedRate, std::optional<double> seconds, InputAudio* audio,
                std::string* error) {

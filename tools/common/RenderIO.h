@@ -76,6 +76,18 @@ double parseSecondsOption(const std::string& text);
 // "K=V" with V from 0 to 1 (the option's name goes into the message).
 std::pair<std::string, float> parseParamOption(const std::string& option, const std::string& text);
 
+// A parameter change during a render: "K=V@SECONDS", parameter K to V (0 to
+// 1) at the first block boundary at or after SECONDS.
+struct ParamChange {
+    std::string key;
+    float value = 0.0f;
+    double seconds = 0.0;
+};
+ParamChange parseAutomateOption(const std::string& option, const std::string& text);
+// The first frame at or after `seconds` at which a block of `block` frames
+// starts: where a change due at `seconds` takes effect.
+std::size_t changeFrame(double seconds, double rate, int block);
+
 class Source {
 public:
     virtual ~Source() = default;

@@ -188,13 +188,8 @@ Options parseOptions(int argc, char** argv) {
             const auto [key, v] = parseParamOption(name, value());
             o.params.emplace_back(parseParameterIndex(name, key), v);
         } else if (name == "--automate") {
-            const std::string v = value();
-            const auto at = v.rfind('@');
-            double seconds = 0.0;
-            if (at == std::string::npos || !parseDouble(v.substr(at + 1), seconds) || seconds < 0.0)
-                throw UsageError{"--automate wants K=V@SECONDS, got \"" + v + "\""};
-            const auto [key, x] = parseParamOption(name, v.substr(0, at));
-            o.automations.push_back({parseParameterIndex(name, key), x, seconds});
+            const ParamChange change = parseAutomateOption(name, value());
+            o.automations.push_back({parseParameterIndex(name, change.key), change.value, change.seconds});
         } else if (name == "--bypass") {
             flag(o.bypass);
         } else if (name == "--midi") {
@@ -446,6 +441,11 @@ int32_t setParameter(Session& s, int32_t parameter, float value) {
     return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
 }
 
+std::string outOfRange(int32_t parameter, int32_t parameters) {
+    return "parameter " + std::to_string(parameter) + " is out of range: the instance has " +
+           std::to_string(parameters) + " parameters (host controls after the master bypass)";
+}
+
 // ---- rendering -----------------------------------------------------------------------
 
 struct RenderResult {
@@ -613,6 +613,18 @@ int run(const Options& o) {
     if (o.program) {
         if (const int r = selectProgram(s, *o.program)) return r;
     }
+    // An instance answers a control it does not have with no error, so a
+    // parameter past its controls is refused here.
+    int16_t controls = 0;
+    s.module->call<calls::GetNumControls>(s.type.type, s.id(), &controls);
+    const int32_t parameters = std::max(controls - 1, 0);
+    auto known = [&](int32_t parameter) { return parameter < parameters; };
+    for (const auto& [parameter, value] : o.params) {
+        if (!known(parameter)) return fail(outOfRange(parameter, parameters));
+    }
+    for (const Automation& a : o.automations) {
+        if (!known(a.parameter)) return fail(outOfRange(a.parameter, parameters));
+    }
     for (const auto& [parameter, value] : o.params) {
         if (const int32_t r = setParameter(s, parameter, value))
             return fail("setting parameter " + std::to_string(parameter) + " failed: " + std::to_string(r));
@@ -705,6 +717,11 @@ void describeInstance(Session& s) {
         name[sizeof name - 1] = text[sizeof text - 1] = 0;
         std::printf("control %d: \"%s\" steps %d kind %d value %d \"%s\"\n", index, name, steps, kind, value, text);
     }
+    // The meters, and what the first one reads (whether there is one or not).
+    int32_t meters = 0, reading = -1;
+    s.module->call<calls::GetNumMeters>(type, id, &meters);
+    const int32_t meterAnswer = s.module->call<calls::GetMeterValue>(type, id, 1, &reading);
+    std::printf("meters: %d; meter 1 reads %d (answer %d)\n", meters, reading, meterAnswer);
     int32_t chunks = 0;
     s.module->call<calls::GetNumChunks>(type, id, &chunks);
     std::printf("chunks: %d\n", chunks);

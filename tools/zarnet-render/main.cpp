@@ -2,7 +2,7 @@
 // through a VST 2.4 plug-in and prints a one-line summary.
 //
 //   zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...
-//                 [--rate HZ] [--block N] [--tempo BPM] [--seconds S]
+//                 [--automate N=VALUE@SECONDS]... [--rate HZ] [--block N] [--tempo BPM] [--seconds S]
 //                 [--format float|pcm24] [IN.wav] OUT.wav
 //   zarnet-render [--plugin PATH] --list
 //
@@ -33,7 +33,7 @@ using namespace zarnet::tools;
 
 const char kUsage[] =
     "usage: zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...\n"
-    "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
+    "                     [--automate N=VALUE@SECONDS]... [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--format float|pcm24] [IN.wav] OUT.wav\n"
     "       zarnet-render [--plugin PATH] --list\n"
     "  --plugin PATH     VST 2.4 plug-in to load (default: the built Zarnet.so)\n"
@@ -41,6 +41,8 @@ const char kUsage[] =
     "                    has categories) and name, tab-separated, and render nothing\n"
     "  --program P       program by index (0-based) or by name (see --list)\n"
     "  --param N=VALUE   parameter N (index or name) to VALUE, 0 to 1; repeatable\n"
+    "  --automate N=V@S  parameter N to V at the first block boundary from S seconds\n"
+    "                    on; repeatable\n"
     "  --rate HZ         sample rate without an input file (default 44100)\n"
     "  --block N         frames per processing block (default 512)\n"
     "  --tempo BPM       tempo the host reports (default 120)\n"
@@ -55,6 +57,7 @@ struct Options {
     bool list = false;
     std::optional<std::string> program;
     std::vector<std::pair<std::string, float>> params;
+    std::vector<ParamChange> automations;   // in time order
     std::optional<double> rate;
     int block = 512;
     double tempo = 120.0;
@@ -81,6 +84,8 @@ Options parseOptions(int argc, char** argv) {
             if (o.program->empty()) throw UsageError{"--program needs an index or a name"};
         } else if (name == "--param") {
             o.params.push_back(parseParamOption(name, value()));
+        } else if (name == "--automate") {
+            o.automations.push_back(parseAutomateOption(name, value()));
         } else if (name == "--rate") {
             o.rate = parseRateOption(value());
         } else if (name == "--block") {
@@ -102,6 +107,8 @@ Options parseOptions(int argc, char** argv) {
         }
     });
     takeFiles(positional, "--list", o.list, &o.input, &o.output);
+    std::stable_sort(o.automations.begin(), o.automations.end(),
+                     [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     return o;
 }
 
@@ -132,6 +139,20 @@ int failUsage(const std::string& message) {
 
 std::string pluginPath(const Options& o) {
     return o.plugin.empty() ? defaultPluginPath() : o.plugin;
+}
+
+// A parameter by index or name; -1 with *error set when there is none.
+VstInt32 parameterIndex(VstPlugin& plugin, const std::string& name, std::string* error) {
+    long long n = 0;
+    if (isIndex(name) && parseInt(name, n)) {
+        if (n < plugin.numParams()) return static_cast<VstInt32>(n);
+        *error = "parameter " + name + " is out of range: the plug-in has " +
+                 std::to_string(plugin.numParams()) + " parameters";
+        return -1;
+    }
+    const VstInt32 index = plugin.findParameter(name);
+    if (index < 0) *error = "unknown parameter \"" + name + "\"";
+    return index;
 }
 
 std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {
@@ -220,18 +241,17 @@ int run(const Options& o) {
     if (plugin->numPrograms() > 0) warnAboutProgram(*plugin, programIndex);
 
     for (const auto& [name, value] : o.params) {
-        VstInt32 index = -1;
-        long long n = 0;
-        if (isIndex(name) && parseInt(name, n)) {
-            if (n >= plugin->numParams())
-                return fail("parameter " + name + " is out of range: the plug-in has " +
-                            std::to_string(plugin->numParams()) + " parameters");
-            index = static_cast<VstInt32>(n);
-        } else {
-            index = plugin->findParameter(name);
-            if (index < 0) return fail("unknown parameter \"" + name + "\"");
-        }
+        const VstInt32 index = parameterIndex(*plugin, name, &error);
+        if (index < 0) return fail(error);
         plugin->setParameter(index, value);
+    }
+    // The changes during the render: parameter and the frame where each
+    // takes effect, in order.
+    std::vector<std::pair<VstInt32, std::size_t>> changes;
+    for (const ParamChange& change : o.automations) {
+        const VstInt32 index = parameterIndex(*plugin, change.key, &error);
+        if (index < 0) return fail(error);
+        changes.emplace_back(index, changeFrame(change.seconds, rate, o.block));
     }
 
     // The output file.
@@ -254,8 +274,15 @@ int run(const Options& o) {
 
     plugin->resume();
     bool ok = true;
-    for (std::size_t pos = 0; pos < frames && ok; pos += chunk) {
-        const std::size_t n = std::min(chunk, frames - pos);
+    std::size_t nextChange = 0;
+    for (std::size_t pos = 0; pos < frames && ok;) {
+        while (nextChange < changes.size() && changes[nextChange].second <= pos) {
+            plugin->setParameter(changes[nextChange].first, o.automations[nextChange].value);
+            ++nextChange;
+        }
+        // Whole blocks up to the next change, so that it falls on a boundary.
+        std::size_t n = std::min(chunk, frames - pos);
+        if (nextChange < changes.size()) n = std::min(n, changes[nextChange].second - pos);
         if (!audio.source->read(inBuf[0].data(), inBuf[1].data(), n)) {
             ok = false;
             error = "reading " + o.input + " failed";
@@ -263,6 +290,7 @@ int run(const Options& o) {
         }
         plugin->render(inPtr.data(), outPtr.data(), n);
         ok = out.write(fileChannels, n, &error);
+        pos += n;
     }
     plugin->suspend();
     const double processSeconds = plugin->processSeconds();

@@ -3,22 +3,17 @@
 // and come back, the module is described, and bad command lines are refused.
 #include <gtest/gtest.h>
 
-#include <sndfile.h>
-
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/core/ControlValueMapping.h"
-#include "tools/common/RenderIO.h"
 
 // The shared tool runner's default tool is zarnet-render; every call here
 // names this tool.
 #define RENDER_TOOL_PATH PTHOST_TOOL_PATH
 #include "tests/vst/ToolRun.h"
+#include "tests/tools/pthost/ToolFiles.h"
 
 namespace {
 
@@ -26,45 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr double kSeconds = 0.25;
 constexpr double kRate = 44100.0;
-
-struct Wav {
-    int channels = 0;
-    int rate = 0;
-    std::vector<std::vector<float>> samples;   // per channel
-};
-
-Wav readWav(const fs::path& path) {
-    SF_INFO info;
-    std::memset(&info, 0, sizeof info);
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    Wav wav;
-    if (!file) return wav;
-    wav.channels = info.channels;
-    wav.rate = info.samplerate;
-    std::vector<float> interleaved(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_float(file, interleaved.data(), info.frames);
-    sf_close(file);
-    wav.samples.assign(static_cast<size_t>(info.channels), std::vector<float>(static_cast<size_t>(info.frames)));
-    for (size_t i = 0; i < static_cast<size_t>(info.frames); ++i) {
-        for (size_t c = 0; c < wav.samples.size(); ++c) wav.samples[c][i] = interleaved[i * wav.samples.size() + c];
-    }
-    return wav;
-}
-
-// The built-in signal the tool renders, left and right.
-std::vector<std::vector<float>> builtInSignal(double seconds = kSeconds) {
-    zarnet::tools::InputAudio audio;
-    std::string error;
-    EXPECT_TRUE(zarnet::tools::openInput("test", "", "", kRate, seconds, &audio, &error)) << error;
-    std::vector<std::vector<float>> channels(2, std::vector<float>(audio.frames));
-    audio.source->read(channels[0].data(), channels[1].data(), audio.frames);
-    return channels;
-}
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct PtHostTool : ::testing::Test {
     void SetUp() override {
@@ -112,7 +68,7 @@ TEST_F(PtHostTool, RendersTheGainInRealTimeAndOffline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto input = builtInSignal(c.seconds);
+        const auto input = builtInSignal(c.seconds, kRate);
         const ToolRun run = render(c.options, "out.wav", c.seconds);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("out.wav: type '" + std::string(c.type) + "', peak "), std::string::npos)
@@ -134,7 +90,7 @@ TEST_F(PtHostTool, RendersTheGainInRealTimeAndOffline) {
 TEST_F(PtHostTool, AutomationChangesTheGainAtTheNextBlockBoundary) {
     const ToolRun run = render({"--automate", "0=1@0.1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto input = builtInSignal();
+    const auto input = builtInSignal(kSeconds, kRate);
     const Wav wav = readWav(dir / "out.wav");
     ASSERT_EQ(wav.channels, 2);
     const size_t boundary = 4416;
@@ -204,6 +160,8 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065"},
         {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064"},
         {{"--program", "2"}, 1, "lists no chunk of its effect"},
+        {{"--param", "7=0.5"}, 1, "parameter 7 is out of range: the instance has 7 parameters"},
+        {{"--automate", "9=0.5@0.1"}, 1, "parameter 9 is out of range: the instance has 7 parameters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
