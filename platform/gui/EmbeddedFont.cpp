@@ -1,6 +1,7 @@
 #include "platform/gui/EmbeddedFont.h"
 
 #include <cairo-ft.h>
+#include <dlfcn.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -31,6 +32,18 @@ size_t embeddedFontSize() { return static_cast<size_t>(zrn_font_end - zrn_font_b
 
 namespace {
 
+// cairo and pixman keep state of their own whose only references live in
+// their globals: pixman's tables (made when it is loaded), cairo's caches of
+// fonts and pictures. When the host unloads this module and nothing else uses
+// cairo, both would be unloaded with it and that memory lost. So when the
+// module is loaded, cairo (and pixman with it) is marked never to be unloaded;
+// that is harmless where the host uses cairo itself.
+struct KeepCairoLoaded {
+    KeepCairoLoaded() {
+        if (void* cairo = dlopen("libcairo.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(cairo);
+    }
+} const keepCairoLoaded;
+
 struct FontHolder {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -45,14 +58,17 @@ struct FontHolder {
         }
         cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
     }
-    // Kept until the process ends: cairo may hold the face in its caches.
+    // Never released: cairo may hold the face in its caches, and the face is
+    // reached through them.
 };
 
 }  // namespace
 
 cairo_font_face_t* embeddedFontFace() {
-    static FontHolder* holder = new FontHolder();
-    return holder->cairoFace;
+    // A static object, not a heap one: nothing of the holder is lost when
+    // the module goes.
+    static FontHolder holder;
+    return holder.cairoFace;
 }
 
 void applyFontOptions(cairo_t* cr) {
