@@ -350,9 +350,9 @@ CProcessType::TypeResource CProcessType::LoadTypeResource(uint32_t resourceType)
 // ---- the engine's direct MIDI client service -------------------------------------------
 
 protools::SFicPlugInSpec MIDIClientSpecTemplate() {
-    protools::SFicPlugInSpec spec{};
-    spec.manufacturerID = kMIDIClientSpecMarker;
-    return spec;
+    protools::SFicPlugInSpec plugInSpec{};
+    plugInSpec.manufacturerID = kMIDIClientSpecMarker;
+    return plugInSpec;
 }
 
 int32_t RegisterDirectMIDIClientWithSpec(int32_t clientNumber, void* firstNode, protools::SFicPlugInSpec* plugInSpec,

@@ -324,12 +324,12 @@ int32_t RegisterDirectMIDIClientWithSpec(int32_t clientNumber, void* firstNode,
 protools::SFicPlugInSpec MIDIClientSpecTemplate();
 template <typename DSPProcess>
 int32_t RegisterDirectMIDIClient(int32_t clientNumber, DSPProcess* process, void* firstNode, void* secondNode) {
-    protools::SFicPlugInSpec spec = MIDIClientSpecTemplate();
-    if (process) process->FillPlugInSpec(&spec);
-    return RegisterDirectMIDIClientWithSpec(clientNumber, firstNode, &spec, secondNode);
+    protools::SFicPlugInSpec plugInSpec = MIDIClientSpecTemplate();
+    if (process) process->FillPlugInSpec(&plugInSpec);
+    return RegisterDirectMIDIClientWithSpec(clientNumber, firstNode, &plugInSpec, secondNode);
 }
 inline int32_t RegisterDirectMIDIClient(int32_t clientNumber, std::nullptr_t, void* firstNode, void* secondNode) {
-    protools::SFicPlugInSpec spec = MIDIClientSpecTemplate();
-    return RegisterDirectMIDIClientWithSpec(clientNumber, firstNode, &spec, secondNode);
+    protools::SFicPlugInSpec plugInSpec = MIDIClientSpecTemplate();
+    return RegisterDirectMIDIClientWithSpec(clientNumber, firstNode, &plugInSpec, secondNode);
 }
 int32_t UnRegisterDirectMIDIClient(void* client);

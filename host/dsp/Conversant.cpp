@@ -27,9 +27,9 @@ int32_t walk(SConversantInfo& info, const std::vector<int16_t>& ports, PortOpera
     std::vector<int16_t> done;
     for (const int16_t port : ports) {
         if (skipConnected && info.IsInputConnected(port)) continue;
-        const int32_t result = (info.connections->*operation)(&info.spec, port);
+        const int32_t result = (info.connections->*operation)(&info.plugInSpec, port);
         if (result != kDAENoErr && result != kConversantPortUnchanged) {
-            for (auto it = done.rbegin(); it != done.rend(); ++it) (info.connections->*undo)(&info.spec, *it);
+            for (auto it = done.rbegin(); it != done.rend(); ++it) (info.connections->*undo)(&info.plugInSpec, *it);
             return result;
         }
         done.push_back(port);

@@ -1,5 +1,5 @@
 // A process as the engine's connection functions see it: a talker (its
-// outputs) and a listener (its inputs), named by its plug-in spec. The walks
+// outputs) and a listener (its inputs), named by its plug-in identity record. The walks
 // below deactivate or reactivate every talker or listener port of one
 // conversant through its connections API. Host main thread.
 #pragma once
@@ -14,23 +14,23 @@ class SFicConnectionsAPI {
 public:
     using SFicPlugInSpec = protools::SFicPlugInSpec;
 
-    virtual int32_t ReactivateTalker(SFicPlugInSpec* spec, int16_t port) = 0;      // 0
-    virtual int32_t DeactivateTalker(SFicPlugInSpec* spec, int16_t port) = 0;
-    virtual int32_t ReactivateListener(SFicPlugInSpec* spec, int16_t port) = 0;
-    virtual int32_t DeactivateListener(SFicPlugInSpec* spec, int16_t port) = 0;
+    virtual int32_t ReactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) = 0;      // 0
+    virtual int32_t DeactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) = 0;
+    virtual int32_t ReactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) = 0;
+    virtual int32_t DeactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) = 0;
     virtual int32_t Gestalt(uint32_t selector, intptr_t* answer) = 0;
     virtual int32_t PrepareForConnections(int16_t flag) = 0;                       // 5
     // The low byte of the engine's answer: 0 while no preparation runs.
     virtual uint8_t PrepareForConnectionsStatus() = 0;
-    // The engine fills the plug-in spec record's first 32 bytes from the three IDs in it.
-    virtual int32_t CreatePlugInSpec(SFicPlugInSpec* spec) = 0;
+    // The engine fills the plug-in identity record's first 32 bytes from the three IDs in it.
+    virtual int32_t CreatePlugInSpec(SFicPlugInSpec* plugInSpec) = 0;
 
 protected:
     ~SFicConnectionsAPI() = default;
 };
 
 struct SConversantInfo {
-    protools::SFicPlugInSpec spec{};
+    protools::SFicPlugInSpec plugInSpec{};
     int32_t listenerCount = 0;
     int32_t firstListenerPort = 1;
     int32_t talkerCount = 0;

@@ -6,7 +6,7 @@
 // The effect process that receives MIDI owns one connection and forwards
 // its MIDI operations and its 'midi' chunk operations here; what only the
 // process and its group can do (register with the engine under the
-// process's own spec, reach the group's node IDs, fill the chunk the way a
+// process's own identity record, reach the group's node IDs, fill the chunk the way a
 // product wants) it supplies through EffectMIDIConnectionOwner.
 //
 // Main thread only; no lock. The real-time render touches only the nodes'

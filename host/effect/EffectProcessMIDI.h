@@ -2,7 +2,7 @@
 // effect process (EffectBase is CEffectProcessRTAS or CEffectProcessAS) it
 // owns the process's MIDI connection (EffectMIDIConnection.h): its node ID,
 // claimed in the group when the group is MIDI-capable, its registration as
-// a direct MIDI client of the engine under the process's own plug-in spec,
+// a direct MIDI client of the engine under the process's own plug-in identity record,
 // and the 'midi' settings chunk "MIDI Connection Data", which it lists in
 // its chunk table and answers itself.
 //

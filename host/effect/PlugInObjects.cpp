@@ -379,13 +379,13 @@ int32_t CPlugIn::Reserved58(int32_t, int32_t* out) {
 }
 int32_t CPlugIn::Reserved59(int32_t a, int32_t* out) { return Reserved58(a, out); }
 int32_t CPlugIn::Reserved60() { return 0; }
-int32_t CPlugIn::Reserved61(protools::SFicPlugInSpec* spec) {
-    if (spec) {
-        spec->manufacturerID = 0;
-        spec->productID = 0;
-        spec->typeID = 0;
-        spec->reserved = 0;
-        spec->processID = 0;
+int32_t CPlugIn::Reserved61(protools::SFicPlugInSpec* plugInSpec) {
+    if (plugInSpec) {
+        plugInSpec->manufacturerID = 0;
+        plugInSpec->productID = 0;
+        plugInSpec->typeID = 0;
+        plugInSpec->reserved = 0;
+        plugInSpec->processID = 0;
     }
     return 0;
 }

@@ -248,7 +248,7 @@ public:
     virtual int32_t Reserved58(int32_t, int32_t* out);
     virtual int32_t Reserved59(int32_t, int32_t* out);
     virtual int32_t Reserved60();                                          // 60
-    virtual int32_t Reserved61(protools::SFicPlugInSpec* spec);
+    virtual int32_t Reserved61(protools::SFicPlugInSpec* plugInSpec);
     virtual int32_t Reserved62(int32_t* out);
     virtual CPlugInPort* GetFallbackPort();
     virtual CPlugInData* GetFallbackDataBlock();

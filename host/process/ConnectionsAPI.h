@@ -9,17 +9,17 @@
 
 class SPIFicConnectionsAPI final : public SFicConnectionsAPI {
 public:
-    int32_t ReactivateTalker(SFicPlugInSpec* spec, int16_t port) override;
-    int32_t DeactivateTalker(SFicPlugInSpec* spec, int16_t port) override;
-    int32_t ReactivateListener(SFicPlugInSpec* spec, int16_t port) override;
-    int32_t DeactivateListener(SFicPlugInSpec* spec, int16_t port) override;
+    int32_t ReactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) override;
+    int32_t DeactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) override;
+    int32_t ReactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) override;
+    int32_t DeactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) override;
     int32_t Gestalt(uint32_t selector, intptr_t* answer) override;
     // The engine's preparation for connection changes, with a null context.
     int32_t PrepareForConnections(int16_t flag) override;
     uint8_t PrepareForConnectionsStatus() override;
-    // Passes the manufacturer, product and type IDs read from the plug-in spec record; a
-    // null spec answers -7053 without calling the engine.
-    int32_t CreatePlugInSpec(SFicPlugInSpec* spec) override;
+    // Passes the manufacturer, product and type IDs read from the plug-in identity record; a
+    // null record answers -7053 without calling the engine.
+    int32_t CreatePlugInSpec(SFicPlugInSpec* plugInSpec) override;
 };
 
 extern SPIFicConnectionsAPI gConnectionsAPI;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kGestaltConnections = fourCC("cmvc");
 constexpr uint32_t kGestaltPrecision = fourCC("prec");
-// Held in the process ID's place while the engine fills the plug-in spec record of the
+// Held in the process ID's place while the engine fills the plug-in identity record of the
 // host's own mixer.
 constexpr uint32_t kMixerManufacturer = fourCC("Digi");
 constexpr uint32_t kMixerProduct = fourCC("Mixr");
@@ -240,29 +240,29 @@ int32_t CDSPProcess::DeactivateListeners() { return RunWalk(Walk::DeactivateList
 int32_t CDSPProcess::ReactivateTalkers() { return RunWalk(Walk::ReactivateTalkers); }
 int32_t CDSPProcess::ReactivateListeners() { return RunWalk(Walk::ReactivateListeners); }
 
-void CDSPProcess::FillPlugInSpec(protools::SFicPlugInSpec* spec) {
-    if (!spec) return;
+void CDSPProcess::FillPlugInSpec(protools::SFicPlugInSpec* plugInSpec) {
+    if (!plugInSpec) return;
     uint32_t manufacturer = 0, product = 0, type = 0;
     if (CProcessGroupInterface* group = OwningGroup()) {
         group->GetIndexedTypeIDs(GetTypeIndex(), &type, &product, &manufacturer);
     }
-    spec->manufacturerID = manufacturer;
-    spec->productID = product;
-    spec->typeID = type;
-    if (manufacturer == kMixerManufacturer && product == kMixerProduct) spec->processID = kMixerSpecMark;
-    FicCreatePlugInSpec(manufacturer, product, type, spec);
-    spec->processID = GetProcessID();
+    plugInSpec->manufacturerID = manufacturer;
+    plugInSpec->productID = product;
+    plugInSpec->typeID = type;
+    if (manufacturer == kMixerManufacturer && product == kMixerProduct) plugInSpec->processID = kMixerSpecMark;
+    FicCreatePlugInSpec(manufacturer, product, type, plugInSpec);
+    plugInSpec->processID = GetProcessID();
 }
 
 SConversantInfoFromCDSPProcess::SConversantInfoFromCDSPProcess(CDSPProcess& owner) : process(&owner) {
-    owner.FillPlugInSpec(&spec);
+    owner.FillPlugInSpec(&plugInSpec);
     listenerCount = owner.GetInputCountOrThrow();
     firstListenerPort = owner.GetFirstListenerPort();
     talkerCount = owner.GetOutputCountOrThrow();
     firstTalkerPort = owner.GetFirstTalkerPort();
     int32_t extra = 0;
     if (CProcessGroupInterface* group = owner.OwningGroup()) {
-        group->GetProperty(spec.typeID, kExtraListenerProperty, &extra);
+        group->GetProperty(plugInSpec.typeID, kExtraListenerProperty, &extra);
     }
     extraListenerFlag = extra > 0 ? 1 : 0;
     extraListenerPort = extra > 0 ? extra : 0;

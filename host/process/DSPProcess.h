@@ -88,7 +88,7 @@ public:
     // Describes the process to the engine: its type's manufacturer, product
     // and type IDs at bytes 32, 36 and 40, the engine's part from
     // FicCreatePlugInSpec, the process ID at byte 48.
-    void FillPlugInSpec(protools::SFicPlugInSpec* spec);
+    void FillPlugInSpec(protools::SFicPlugInSpec* plugInSpec);
     // Set by the type that makes the process.
     void SetDSPType(CDSPProcessType* owner) { dspType = owner; }
     // The group of the process's type (the current group when it has none).

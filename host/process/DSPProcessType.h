@@ -50,7 +50,7 @@ public:
     // start; -7080 without a manager; a refused start unregisters and
     // destroys the process.
     int32_t CreateProcess(int32_t* processID) override;
-    // Clears the process's parent spec, stops and unregisters it with the
+    // Clears the process's parent plugInSpec, stops and unregisters it with the
     // DSP manager (throws CDAEError -7080 without one), frees its DSP when
     // no process uses it any more, then the base deletion.
     int32_t DeleteProcess(int32_t processID) override;

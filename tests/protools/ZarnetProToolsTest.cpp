@@ -149,11 +149,11 @@ TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
     module->call<calls::GetNumOutputs>(kMoSt, 0, &outputs);
     EXPECT_EQ(inputs, 1);
     EXPECT_EQ(outputs, 2);
-    protools::SFicPlugInSpec spec{};
-    spec.manufacturerID = fourCC("OrvB");
-    spec.typeID = kMono;
-    EXPECT_EQ(module->call<calls::FindTypeForChannels>(&spec, 1, 2), 0);
-    EXPECT_EQ(spec.typeID, kMoSt);
+    protools::SFicPlugInSpec plugInSpec{};
+    plugInSpec.manufacturerID = fourCC("OrvB");
+    plugInSpec.typeID = kMono;
+    EXPECT_EQ(module->call<calls::FindTypeForChannels>(&plugInSpec, 1, 2), 0);
+    EXPECT_EQ(plugInSpec.typeID, kMoSt);
 }
 
 TEST_F(ZarnetInPtHost, AnInstanceShowsTheEffectsParametersAndKeepsItsBank) {

@@ -147,7 +147,7 @@ using DSIControlProc = const DSIControl* (*)();
 using DSPManagerControlProc = const DSPManagerControl* (*)();
 
 // ---- Engine: the direct MIDI client service ------------------------------
-// FicRegisterDirectMIDIClient(version, where, spec, second) accepts the
+// FicRegisterDirectMIDIClient(version, where, plugInSpec, second) accepts the
 // versions a test allows (1 to 7 after a reset; any other answers
 // kVersionNotOffered), makes one client object and stores its address in the
 // first word at `where` (the plug-in passes its MIDI block there). A client's
@@ -161,8 +161,8 @@ constexpr int32_t kMIDINodeCount = 17;
 
 struct MIDIClientInfo {
     int32_t version;            // the version the registration asked for
-    bool specGiven;             // a plug-in spec came with it, copied below
-    SFicPlugInSpec spec;
+    bool specGiven;             // a plug-in identity record came with it, copied below
+    SFicPlugInSpec plugInSpec;
     void* firstNode;            // the two node arguments as given
     void* secondNode;
 };

@@ -261,7 +261,7 @@ ZRN_SIM_EXPORT int16_t FicRegisterDirectMIDIClient(int32_t clientVersion, void* 
     if (s.registerWithoutClient) return 0;
     if (!firstNode) return kUnknownHandle;
     MIDIClientInfo info{clientVersion, plugInSpec != nullptr, {}, firstNode, secondNode};
-    if (plugInSpec) info.spec = *plugInSpec;
+    if (plugInSpec) info.plugInSpec = *plugInSpec;
     s.clients.push_back(std::make_unique<SimMIDIClient>(info));
     DirectMIDIClient* client = s.clients.back().get();
     std::memcpy(firstNode, &client, sizeof client);

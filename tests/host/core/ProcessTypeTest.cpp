@@ -258,9 +258,9 @@ TEST_F(ProcessTypeTest, WithoutABundleTheLoadFailsAndTheEntryIsKept) {
 // ---- the engine's direct MIDI client service ---------------------------------------------
 
 struct SpecFiller {
-    void FillPlugInSpec(protools::SFicPlugInSpec* spec) {
-        markerSeen = spec->manufacturerID;
-        spec->processID = 12;
+    void FillPlugInSpec(protools::SFicPlugInSpec* plugInSpec) {
+        markerSeen = plugInSpec->manufacturerID;
+        plugInSpec->processID = 12;
     }
     uint32_t markerSeen = 0;
 };

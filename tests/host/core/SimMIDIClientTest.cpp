@@ -30,7 +30,7 @@ TEST_F(SimMIDIClient, RegistrationTakesTheScriptedVersionsAndStoresOneClientPerR
     ASSERT_TRUE(midi->clientInfo(block.service, &info));
     EXPECT_EQ(info.version, 7);
     EXPECT_TRUE(info.specGiven);
-    EXPECT_EQ(info.spec.processID, 31);
+    EXPECT_EQ(info.plugInSpec.processID, 31);
     EXPECT_EQ(info.firstNode, &block);
     EXPECT_EQ(info.secondNode, &block);
     ASSERT_NE(block.service->packetBuffers, nullptr);

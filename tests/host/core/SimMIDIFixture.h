@@ -22,12 +22,12 @@ protected:
     }
 
     // Registers `block` as the plug-in's wrapper does: the block as both
-    // node arguments and a spec naming the process.
+    // node arguments and an identity record naming the process.
     static int32_t registerClient(int32_t version, protools::ProcessMIDIBlock* block, int32_t processID = 7) {
-        protools::SFicPlugInSpec spec{};
-        spec.manufacturerID = fourCC("XXXX");
-        spec.processID = processID;
-        return FicRegisterDirectMIDIClient(version, block, &spec, block);
+        protools::SFicPlugInSpec plugInSpec{};
+        plugInSpec.manufacturerID = fourCC("XXXX");
+        plugInSpec.processID = processID;
+        return FicRegisterDirectMIDIClient(version, block, &plugInSpec, block);
     }
 
     static protools::MIDIPacket packet(int32_t frame, uint8_t status, uint8_t data1, uint8_t data2) {

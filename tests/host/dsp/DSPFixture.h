@@ -50,9 +50,9 @@ public:
         *answer = connected.count(port) ? 1 : 0;
         return 0;
     }
-    int32_t SetParentPlugInSpec(SFicPlugInSpec* spec) override {
-        lastParentSpec = *spec;
-        return RecordingProcessOn::SetParentPlugInSpec(spec);
+    int32_t SetParentPlugInSpec(SFicPlugInSpec* plugInSpec) override {
+        lastParentSpec = *plugInSpec;
+        return RecordingProcessOn::SetParentPlugInSpec(plugInSpec);
     }
     double GetDSPLoad() override { return load; }
 

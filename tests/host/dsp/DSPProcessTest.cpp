@@ -1,5 +1,5 @@
 // The DSP-capable process: its identity and interfaces, placing it on a DSP
-// and taking it off again with the engine's connection calls, its spec for
+// and taking it off again with the engine's connection calls, its identity record for
 // the engine, and its connection commands.
 #include <gtest/gtest.h>
 
@@ -231,22 +231,22 @@ TEST_F(DSPProcessTest, ConnectionCommandsGoToTheDSP) {
 TEST_F(DSPProcessTest, PlugInSpecOfTheHostsMixerCarriesTheMarkDuringTheEngineCall) {
     dspGroup->manufacturer = fourCC("Digi");
     dspGroup->product = fourCC("Mixr");
-    protools::SFicPlugInSpec spec{};
-    process->FillPlugInSpec(&spec);
+    protools::SFicPlugInSpec plugInSpec{};
+    process->FillPlugInSpec(&plugInSpec);
     uint32_t engineWords[5];
-    std::memcpy(engineWords, spec.engine, sizeof engineWords);
+    std::memcpy(engineWords, plugInSpec.engine, sizeof engineWords);
     EXPECT_EQ(engineWords[4], 0x87654321u);
-    EXPECT_EQ(spec.processID, process->GetProcessID());
-    EXPECT_EQ(spec.manufacturerID, fourCC("Digi"));
-    EXPECT_EQ(spec.productID, fourCC("Mixr"));
-    EXPECT_EQ(spec.typeID, kDSPTypeA);
+    EXPECT_EQ(plugInSpec.processID, process->GetProcessID());
+    EXPECT_EQ(plugInSpec.manufacturerID, fourCC("Digi"));
+    EXPECT_EQ(plugInSpec.productID, fourCC("Mixr"));
+    EXPECT_EQ(plugInSpec.typeID, kDSPTypeA);
 
     dspGroup->manufacturer = fourCC("Zrnt");
-    spec = {};
-    process->FillPlugInSpec(&spec);
-    std::memcpy(engineWords, spec.engine, sizeof engineWords);
+    plugInSpec = {};
+    process->FillPlugInSpec(&plugInSpec);
+    std::memcpy(engineWords, plugInSpec.engine, sizeof engineWords);
     EXPECT_EQ(engineWords[4], 0u);
-    EXPECT_EQ(spec.processID, process->GetProcessID());
+    EXPECT_EQ(plugInSpec.processID, process->GetProcessID());
 }
 
 TEST_F(DSPProcessTest, ConversantInfoDescribesTheProcess) {
@@ -260,7 +260,7 @@ TEST_F(DSPProcessTest, ConversantInfoDescribesTheProcess) {
     EXPECT_EQ(info.firstTalkerPort, 1);
     EXPECT_EQ(info.extraListenerFlag, 1);
     EXPECT_EQ(info.extraListenerPort, 6);
-    EXPECT_EQ(info.spec.typeID, kDSPTypeA);
+    EXPECT_EQ(info.plugInSpec.typeID, kDSPTypeA);
     EXPECT_EQ(info.connections, &gConnectionsAPI);
     process->connected = {2};
     EXPECT_EQ(info.IsInputConnected(2), 1);

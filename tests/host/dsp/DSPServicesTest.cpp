@@ -68,10 +68,18 @@ TEST(DSPObject, FactoryRefusesEveryCardType) {
 // keyed by "Operation port".
 class RecordingConnections final : public SFicConnectionsAPI {
 public:
-    int32_t ReactivateTalker(SFicPlugInSpec* spec, int16_t port) override { return call("RT", spec, port); }
-    int32_t DeactivateTalker(SFicPlugInSpec* spec, int16_t port) override { return call("DT", spec, port); }
-    int32_t ReactivateListener(SFicPlugInSpec* spec, int16_t port) override { return call("RL", spec, port); }
-    int32_t DeactivateListener(SFicPlugInSpec* spec, int16_t port) override { return call("DL", spec, port); }
+    int32_t ReactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) override {
+        return call("RT", plugInSpec, port);
+    }
+    int32_t DeactivateTalker(SFicPlugInSpec* plugInSpec, int16_t port) override {
+        return call("DT", plugInSpec, port);
+    }
+    int32_t ReactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) override {
+        return call("RL", plugInSpec, port);
+    }
+    int32_t DeactivateListener(SFicPlugInSpec* plugInSpec, int16_t port) override {
+        return call("DL", plugInSpec, port);
+    }
     int32_t Gestalt(uint32_t, intptr_t*) override { return 0; }
     int32_t PrepareForConnections(int16_t) override { return 0; }
     uint8_t PrepareForConnectionsStatus() override { return 0; }
@@ -82,8 +90,8 @@ public:
     const SFicPlugInSpec* expectedSpec = nullptr;
 
 private:
-    int32_t call(const std::string& operation, SFicPlugInSpec* spec, int16_t port) {
-        EXPECT_EQ(spec, expectedSpec);
+    int32_t call(const std::string& operation, SFicPlugInSpec* plugInSpec, int16_t port) {
+        EXPECT_EQ(plugInSpec, expectedSpec);
         const std::string key = operation + " " + std::to_string(port);
         calls.push_back(key);
         const auto found = answers.find(key);
@@ -129,7 +137,7 @@ TEST(ConversantWalks, PortsUndoAndSkips) {
         RecordingConnections api;
         api.answers = c.answers;
         TestConversant info;
-        api.expectedSpec = &info.spec;
+        api.expectedSpec = &info.plugInSpec;
         info.connections = &api;
         info.listenerCount = c.inputs;
         info.talkerCount = c.outputs;
@@ -154,25 +162,25 @@ class ConnectionsApiTest : public SimFrameworksTest {};
 TEST_F(ConnectionsApiTest, OperationsReachTheEngineWithSignExtendedAnswers) {
     ASSERT_NE(provideEngine(), nullptr);
     ASSERT_EQ(LoadDAELibAccess(), 0);
-    protools::SFicPlugInSpec spec{};
-    spec.manufacturerID = fourCC("Zrnt");
-    spec.productID = fourCC("ZtPr");
-    spec.typeID = fourCC("ZtTy");
+    protools::SFicPlugInSpec plugInSpec{};
+    plugInSpec.manufacturerID = fourCC("Zrnt");
+    plugInSpec.productID = fourCC("ZtPr");
+    plugInSpec.typeID = fourCC("ZtTy");
     engine->script.setAnswer("FicDeactivateListener", -7103);
     engine->script.setAnswer("FicPrepareForConnectionsStatus", 0x1A5);
     engine->script.setAnswer("FicPrepareForConnections", 0x18001);   // only the low 16 bits count
-    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&spec, 2), 0);
-    EXPECT_EQ(gConnectionsAPI.DeactivateTalker(&spec, 3), 0);
-    EXPECT_EQ(gConnectionsAPI.ReactivateListener(&spec, 4), 0);
-    EXPECT_EQ(gConnectionsAPI.DeactivateListener(&spec, 5), -7103);
+    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&plugInSpec, 2), 0);
+    EXPECT_EQ(gConnectionsAPI.DeactivateTalker(&plugInSpec, 3), 0);
+    EXPECT_EQ(gConnectionsAPI.ReactivateListener(&plugInSpec, 4), 0);
+    EXPECT_EQ(gConnectionsAPI.DeactivateListener(&plugInSpec, 5), -7103);
     EXPECT_EQ(gConnectionsAPI.PrepareForConnections(1), -32767);
     EXPECT_EQ(gConnectionsAPI.PrepareForConnectionsStatus(), 0xA5);
     intptr_t answer = -1;
     EXPECT_EQ(gConnectionsAPI.Gestalt(fourCC("cmvc"), &answer), 0);
     EXPECT_EQ(answer, 0);
-    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&spec), 0);
+    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&plugInSpec), 0);
     uint32_t engineWords[4];
-    std::memcpy(engineWords, spec.engine, sizeof engineWords);
+    std::memcpy(engineWords, plugInSpec.engine, sizeof engineWords);
     EXPECT_EQ(engineWords[1], fourCC("Zrnt"));
     EXPECT_EQ(engineWords[3], fourCC("ZtTy"));
     EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(nullptr), kDAENilValue);
@@ -183,9 +191,9 @@ TEST_F(ConnectionsApiTest, OperationsReachTheEngineWithSignExtendedAnswers) {
 }
 
 TEST(ConnectionsApi, WithoutTheEngineEveryCallAnswersTheStubError) {
-    protools::SFicPlugInSpec spec{};
-    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&spec, 1), kDAEFrameworkNotLoaded);
-    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&spec), kDAEFrameworkNotLoaded);
+    protools::SFicPlugInSpec plugInSpec{};
+    EXPECT_EQ(gConnectionsAPI.ReactivateTalker(&plugInSpec, 1), kDAEFrameworkNotLoaded);
+    EXPECT_EQ(gConnectionsAPI.CreatePlugInSpec(&plugInSpec), kDAEFrameworkNotLoaded);
 }
 
 // ---- host requests about DSPs, answered by the simulated host ----------------

@@ -1,6 +1,6 @@
 // A MIDI-capable group and its MIDI effect processes, made by an effect type
 // as the host makes them: node IDs from the group, registration under the
-// process's own spec with the simulated engine, the 'midi' chunk through the
+// process's own identity record with the simulated engine, the 'midi' chunk through the
 // group's routines, host selector 144, and the dispatch locking level.
 #include <gtest/gtest.h>
 
@@ -95,10 +95,10 @@ TEST_F(EffectProcessMIDITest, ProcessesTakeNodeIDsFromTheGroupAndRegisterUnderTh
     ASSERT_TRUE(midi->clientInfo(second.MIDIBlock().service, &info));
     EXPECT_EQ(info.version, 7);
     EXPECT_TRUE(info.specGiven);
-    EXPECT_EQ(info.spec.manufacturerID, kMaker);
-    EXPECT_EQ(info.spec.productID, kProduct);
-    EXPECT_EQ(info.spec.typeID, kType);
-    EXPECT_EQ(info.spec.processID, secondID);
+    EXPECT_EQ(info.plugInSpec.manufacturerID, kMaker);
+    EXPECT_EQ(info.plugInSpec.productID, kProduct);
+    EXPECT_EQ(info.plugInSpec.typeID, kType);
+    EXPECT_EQ(info.plugInSpec.processID, secondID);
     EXPECT_EQ(info.firstNode, &second.MIDIBlock());
     EXPECT_EQ(info.secondNode, &second.MIDIBlock());
 

@@ -18,9 +18,9 @@ public:
     MIDINodeIDGroup* GroupNodeIDs() override { return group; }
     int32_t RegisterMIDIClient(int32_t version, protools::ProcessMIDIBlock* block) override {
         versionsTried.push_back(version);
-        protools::SFicPlugInSpec spec{};
-        spec.manufacturerID = fourCC("XXXX");
-        return FicRegisterDirectMIDIClient(version, block, &spec, block);
+        protools::SFicPlugInSpec plugInSpec{};
+        plugInSpec.manufacturerID = fourCC("XXXX");
+        return FicRegisterDirectMIDIClient(version, block, &plugInSpec, block);
     }
     int32_t UnRegisterMIDIClient(protools::DirectMIDIClient* service) override {
         return FicUnRegisterDirectMIDIClient(service);

@@ -66,12 +66,12 @@ TEST_F(ObjectsTest, ReservedOperationsKeepTheirDefaultBodies) {
     out = 9;
     EXPECT_EQ(plugIn.Reserved62(&out), -7026);
     EXPECT_EQ(out, 0);
-    protools::SFicPlugInSpec spec;
-    std::memset(&spec, 0xAB, sizeof spec);
-    EXPECT_EQ(plugIn.Reserved61(&spec), 0);
-    EXPECT_EQ(spec.engine[31], 0xAB);
-    EXPECT_EQ(spec.manufacturerID | spec.productID | spec.typeID | spec.reserved, 0u);
-    EXPECT_EQ(spec.processID, 0);
+    protools::SFicPlugInSpec plugInSpec;
+    std::memset(&plugInSpec, 0xAB, sizeof plugInSpec);
+    EXPECT_EQ(plugIn.Reserved61(&plugInSpec), 0);
+    EXPECT_EQ(plugInSpec.engine[31], 0xAB);
+    EXPECT_EQ(plugInSpec.manufacturerID | plugInSpec.productID | plugInSpec.typeID | plugInSpec.reserved, 0u);
+    EXPECT_EQ(plugInSpec.processID, 0);
 
     CPlugInInput input(&plugIn, 0);
     int32_t a = 5, b = 5;

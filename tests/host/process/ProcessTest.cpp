@@ -235,12 +235,12 @@ TEST_F(Process, DefaultAnswersOfTheOperationsOthersGiveMeaning) {
     EXPECT_EQ(process.SetTimeCodeInfo(&timeCode), 0);
     EXPECT_EQ(process.GetTimeCodeInfoByte(), 3);
     EXPECT_EQ(process.GetTimeCodeInfoLong(), 123456);
-    protools::SFicPlugInSpec spec{};
-    spec.typeID = fourCC("Tp01");
-    EXPECT_EQ(process.SetParentPlugInSpec(&spec), 0);
+    protools::SFicPlugInSpec plugInSpec{};
+    plugInSpec.typeID = fourCC("Tp01");
+    EXPECT_EQ(process.SetParentPlugInSpec(&plugInSpec), 0);
     protools::SFicPlugInSpec back{};
     EXPECT_EQ(process.GetParentPlugInSpec(&back), 0);
-    EXPECT_EQ(std::memcmp(&spec, &back, sizeof spec), 0);
+    EXPECT_EQ(std::memcmp(&plugInSpec, &back, sizeof plugInSpec), 0);
     int32_t samples = -1;
     EXPECT_EQ(process.GetDelaySamplesLong(&samples), 0);
     EXPECT_EQ(samples, 0);
