@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 
 namespace zarnet::tools {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effect/ZrnChunkHeader.h"
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnChunkHeader.h"
+#include "patch/ZrnPreset.h"
 
 namespace {
 
