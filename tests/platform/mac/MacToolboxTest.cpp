@@ -1,4 +1,5 @@
 #include "platform/mac/MacHandles.h"
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,19 @@ TEST(MacToolbox, PascalStringConversions) {
 }
 
 TEST(MacToolbox, TheWindowOfAPort) {
-    auto* window = reinterpret_cast<WindowRef>(static_cast<uintptr_t>(0x3a00007));
-    OpaqueGrafPtr port{kGrafPortMagic, 0, window};
+    WindowRef window = nullptr;
+    const Rect bounds{0, 0, 10, 10};
+    ASSERT_EQ(CreateNewWindow(0x3a00007, &bounds, &window), 0);
+    OpaqueGrafPtr port{};
+    port.magic = kGrafPortMagic;
+    port.window = window;
     EXPECT_EQ(GetWindowFromPort(&port), window);
+    EXPECT_EQ(GetWindowFromPort(GetWindowPort(window)), window);
+    EXPECT_EQ(GetWindowNativeID(GetWindowFromPort(&port)), 0x3a00007u);
     EXPECT_EQ(GetWindowFromPort(nullptr), nullptr);
     port.magic = 0;
     EXPECT_EQ(GetWindowFromPort(&port), nullptr);
+    DisposeWindow(window);
 }
 
 }  // namespace
