@@ -17,7 +17,14 @@ int32_t bigEndianAt(const unsigned char* p) {
     return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
 }
 
-std::string hexID(uint32_t id) { return "'" + fourCCText(id) + "'"; }
+std::string hexID(uint32_t id) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+    // literal plus a temporary string.
+    std::string text = "'";
+    text += fourCCText(id);
+    text += '\'';
+    return text;
+}
 
 }  // namespace
 
