@@ -384,7 +384,8 @@ void Progress::update(std::size_t done) {
     if (elapsed < kProgressDelay || (shown && now - lastShown < kProgressInterval)) return;
     const double fraction = std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
     const double factor = static_cast<double>(done) / rate / elapsed;
-    std::fprintf(out, "\r%s: %3d%% rendered, %.1fx real time", runningTool, static_cast<int>(fraction * 100.0),
+    // Fixed widths, so that each line covers the one before.
+    std::fprintf(out, "\r%s: %3d%% rendered, %7.1fx real time", runningTool, static_cast<int>(fraction * 100.0),
                  factor);
     std::fflush(out);
     shown = true;
