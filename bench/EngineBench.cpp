@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/BenchSignal.h"
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

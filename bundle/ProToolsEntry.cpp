@@ -2,7 +2,7 @@
 // entry points create, and the module's resources (the control page table
 // of the real-time types).
 #include "bundle/ZarnetPageTables.h"
-#include "host/core/PlugInEntry.h"
+#include "host/process/PlugInEntry.h"
 #include "platform/protools/ProToolsAbi.h"
 #include "protools/OrvelboxGroup.h"
 

@@ -12,7 +12,7 @@
 #include "editor/ZrnModule.h"
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "platform/gui/BitmapNames.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CFrame.h"

@@ -17,7 +17,7 @@
 
 #include "editor/ZrnControlHost.h"
 #include "effect/EditorLink.h"
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "platform/gui/AEffGUIEditor.h"
 #include "platform/gui/CControls.h"
 #include "platform/gui/CParamDisplay.h"

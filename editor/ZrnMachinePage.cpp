@@ -10,7 +10,7 @@
 #include "editor/ZrnEditor.h"
 #include "editor/ZrnModule.h"
 #include "effect/AZrn.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "effect/RecordLock.h"
 #include "platform/gui/CFrame.h"
 #include "platform/mac/FileChooser.h"

@@ -4,7 +4,7 @@
 
 #include "editor/ZrnControls.h"
 #include "effect/AZrn.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CControls.h"
 #include "platform/gui/CFrame.h"

@@ -3,9 +3,7 @@
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "effect/EditorLink.h"
 #include "platform/vst/aeffeditor.h"
@@ -34,8 +32,7 @@ AZrn::AZrn(audioMasterCallback audioMaster)
     tempoSync.store(false);
     hostTempo.store(120.0f, std::memory_order_relaxed);
 
-    lock = new ZrnLock;
-    lock->initResult = pthread_mutex_init(&lock->mutex, nullptr);
+    lock = std::make_unique<ZrnLock>();
 
     for (int s = 0; s < kNumSliders; ++s) {
         sliderDirty[s].store(false, std::memory_order_relaxed);
@@ -44,15 +41,15 @@ AZrn::AZrn(audioMasterCallback audioMaster)
     }
     clearSyncSaves();
 
-    categories = new ZrnCategory[kNumCategories]();
-    programs = static_cast<ZrnPreset*>(std::calloc(kNumPrograms, sizeof(ZrnPreset)));
+    categories = std::make_unique<ZrnCategory[]>(kNumCategories);
+    programs = std::make_unique<ZrnPreset[]>(kNumPrograms);
 
     presetFlags = kPresetFlags;
     intSampleRate = static_cast<int32_t>(effectiveSampleRate());
 
     fillFactoryBank();
 
-    chunkHeader = new ZrnChunkHeader();
+    chunkHeader = std::make_unique<ZrnChunkHeader>();
     chunkHeader->magic = kZarnetUniqueID;
     chunkHeader->version = kChunkVersion;
     chunkHeader->headerSize = kChunkHeaderSize;
@@ -64,9 +61,9 @@ AZrn::AZrn(audioMasterCallback audioMaster)
     }
     programChunkSize = kProgramChunkSize;
     bankChunkSize = kBankChunkSize;
-    chunkBuffer = new unsigned char[kBankChunkSize]();
+    chunkBuffer = std::make_unique<unsigned char[]>(kBankChunkSize);
 
-    engineState = new ZrnEngineState();
+    engineState = std::make_unique<ZrnEngineState>();
 
     // Program 0 differs from the current index, so it is loaded in full. The
     // host has not received the effect yet: what the switch would tell it is
@@ -78,7 +75,6 @@ AZrn::AZrn(audioMasterCallback audioMaster)
     updateTailLength();
     learnMode.store(false);
     learnSlot.store(-1);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     setNumInputs(kNumChannels);
     setNumOutputs(kNumChannels);
@@ -95,24 +91,18 @@ AZrn::~AZrn() {
     // An open editor window closes while the effect is still whole: closing
     // it ends MIDI learn.
     if (AEffEditor* view = getEditor(); view && view->isOpen()) view->close();
-    delete engine;
-    engine = nullptr;
-    delete[] categories;
-    categories = nullptr;
-    std::free(programs);
-    programs = nullptr;
+    // The engine reads the state and the bank, so it goes first. Everything
+    // is released here rather than after this body, in the same order as
+    // ever, so the base class deletes the editor of an effect whose members
+    // are empty, not destroyed.
+    engine.reset();
+    categories.reset();
+    programs.reset();
     currentPreset = nullptr;
-    delete[] chunkBuffer;
-    chunkBuffer = nullptr;
-    delete chunkHeader;
-    chunkHeader = nullptr;
-    delete engineState;
-    engineState = nullptr;
-    if (lock) {
-        if (lock->initResult == 0) pthread_mutex_destroy(&lock->mutex);
-        delete lock;
-        lock = nullptr;
-    }
+    chunkBuffer.reset();
+    chunkHeader.reset();
+    engineState.reset();
+    lock.reset();
     // The base class deletes the editor.
 }
 
@@ -144,7 +134,7 @@ void AZrn::fillFactoryBank() {
         std::memset(category.name, 0, sizeof category.name);
         std::strncpy(category.name, kFactoryCategories[k].name, sizeof category.name - 1);
         category.first = next;
-        int32_t after = kFactoryCategories[k].fill(programs, next);
+        int32_t after = kFactoryCategories[k].fill(programs.get(), next);
         // A filler never writes past the bank; keep the table inside it.
         if (after < next) after = next;
         if (after > kNumPrograms) after = kNumPrograms;

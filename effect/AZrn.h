@@ -21,10 +21,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 
-#include "effect/ZrnChunkHeader.h"
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnChunkHeader.h"
+#include "patch/ZrnPreset.h"
+#include "effect/ZrnRandom.h"
 #include "engine/ZrnEngine.h"
 #include "platform/vst/audioeffectx.h"
 
@@ -42,6 +44,13 @@ constexpr int kNumCategories = 24;
 // the engine. A non-zero initResult means the mutex could not be made: the
 // effect then never locks and passes audio through.
 struct ZrnLock {
+    ZrnLock() : initResult(pthread_mutex_init(&mutex, nullptr)) {}
+    ~ZrnLock() {
+        if (initResult == 0) pthread_mutex_destroy(&mutex);
+    }
+    ZrnLock(const ZrnLock&) = delete;
+    ZrnLock& operator=(const ZrnLock&) = delete;
+
     pthread_mutex_t mutex;
     int32_t initResult;
 };
@@ -118,15 +127,15 @@ public:
     int32_t getCurrentCategory() const;
     void setClipIndicator();
     void resetClipIndicator();
-    const ZrnCategory* getCategories() const { return categories; }
+    const ZrnCategory* getCategories() const { return categories.get(); }
     // The bank and the current record: hold the record lock while reading or
     // writing them from a thread other than the audio thread.
-    ZrnPreset* getPrograms() { return programs; }
+    ZrnPreset* getPrograms() { return programs.get(); }
     ZrnPreset* getCurrentPreset() { return currentPreset; }
     int32_t getProgramIndex() const { return programIndex.load(std::memory_order_relaxed); }
     VstInt32 getProgram() override { return getProgramIndex(); }
-    ZrnEngine* getEngine() { return engine; }
-    ZrnEngineState* getEngineState() { return engineState; }
+    ZrnEngine* getEngine() { return engine.get(); }
+    ZrnEngineState* getEngineState() { return engineState.get(); }
     // The editor the effect reports to (null when none is attached). The
     // editor attaches itself once, right after the effect is built and
     // before a host sees it; the host's editor calls go to the same object
@@ -299,16 +308,19 @@ private:
 
 protected:
     ZrnPreset* currentPreset = nullptr;
-    ZrnChunkHeader* chunkHeader = nullptr;
-    unsigned char* chunkBuffer = nullptr;
+    std::unique_ptr<ZrnChunkHeader> chunkHeader;
+    std::unique_ptr<unsigned char[]> chunkBuffer;
     int32_t programChunkSize = kProgramChunkSize;
     int32_t bankChunkSize = kBankChunkSize;
-    ZrnEngine* engine = nullptr;
+    std::unique_ptr<ZrnEngine> engine;
     int16_t presetFlags = kPresetFlags;
     int32_t intSampleRate = 44100;
-    ZrnPreset* programs = nullptr;
-    ZrnEngineState* engineState = nullptr;
-    ZrnCategory* categories = nullptr;
+    std::unique_ptr<ZrnPreset[]> programs;
+    std::unique_ptr<ZrnEngineState> engineState;
+    std::unique_ptr<ZrnCategory[]> categories;
+    // The effect's own random numbers (the randomize button, the random
+    // byte of saved chunks), seeded per instance.
+    ZrnRandom random;
     // Slider dirty flags are set by the host, editor and MIDI threads and
     // taken by the audio thread.
     std::atomic<bool> sliderDirty[kNumSliders];
@@ -331,7 +343,7 @@ protected:
     std::atomic<bool> learnMode{false};
     std::atomic<int32_t> learnSlot{-1};
     double tailSeconds = 0.0;
-    ZrnLock* lock = nullptr;
+    std::unique_ptr<ZrnLock> lock;
     std::atomic<std::thread::id> lockOwner{};
     std::atomic<float> hostTempo{120.0f};
     // Tempo last seen by applyDirtySliders; kept per instance.

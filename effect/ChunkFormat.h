@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effect/ZrnChunkHeader.h"
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnChunkHeader.h"
+#include "patch/ZrnPreset.h"
 
 // Chunks of this version or older carry `timeBtn` and the tempo-sync saves
 // unconverted.

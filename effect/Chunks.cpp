@@ -144,7 +144,7 @@ VstInt32 AZrn::getChunk(void** data, bool isPreset) {
     header.recordSize = chunkHeader->recordSize;
     header.learnCount = chunkHeader->learnCount;
     loadLearnTable(header.learnCC, header.learnChannel);
-    header.randomByte = static_cast<uint8_t>(std::rand() & 0xB7);
+    header.randomByte = static_cast<uint8_t>(random.next31() & 0xB7);
     header.reserved = 0;
 
     int32_t size;
@@ -152,18 +152,18 @@ VstInt32 AZrn::getChunk(void** data, bool isPreset) {
         currentPreset->version = kPresetVersion;
         header.recordCount = 1;
         header.currentProgram = 0;
-        std::memcpy(chunkBuffer + kChunkHeaderSize, currentPreset, sizeof(ZrnPreset));
+        std::memcpy(chunkBuffer.get() + kChunkHeaderSize, currentPreset, sizeof(ZrnPreset));
         size = programChunkSize;
     } else {
         for (int32_t i = 0; i < kNumPrograms; ++i) programs[i].version = kPresetVersion;
         header.recordCount = kNumPrograms;
         header.currentProgram = programIndex;
-        std::memcpy(chunkBuffer + kChunkHeaderSize, programs, kNumPrograms * sizeof(ZrnPreset));
+        std::memcpy(chunkBuffer.get() + kChunkHeaderSize, programs.get(), kNumPrograms * sizeof(ZrnPreset));
         size = bankChunkSize;
     }
-    std::memcpy(chunkBuffer, &header, sizeof header);
-    swapChunkByteOrder(chunkBuffer, false);
-    *data = chunkBuffer;
+    std::memcpy(chunkBuffer.get(), &header, sizeof header);
+    swapChunkByteOrder(chunkBuffer.get(), false);
+    *data = chunkBuffer.get();
     return size;
 }
 
@@ -209,7 +209,7 @@ VstInt32 AZrn::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     const bool tempoSync = header.version > kLastChunkVersionWithoutTempoSync;
     {
         RecordLock held(*this);
-        ZrnPreset* dest = isPreset ? currentPreset : programs;
+        ZrnPreset* dest = isPreset ? currentPreset : programs.get();
         if (dest == nullptr) return 0;
         for (uint64_t k = 0; k < count; ++k) {
             const uint64_t at = first + k * stride;

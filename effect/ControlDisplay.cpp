@@ -6,8 +6,8 @@
 
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/ModuleControls.h"
-#include "effect/TextFormat.h"
+#include "patch/ModuleControls.h"
+#include "platform/text/TextFormat.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "effect/NumberConvert.h"
 
 namespace {

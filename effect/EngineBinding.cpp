@@ -6,7 +6,7 @@
 
 void AZrn::createEngine() {
     RecordLock hold(*this);
-    if (!engine) engine = new ZrnEngine(engineState);
+    if (!engine) engine = std::make_unique<ZrnEngine>(engineState.get());
     engine->preset = currentPreset;
     splitDelayMemory();
     resume();

@@ -10,7 +10,7 @@
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 
 namespace {
 
@@ -350,7 +350,7 @@ void AZrn::randomizeSliders() {
             continue;
         }
         randomUndoValue[s] = getParameter(s);
-        setParameterAutomated(s, static_cast<float>(std::rand()) * 0x1p-31f);
+        setParameterAutomated(s, random.nextUnit());
         randomUndoValid[s] = true;
     }
 }

@@ -5,7 +5,7 @@
 
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 
 const char kNothingSavedCaption[8] = "he3fhxy";
 

@@ -6,7 +6,7 @@
 
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include "effect/EditorLink.h"
 #include "effect/AZrn.h"
+#include "effect/PrivateOpcodes.h"
 #include "effect/RecordLock.h"
-#include "effect/TextFormat.h"
+#include "platform/text/TextFormat.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ VstInt32 AZrn::textLimit(VstInt32 opcode) const {
 
 VstIntPtr AZrn::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                            float opt) {
-    if (opcode < -13) return 0;
+    if (opcode < -kLastPrivateRequest) return 0;
     if (opcode < 0) return privateOpcode(opcode, index, value, ptr, opt);
 
     // Opcodes that may arrive on the audio thread never do the host work a
@@ -247,32 +248,32 @@ VstIntPtr AZrn::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, voi
 VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                               float opt) {
     ZrnEditorLink* e = editorLink();
-    switch (opcode) {
-        case -1:  // redraw
+    switch (-opcode) {
+        case kPrivateRedraw:
             if (e) e->redrawRect(static_cast<const ERect*>(ptr));
             return 0;
-        case -2:  // mouse
+        case kPrivateMouse:
             return e ? e->mouse(index, static_cast<int32_t>(value)) : 0;
-        case -3:  // wheel
+        case kPrivateWheel:
             return (e && e->wheelTurned(opt)) ? 1 : 0;
-        case -5:  // clip light as shown
+        case kPrivateGetClipLight:
             return e ? e->getClipLight() : 0;
-        case -6:  // clip light off in the editor only
+        case kPrivateResetClipLight:
             if (e) e->setClipLight(0);
             return 0;
-        case -11:  // value text of a slider for a normalised value
+        case kPrivateValueText:
             replyText[0] = 0;
             if (isSliderIndex(index)) {
                 formatFixed(denormalizeSliderValue(index, opt), 2, replyText, sizeof replyText);
             }
             if (ptr) *static_cast<char**>(ptr) = replyText;
             return 0;
-        case -12:  // a slider's label
+        case kPrivateParamLabel:
             replyText[0] = 0;
             if (isSliderIndex(index)) getParameterLabel(index, replyText);
             if (ptr) *static_cast<char**>(ptr) = replyText;
             return 0;
-        case -13:  // the slider clicked last
+        case kPrivateLastSlider:
             return e ? e->getLastClickedSlider() : 0;
         default:
             return 0;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 namespace zrn {
 

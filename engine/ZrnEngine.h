@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "engine/ProcessKernels.h"
 
 constexpr int kDelayMemorySize = 1048576;

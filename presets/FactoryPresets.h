@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 int32_t fillAssortedPresets(ZrnPreset* programs, int32_t firstIndex);
 int32_t fillChorusPresets(ZrnPreset* programs, int32_t firstIndex);

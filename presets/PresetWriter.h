@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 // A float from its four bytes, most significant first. Only the low 8 bits of
 // each argument count; the bit pattern is kept exactly (integer patterns with

@@ -6,10 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "effect/PrivateOpcodes.h"
 #include "host/core/ControlValueMapping.h"
 #include "host/core/DAEError.h"
 #include "host/core/FrameworkUtilities.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
 #include "platform/mac/MacToolbox.h"
@@ -22,14 +23,6 @@ constexpr double kParameterStep = 0.0001;
 // The two views the effect process offers: one for two outputs, one otherwise.
 constexpr int16_t kStereoViewID = 2;
 constexpr int16_t kMonoViewID = 128;
-// The effect's own (private) requests, sent negated.
-constexpr int32_t kPrivateRedraw = 1;
-constexpr int32_t kPrivateMouse = 2;
-constexpr int32_t kPrivateGetClipLight = 5;
-constexpr int32_t kPrivateResetClipLight = 6;
-constexpr int32_t kPrivateValueText = 11;
-constexpr int32_t kPrivateParamLabel = 12;
-constexpr int32_t kPrivateLastSlider = 13;
 // The key the editor sees before it is closed with the window: keypad 2.
 constexpr int32_t kClosingKeyCharacter = 50;
 constexpr VstIntPtr kClosingVirtualKey = 26;

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "host/core/DAEError.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 #include "host/effect/EffectProcess.h"
 
 using protools::HostConnection;

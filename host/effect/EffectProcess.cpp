@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 #include "host/effect/EffectGroup.h"
 #include "host/effect/EffectType.h"
 #include "host/views/PlugInView.h"

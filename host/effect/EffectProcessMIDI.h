@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 #include "host/effect/EffectChunkTable.h"
 #include "host/effect/EffectGroupMIDI.h"
 #include "host/effect/EffectMIDIConnection.h"

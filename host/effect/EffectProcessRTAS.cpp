@@ -5,7 +5,7 @@
 #include <new>
 
 #include "host/core/DAEError.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 
 using protools::HostConnection;
 using protools::RenderWord;

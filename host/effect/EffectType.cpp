@@ -9,7 +9,7 @@
 #include "host/effect/EffectProcess.h"
 #include "host/effect/EffectProcessAS.h"
 #include "host/effect/EffectProcessRTAS.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "platform/mac/MacToolbox.h"
 
 namespace {

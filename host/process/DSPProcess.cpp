@@ -2,7 +2,7 @@
 
 #include "host/core/DAEError.h"
 #include "host/core/HostLibraryStubs.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "host/process/ConnectionsAPI.h"
 #include "host/process/DSPProcessType.h"
 #include "platform/FourCC.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "host/core/DOAUnknown.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "host/process/DSPInterfaces.h"
 #include "host/process/DSPProcessType.h"
 

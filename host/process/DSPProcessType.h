@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/core/DOAUnknown.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 #include "host/process/DSPInterfaces.h"
 
 class CDSPProcess;

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "effect/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "host/core/ControlValueMapping.h"
 #include "host/core/DAEError.h"
 #include "host/core/FrameworkUtilities.h"

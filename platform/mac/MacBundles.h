@@ -2,7 +2,7 @@
 // loading shared libraries at run time: a bundle is a shared library, either
 // named directly or inside a "Name.framework" folder (then the library is the
 // file "Name" in it). Objects are the records of
-// platform/protools/ProToolsAbi.h, reference counted with CFRetain and
+// platform/mac/MacTypes.h, reference counted with CFRetain and
 // CFRelease, so a bundle made by a host can be used and released by a
 // plug-in that links its own copy of this code.
 //
@@ -12,7 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "platform/protools/ProToolsAbi.h"
+#include "platform/mac/MacTypes.h"
 
 namespace mac {
 

@@ -1,12 +1,12 @@
 // Memory Manager handles: relocatable blocks reached through a master
 // pointer. Here blocks never move; a handle is the address of the master
-// pointer of a HandleBlock (platform/protools/ProToolsAbi.h), so the size
+// pointer of a HandleBlock (platform/mac/MacTypes.h), so the size
 // travels with the handle and another copy of this code can free it.
 #pragma once
 
 #include <cstdint>
 #include "platform/mac/MacFiles.h"
-#include "platform/protools/ProToolsAbi.h"
+#include "platform/mac/MacTypes.h"
 
 namespace mac {
 

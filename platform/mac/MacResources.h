@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include "platform/mac/MacHandles.h"
-#include "platform/protools/ProToolsAbi.h"
+#include "platform/mac/MacTypes.h"
 
 namespace mac {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "platform/protools/ProToolsAbi.h"
+#include "platform/mac/MacTypes.h"
 
 namespace mac {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 #include "platform/vst/host/VstHost.h"
 #include "tests/vst/ToolRun.h"
 #include "tools/zarnet-render/ProgramList.h"

@@ -13,7 +13,7 @@
 #include "MachineFixture.h"
 #include "editor/ZrnAlerts.h"
 #include "effect/LegacyPreset.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "platform/mac/FileChooser.h"
 #include "platform/mac/MacAlerts.h"
 

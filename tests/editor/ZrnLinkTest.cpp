@@ -9,7 +9,7 @@
 
 #include "MachineFixture.h"
 #include "editor/ZrnControls.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/mac/MacAlerts.h"
 

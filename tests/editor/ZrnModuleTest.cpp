@@ -10,7 +10,7 @@
 #include "MachineFixture.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnModule.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/COptionMenu.h"
 

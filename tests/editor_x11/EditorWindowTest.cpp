@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "XvfbServer.h"
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "platform/vst/host/EditorWindow.h"
 #include "platform/vst/host/VstHost.h"
 

@@ -14,7 +14,7 @@ namespace {
 // Reaches the lock, as another thread holding it would.
 struct LockProbe : AZrn {
     using AZrn::AZrn;
-    ZrnLock* effectLock() { return lock; }
+    ZrnLock* effectLock() { return lock.get(); }
 };
 
 std::unique_ptr<LockProbe> makeLockProbe() {

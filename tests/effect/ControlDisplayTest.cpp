@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "effect/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "tests/effect/CommaLocale.h"
 #include "tests/effect/EffectFixture.h"
 

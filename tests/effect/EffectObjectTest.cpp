@@ -1,5 +1,6 @@
 // Construction of the effect, the factory bank and its categories, the
 // editor's accessors and opening web addresses.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,45 @@ TEST(EffectWithoutEditor, RunsAndSaysItHasNoEditor) {
     renderBlock(bare, in.data(), in.data(), outL.data(), outR.data(), 64);
     EXPECT_EQ(bare.dispatcher(-13, 0, 0, nullptr, 0.0f), 0);
     EXPECT_EQ(bare.dispatcher(-2, 1, 1, nullptr, 0.0f), 0);
+}
+
+// The C library's generator belongs to the host and every plug-in in the
+// process: making effects, randomising sliders and saving chunks never seed
+// or draw from it.
+TEST(EffectRandomness, LeavesTheProcessWideGeneratorAlone) {
+    std::srand(4321);
+    std::vector<int> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back(std::rand());
+
+    std::srand(4321);
+    {
+        AZrn first(testHostCallback);
+        AZrn second(testHostCallback);
+        for (AZrn* e : {&first, &second}) {
+            e->randomizeSliders();
+            void* data = nullptr;
+            EXPECT_GT(e->getChunk(&data, true), 0);
+            EXPECT_GT(e->getChunk(&data, false), 0);
+        }
+    }
+    std::vector<int> after;
+    for (int i = 0; i < 8; ++i) after.push_back(std::rand());
+    EXPECT_EQ(after, expected);
+}
+
+// Each instance draws its own numbers: the chunk's random byte keeps its
+// fixed zero bits and still varies from save to save.
+TEST(EffectRandomness, ChunkRandomByteVariesWithinItsMask) {
+    AZrn e(testHostCallback);
+    unsigned seen = 0;
+    for (int i = 0; i < 64; ++i) {
+        void* data = nullptr;
+        ASSERT_EQ(e.getChunk(&data, true), kProgramChunkSize);
+        const uint8_t b = static_cast<const uint8_t*>(data)[offsetof(ZrnChunkHeader, randomByte)];
+        EXPECT_EQ(b & ~0xB7, 0);
+        seen |= 1u << (b & 7);
+    }
+    EXPECT_GT(__builtin_popcount(seen), 1) << "the random byte never changed";
 }
 
 TEST_F(EffectObject, FreshEffectHasProgramZeroLoaded) {

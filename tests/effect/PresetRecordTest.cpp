@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 namespace {
 

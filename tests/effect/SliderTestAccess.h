@@ -17,6 +17,7 @@ struct SliderAccess : AZrn {
     static char* savedCaption(AZrn& e, int s) { return (e.*&SliderAccess::syncSavedCaption)[s]; }
     static float hostTempoOf(AZrn& e) { return (e.*&SliderAccess::hostTempo).load(); }
     static float& lastSeenTempoOf(AZrn& e) { return e.*&SliderAccess::lastSeenTempo; }
+    static ZrnRandom& randomOf(AZrn& e) { return e.*&SliderAccess::random; }
 };
 
 // A plain stereo record at 44100 with row 0 on and no slider in use.

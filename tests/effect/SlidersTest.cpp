@@ -342,10 +342,11 @@ TEST_F(SlidersTest, RandomiseAndUndo) {
     addLink(rec(), 2, AZrn::controlNumber(1, 18), 1.0f);
     SliderAccess::undoValid(*effect, 1) = true;
 
-    std::srand(1234);
-    const float r0 = static_cast<float>(std::rand()) * 0x1p-31f;
-    const float r2 = static_cast<float>(std::rand()) * 0x1p-31f;
-    std::srand(1234);
+    // Slider 1 qualifies for no draw, so slider 2 takes the second number.
+    ZrnRandom same(1234);
+    const float r0 = same.nextUnit();
+    const float r2 = same.nextUnit();
+    SliderAccess::randomOf(*effect).reseed(1234);
     effect->randomizeSliders();
     EXPECT_NEAR(effect->getParameter(0), r0, 1e-6f);
     EXPECT_EQ(rec().panel.sliderCurrent[1], 30.0f);

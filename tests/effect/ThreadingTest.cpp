@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "effect/AZrn.h"
-#include "effect/ModuleControls.h"
+#include "patch/ModuleControls.h"
 #include "tests/effect/EffectFixture.h"
 
 namespace {

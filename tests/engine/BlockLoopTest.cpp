@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

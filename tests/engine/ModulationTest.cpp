@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

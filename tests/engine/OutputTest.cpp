@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

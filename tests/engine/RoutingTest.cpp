@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

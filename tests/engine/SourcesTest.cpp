@@ -5,7 +5,7 @@
 #include <random>
 #include <algorithm>
 
-#include "tests/engine/EngineHarness.h"
+#include "harness/EngineHarness.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 // What loading one factory record changes beyond what loading always owns
 // (flags, delay split, tempo-sync saves, quantiser, phases): entered by hand

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "tests/presets/CategorySuite.h"
 
 namespace {

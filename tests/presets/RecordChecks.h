@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "tests/presets/CategorySuite.h"
 
 using Rows = std::initializer_list<int>;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 #include "platform/vst/audioeffect.h"
 #include "protools/VstCallBack.h"
 #include "protools/VstInterface.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/core/ControlValueMapping.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
 #include "platform/mac/MacToolbox.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/PtOffline.h"
 #include "platform/protools/host/PtRegistry.h"

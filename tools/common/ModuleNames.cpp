@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 #include "platform/vst/VstAbi.h"
 
 namespace zarnet::tools {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "tools/common/CommandLine.h"
 
 namespace zarnet::tools {

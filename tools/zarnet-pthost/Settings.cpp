@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 #include "host/core/DAEError.h"
 #include "tools/common/CommandLine.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effect/ZrnChunkHeader.h"
+#include "patch/ZrnChunkHeader.h"
 
 namespace {
 

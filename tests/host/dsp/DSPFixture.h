@@ -14,7 +14,7 @@
 #include "host/process/DSPProcessGroup.h"
 #include "host/process/DSPProcessType.h"
 #include "platform/protools/host/PtHost.h"
-#include "tests/host/core/GroupFixture.h"
+#include "tests/host/process/GroupFixture.h"
 #include "tests/host/dsp/TestDSP.h"
 
 // A DSP-capable process that records the base process operations; its

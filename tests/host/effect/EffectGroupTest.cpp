@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/effect/EffectGroup.h"
-#include "tests/host/core/GroupFixture.h"
+#include "tests/host/process/GroupFixture.h"
 #include "tests/host/effect/EffectLayerFixture.h"
 
 namespace {

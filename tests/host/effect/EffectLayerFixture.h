@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "host/effect/EffectProcess.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"

@@ -12,7 +12,7 @@
 #include "host/core/ProcessGroupInterface.h"
 #include "host/effect/EffectGroupMIDI.h"
 #include "host/effect/EffectProcessMIDI.h"
-#include "tests/host/core/GroupFixture.h"
+#include "tests/host/process/GroupFixture.h"
 #include "tests/host/effect/EffectLayerFixture.h"
 #include "tests/host/effect/MIDITestOwner.h"
 

@@ -6,8 +6,8 @@
 
 #include "host/core/DAEError.h"
 #include "host/core/HostRoutines.h"
-#include "host/core/PlugInEntry.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/PlugInEntry.h"
+#include "host/process/ProcessGroup.h"
 #include "platform/mac/MacBundles.h"
 #include "platform/mac/MacResources.h"
 

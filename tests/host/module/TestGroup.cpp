@@ -19,9 +19,9 @@
 #include <map>
 
 #include "host/core/PStrings.h"
-#include "host/core/PlugInEntry.h"
-#include "host/core/ProcessGroup.h"
-#include "host/core/ProcessType.h"
+#include "host/process/PlugInEntry.h"
+#include "host/process/ProcessGroup.h"
+#include "host/process/ProcessType.h"
 #include "host/effect/EffectGroupMIDI.h"
 #include "host/effect/EffectProcess.h"
 #include "host/effect/EffectProcessAS.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/core/ProcessGroup.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessGroup.h"
+#include "host/process/ProcessType.h"
 #include "host/process/CProcess.h"
 #include "host/process/PluginControls.h"
 #include "platform/FourCC.h"

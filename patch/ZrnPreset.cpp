@@ -1,4 +1,4 @@
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 
 #include <cstring>
 

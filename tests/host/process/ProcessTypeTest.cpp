@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/host/core/GroupFixture.h"
+#include "tests/host/process/GroupFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 
 #include <cstring>
 
 #include "host/core/HostLibraryStubs.h"
 #include "host/core/PStrings.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "platform/FourCC.h"
 #include "platform/mac/MacHandles.h"
 #include "platform/mac/MacResources.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "platform/FourCC.h"
 
 constexpr uint32_t kZarnetUniqueID = fourCC("Zrnp");

@@ -1,9 +1,9 @@
-#include "host/core/PlugInEntry.h"
+#include "host/process/PlugInEntry.h"
 
 #include "host/core/DAEError.h"
 #include "host/core/FrameworkUtilities.h"
 #include "host/core/HostRoutines.h"
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 #include "platform/mac/MacBundles.h"
 
 #define ZRN_ENTRY extern "C" __attribute__((visibility("default")))

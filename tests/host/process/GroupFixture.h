@@ -10,13 +10,13 @@
 
 #include "host/core/HostRoutines.h"
 #include "host/core/PStrings.h"
-#include "host/core/ProcessGroup.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessGroup.h"
+#include "host/process/ProcessType.h"
 #include "platform/FourCC.h"
 #include "platform/mac/MacBundles.h"
 #include "platform/mac/MacResources.h"
 #include "platform/mac/MacToolbox.h"
-#include "tests/host/core/RecordingProcess.h"
+#include "tests/host/process/RecordingProcess.h"
 #include "tests/host/core/SimFrameworks.h"
 
 // A type with its own ID and key that makes recording processes.

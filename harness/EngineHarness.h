@@ -1,4 +1,4 @@
-// Offline harness for engine tests: a patch built in code (starting from the
+// Offline harness for the engine's tests and benchmarks: a patch built in code (starting from the
 // default program), rendered block by block from given input, both output
 // channels read back. It prepares the engine before the first block the way
 // the effect does: delay-memory split, state reset, limiter for the rate,
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "effect/ZrnPreset.h"
+#include "patch/ZrnPreset.h"
 #include "engine/ZrnEngine.h"
 
 namespace zarnet::test {

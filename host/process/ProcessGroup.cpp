@@ -1,4 +1,4 @@
-#include "host/core/ProcessGroup.h"
+#include "host/process/ProcessGroup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "host/core/FrameworkUtilities.h"
 #include "host/core/HostLibraryStubs.h"
 #include "host/core/HostRoutines.h"
-#include "host/core/ProcessType.h"
+#include "host/process/ProcessType.h"
 #include "platform/FourCC.h"
 #include "platform/mac/MacResources.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "host/core/FrameworkUtilities.h"
-#include "tests/host/core/GroupFixture.h"
+#include "tests/host/process/GroupFixture.h"
 
 namespace {
 

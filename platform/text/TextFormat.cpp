@@ -1,4 +1,4 @@
-#include "effect/TextFormat.h"
+#include "platform/text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>

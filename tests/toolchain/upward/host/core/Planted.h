@@ -1,0 +1,3 @@
+#pragma once
+#include "host/core/DAEError.h"
+#include "host/process/CProcess.h"

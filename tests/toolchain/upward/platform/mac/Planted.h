@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/FourCC.h"
+#include "platform/protools/ProToolsAbi.h"
