@@ -99,8 +99,6 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
             positional->push_back(arg);
             continue;
         }
-        if (arg == "-h" || arg == "--help") throw HelpRequest{};
-        if (arg == "--version") throw VersionRequest{};
         std::string name = arg;
         std::optional<std::string> inlineValue;
         if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -108,6 +106,11 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
             inlineValue = arg.substr(eq + 1);
         }
         OptionArgument option(name, inlineValue, argc, argv, &i);
+        if (name == "-h" || name == "--help" || name == "--version") {
+            option.noValue();
+            if (name == "--version") throw VersionRequest{};
+            throw HelpRequest{};
+        }
         handle(option);
     }
 }

@@ -126,6 +126,7 @@ TEST_F(Tools, EveryBadCommandLinePrintsOneErrorLineAndExitsWithItsCode) {
         {kRender, {"--program"}, 2, "--program: needs a value"},
         {kRender, {"--list", out}, 2, "--list: renders nothing: give it no files"},
         {kRender, {"--list=yes"}, 2, "--list: takes no value"},
+        {kRender, {"--version=2"}, 2, "--version: takes no value"},
         {kRender, {missing, out}, 1, "reading " + missing + ": No such file or directory"},
         {kRender, {folder, out}, 1, "reading " + folder + ": Is a directory"},
         {kRender, {in, folder}, 1, "writing " + folder + ": Is a directory"},
