@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Zarnet.so and installs it into a VST 2.4 plug-in folder with
-# `cmake --install`, or takes back what an earlier run put there.
+# Builds Zarnet.so and installs it (stripped, through `cmake --install`)
+# into one user's VST 2.4 plug-in folder, or takes back what an earlier run
+# put there.
 #   scripts/install.sh                       into ~/.vst
 #   scripts/install.sh --prefix DIR          into DIR (e.g. ~/.lxvst)
 #   scripts/install.sh --uninstall [--prefix DIR]
@@ -67,14 +68,16 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "$(nproc)" --target zarnet_bundle
 
-# Install into a staging folder first, so that what cmake installs is known
-# before anything in the plug-in folder changes.
+# Install into a staging prefix first, so that what cmake installs is known
+# before anything in the plug-in folder changes. cmake puts the module into
+# the prefix's lib/vst, the system-wide folder; its contents go to $dest.
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$build" --component plugin --prefix "$dest" >/dev/null
+env -u DESTDIR cmake --install "$build" --component plugin --prefix "$stage" >/dev/null
+staged="$stage/lib/vst"
 files=()
-while IFS= read -r -d '' f; do files+=("${f#"$stage$dest/"}"); done \
-  < <(find "$stage$dest" -type f -print0)
+[ -d "$staged" ] && while IFS= read -r -d '' f; do files+=("${f#"$staged/"}"); done \
+  < <(find "$staged" -type f -print0)
 [ ${#files[@]} -gt 0 ] || { echo "install: cmake installed nothing" >&2; exit 1; }
 
 # A folder made now is recorded (the record itself lives in it), and so is
@@ -96,7 +99,7 @@ for f in "${files[@]}"; do
     echo "file $f" >> "$record"
   fi
   mkdir -p "$(dirname "$dest/$f")"
-  cp -p "$stage$dest/$f" "$dest/$f"
+  cp -p "$staged/$f" "$dest/$f"
   echo "install: installed $dest/$f"
 done
 echo "install: a VST 2.4 host that scans $dest finds Zarnet after its plug-in rescan"

@@ -33,6 +33,10 @@ enum DAEErrorCode : int32_t {
     kDAEFrameworkNotLoadable = -9065,
 };
 
+// What a host error code means, in a few words ("a host framework was not
+// found"); null for a code the framework does not name.
+const char* DAEErrorMeaning(int32_t code);
+
 class CDAEError {
 public:
     explicit CDAEError(int32_t errorCode) : code(errorCode) {}

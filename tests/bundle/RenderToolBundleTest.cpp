@@ -110,11 +110,12 @@ TEST_F(RenderZarnet, EmptySlotWarnsAndUnknownNamesAreUsageErrors) {
         << empty.output;
     EXPECT_NE(empty.output.find(": program 326 \"\", peak "), std::string::npos) << empty.output;
 
-    for (const char* program : {"No Such Program", "Alpha", "354"}) {
+    // A name that is none of the programs', or the beginning of several
+    // ("Random" of nine), or an index past the bank.
+    for (const char* program : {"No Such Program", "Random", "354"}) {
         const ToolRun run = render("none.wav", {"--program", program});
         EXPECT_EQ(run.exitCode, 2) << program << "\n" << run.output;
-        EXPECT_NE(run.output.find("zarnet-render --list shows the programs"), std::string::npos)
-            << run.output;
+        EXPECT_EQ(run.output.rfind("zarnet-render: --program: ", 0), 0u) << run.output;
         EXPECT_EQ(run.output.find("peak"), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(dir / "none.wav"));
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/install.sh as a user runs it, in a home folder of its own: the
-# module lands in ~/.vst, Ardour's plug-in scan of that folder finds it there
+# module lands in ~/.vst (stripped), Ardour's plug-in scan of that folder finds it there
 # and the host shows its first program and its seven parameters;
 # --uninstall then leaves the folder as it was, both when the install made
 # it and when it held other modules and an older Zarnet.so. Exits 77
@@ -31,7 +31,9 @@ check_install_and_uninstall() {
   local before after
   before=$(snapshot "$vst")
   "$src/scripts/install.sh" > "$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
-  cmp "$vst/Zarnet.so" "$build/Zarnet.so" || { echo "~/.vst/Zarnet.so is not the built module"; exit 1; }
+  # The module as cmake --install gives it: the built one, stripped.
+  strip -o "$work/stripped.so" "$build/Zarnet.so"
+  cmp "$vst/Zarnet.so" "$work/stripped.so" || { echo "~/.vst/Zarnet.so is not the built module, stripped"; exit 1; }
 
   # The user's rescan: Ardour, told to look in ~/.vst, scans the folder.
   rm -rf "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$work/session"

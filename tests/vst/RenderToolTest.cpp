@@ -237,29 +237,29 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
     struct Case {
         std::vector<std::string> args;
         int exitCode;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {{"--plugin", te, file("missing.wav"), out}, 1, "cannot read"},
+        {{"--plugin", te, file("missing.wav"), out}, 1, "reading " + file("missing.wav") + ": No such file"},
         {{"--plugin", te, "--program", "No Such Program", in, out},
          2,
-         "unknown program \"No Such Program\"; zarnet-render --list shows the programs"},
+         "--program: no program \"No Such Program\"; zarnet-render --list shows them"},
         {{"--plugin", te, "--program", "3", in, out}, 2, "out of range"},
-        {{"--plugin", te, "--param", "Volume=0.5", in, out}, 1, "unknown parameter"},
-        {{"--plugin", te, "--param", "2=0.5", in, out}, 1, "out of range"},
+        {{"--plugin", te, "--param", "Volume=0.5", in, out}, 2, "--param: no parameter \"Volume\""},
+        {{"--plugin", te, "--param", "2=0.5", in, out}, 2, "out of range"},
         {{"--plugin", te, "--rate", "44100", in, out}, 1, "does not resample"},
-        {{"--plugin", te, in, file("no/such/dir/out.wav")}, 1, "cannot write"},
+        {{"--plugin", te, in, file("no/such/dir/out.wav")}, 1, "writing " + file("no/such/dir/out.wav")},
         {{"--plugin", te, in, file("./in.wav")}, 1, "is the input file"},
         {{"--plugin", file("none.so"), in, out}, 1, "cannot load plug-in"},
         {{"--plugin", in, in, out}, 1, "cannot load plug-in"},
         {{"--plugin", REFUSING_EFFECT_PATH, in, out}, 1, "refused to load"},
-        {{"--plugin", te, "--bogus", in, out}, 2, "unknown option --bogus"},
+        {{"--plugin", te, "--bogus", in, out}, 2, "--bogus: unknown option"},
         {{"--plugin", te, "--block", "0", out}, 2, "--block"},
         {{"--plugin", te, "--param", "Gain", out}, 2, "N=VALUE"},
-        {{"--plugin", te, "--param", "0=1.5", out}, 2, "outside 0 to 1"},
-        {{"--plugin", te, "--automate", "0=0.5", out}, 2, "--automate wants K=V@SECONDS"},
-        {{"--plugin", te, "--automate", "0=0.5@-1", out}, 2, "--automate wants K=V@SECONDS"},
-        {{"--plugin", te, "--automate", "Volume=0.5@1", in, out}, 1, "unknown parameter"},
+        {{"--plugin", te, "--param", "0=1.5", out}, 2, "expected a value from 0 to 1"},
+        {{"--plugin", te, "--automate", "0=0.5", out}, 2, "--automate: expected K=V@SECONDS"},
+        {{"--plugin", te, "--automate", "0=0.5@-1", out}, 2, "--automate: expected K=V@SECONDS"},
+        {{"--plugin", te, "--automate", "Volume=0.5@1", in, out}, 2, "--automate: no parameter"},
         {{"--plugin", te, "--rate", "fast", out}, 2, "--rate"},
         {{"--plugin", te, "--seconds", "-1", out}, 2, "--seconds"},
         {{"--plugin", te, "--format", "mp3", out}, 2, "--format"},

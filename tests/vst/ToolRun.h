@@ -22,7 +22,12 @@ inline std::string quote(const std::string& s) {
 inline ToolRun runTool(const std::vector<std::string>& args,
                        const std::string& tool = RENDER_TOOL_PATH) {
     std::string command = quote(tool);
-    for (const std::string& a : args) command += " " + quote(a);
+    // Appended piece by piece (GCC 12 at -O3 warns falsely about a literal
+    // plus a temporary string).
+    for (const std::string& a : args) {
+        command += ' ';
+        command += quote(a);
+    }
     command += " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ToolRun run{-1, {}};

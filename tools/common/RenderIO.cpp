@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kDefaultRate = 44100.0;
 constexpr double kDefaultSeconds = 4.0;
-constexpr double kMaxSeconds = 3600.0;
 
 // A deterministic stereo mix: an exponential sine sweep over the whole
 // length, a triangle bass line on the beat at 120 BPM, and short noise bursts
@@ -98,144 +97,6 @@ private:
 
 }  // namespace
 
-std::string OptionArgument::value() {
-    if (inlineValue) return *inlineValue;
-    if (*next + 1 >= argc) throw UsageError{name + " needs a value"};
-    return argv[++*next];
-}
-
-void OptionArgument::noValue() const {
-    if (inlineValue) throw UsageError{name + " takes no value"};
-}
-
-void readCommandLine(int argc, char** argv, std::vector<std::string>* positional,
-                     const std::function<void(OptionArgument&)>& handle) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--") {
-            for (++i; i < argc; ++i) positional->push_back(argv[i]);
-            break;
-        }
-        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
-            positional->push_back(arg);
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") throw UsageError{};
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        OptionArgument option(name, inlineValue, argc, argv, &i);
-        handle(option);
-    }
-}
-
-void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output) {
-    if (noFiles) {
-        if (!positional.empty())
-            throw UsageError{std::string(noFilesOption) + " renders nothing: give it no files"};
-        return;
-    }
-    if (positional.empty()) throw UsageError{"no output file given"};
-    if (positional.size() > 2) throw UsageError{"too many files given"};
-    *output = positional.back();
-    if (positional.size() == 2) *input = positional.front();
-}
-
-int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,
-             const std::function<int()>& run) {
-    try {
-        parse();
-    } catch (const UsageError& e) {
-        if (e.message.empty()) {
-            std::fputs(usage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "%s: %s\n%s", tool, e.message.c_str(), usage);
-        return kExitUsage;
-    }
-    return run();
-}
-
-bool parseDouble(const std::string& text, double& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last && std::isfinite(out);
-}
-
-bool parseInt(const std::string& text, long long& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last;
-}
-
-bool isIndex(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-double parseRateOption(const std::string& v) {
-    double x = 0.0;
-    if (!parseDouble(v, x) || x < 1000.0 || x > 768000.0 || x != std::floor(x))
-        throw UsageError{"--rate wants a whole number of Hz from 1000 to 768000, got \"" + v + "\""};
-    return x;
-}
-
-int parseBlockOption(const std::string& v, int maxFrames) {
-    long long n = 0;
-    if (!parseInt(v, n) || n < 1 || n > maxFrames)
-        throw UsageError{"--block wants 1 to " + std::to_string(maxFrames) + " frames, got \"" + v +
-                         "\""};
-    return static_cast<int>(n);
-}
-
-double parseTempoOption(const std::string& v) {
-    double x = 0.0;
-    if (!parseDouble(v, x) || x <= 0.0 || x > 999.0)
-        throw UsageError{"--tempo wants a tempo above 0 and up to 999 BPM, got \"" + v + "\""};
-    return x;
-}
-
-double parseSecondsOption(const std::string& v) {
-    double x = 0.0;
-    if (!parseDouble(v, x) || x <= 0.0 || x > kMaxSeconds)
-        throw UsageError{"--seconds wants a length above 0 and up to 3600, got \"" + v + "\""};
-    return x;
-}
-
-std::pair<std::string, float> parseParamOption(const std::string& option, const std::string& v) {
-    auto eq = v.rfind('=');
-    double x = 0.0;
-    if (eq == std::string::npos || eq == 0 || !parseDouble(v.substr(eq + 1), x))
-        throw UsageError{option + " wants N=VALUE, got \"" + v + "\""};
-    if (x < 0.0 || x > 1.0)
-        throw UsageError{option + " value " + v.substr(eq + 1) + " is outside 0 to 1"};
-    return {v.substr(0, eq), static_cast<float>(x)};
-}
-
-ParamChange parseAutomateOption(const std::string& option, const std::string& v) {
-    const auto at = v.rfind('@');
-    double seconds = 0.0;
-    if (at == std::string::npos || !parseDouble(v.substr(at + 1), seconds) || !(seconds >= 0.0) ||
-        seconds > 1e6)
-        throw UsageError{option + " wants K=V@SECONDS, got \"" + v + "\""};
-    const auto [key, value] = parseParamOption(option, v.substr(0, at));
-    return {key, value, seconds};
-}
-
-std::size_t changeFrame(double seconds, double rate, int block) {
-    const double due = seconds * rate;
-    const auto step = static_cast<std::size_t>(std::max(block, 1));
-    auto frame = static_cast<std::size_t>(due / static_cast<double>(step)) * step;
-    while (static_cast<double>(frame) < due) frame += step;
-    return frame;
-}
-
 bool openInput(const std::string& tool, const std::string& input, const std::string& output,
                std::optional<double> askedRate, std::optional<double> seconds, InputAudio* audio,
                std::string* error) {
@@ -250,16 +111,27 @@ bool openInput(const std::string& tool, const std::string& input, const std::str
             *error = output + " is the input file; write the output elsewhere";
             return false;
         }
+        const int fd = openForReading(input, error);
+        if (fd < 0) return false;
         SF_INFO info;
         std::memset(&info, 0, sizeof info);
-        SNDFILE* in = sf_open(input.c_str(), SFM_READ, &info);
+        SNDFILE* in = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
         if (!in) {
-            *error = "cannot read " + input + ": " + sf_strerror(nullptr);
+            *error = "reading " + input + ": not a sound file libsndfile reads (" + sf_strerror(nullptr) + ")";
             return false;
         }
         if (info.channels < 1 || info.samplerate <= 0 || info.frames < 0) {
             sf_close(in);
-            *error = input + " holds no usable audio";
+            *error = "reading " + input + ": it holds no usable audio";
+            return false;
+        }
+        // The effect refuses rates outside those of --rate: a file at such a
+        // rate would render at another rate than its own.
+        if (info.samplerate < kMinRate || info.samplerate > kMaxRate) {
+            sf_close(in);
+            *error = input + " is at " + std::to_string(info.samplerate) + " Hz; " + tool + " renders from " +
+                     std::to_string(static_cast<int>(kMinRate)) + " to " +
+                     std::to_string(static_cast<int>(kMaxRate)) + " Hz";
             return false;
         }
         if (info.channels > 2)
@@ -316,9 +188,11 @@ bool WavWriter::open(const std::string& target, double rate, int channels, bool 
     info.samplerate = static_cast<int>(rate);
     info.channels = channels;
     info.format = SF_FORMAT_WAV | (pcm24 ? SF_FORMAT_PCM_24 : SF_FORMAT_FLOAT);
-    file = sf_open(target.c_str(), SFM_WRITE, &info);
+    const int fd = openForWriting(target, error);
+    if (fd < 0) return false;
+    file = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
     if (!file) {
-        *error = "cannot write " + target + ": " + sf_strerror(nullptr);
+        *error = "writing " + target + ": " + sf_strerror(nullptr);
         return false;
     }
     path = target;
@@ -338,7 +212,7 @@ bool WavWriter::write(const float* const* channels, std::size_t n, std::string* 
         for (std::size_t i = 0; i < n; ++i) interleaved[i * count + c] = channels[c][i];
     }
     if (sf_writef_float(file, interleaved.data(), static_cast<sf_count_t>(n)) != static_cast<sf_count_t>(n)) {
-        *error = "writing " + path + " failed: " + sf_strerror(file);
+        *error = "writing " + path + ": " + sf_strerror(file);
         return false;
     }
     return true;
@@ -348,7 +222,7 @@ bool WavWriter::close(std::string* error) {
     SNDFILE* closing = file;
     file = nullptr;
     if (closing && sf_close(closing) != 0) {
-        if (error) *error = "closing " + path + " failed";
+        if (error) *error = "writing " + path + ": closing it failed";
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
-// What the rendering tools (zarnet-render, zarnet-pthost) share: parsing of
-// the common options, the audio source (a WAV file or the built-in test
-// signal), the float or 24-bit WAV writer, the output statistics and the
-// one-line summary, and the exit codes. Main thread only; nothing here is
-// used on an audio thread.
+// What the rendering tools (zarnet-render, zarnet-pthost) share beside
+// their command line (tools/common/CommandLine.h): the audio source (a WAV
+// file or the built-in test signal), the float or 24-bit WAV writer, the
+// output statistics and the one-line summary. Main thread only; nothing
+// here is used on an audio thread.
 #pragma once
 
 #include <sndfile.h>
@@ -15,78 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/CommandLine.h"
+
 namespace zarnet::tools {
-
-// Exit codes: 0 done, 1 a file, plug-in or parameter could not be used (or
-// the plug-in produced non-finite samples), 2 a bad command line.
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-
-// A fault of the command line; an empty message asks for the usage text.
-struct UsageError {
-    std::string message;
-};
-
-// One option of a command line: its name ("--rate", also of "--rate=48000")
-// and its value, inline or the next argument.
-class OptionArgument {
-public:
-    OptionArgument(std::string name, std::optional<std::string> inlineValue, int argc, char** argv, int* next)
-        : name(std::move(name)), inlineValue(std::move(inlineValue)), argc(argc), argv(argv), next(next) {}
-    const std::string name;
-    // The value; UsageError when there is none.
-    std::string value();
-    // For a switch: UsageError when it was given a value.
-    void noValue() const;
-
-private:
-    std::optional<std::string> inlineValue;
-    int argc;
-    char** argv;
-    int* next;
-};
-
-// Reads a command line: arguments that are not options (and all after
-// "--") go to *positional, each option to `handle`; -h and --help throw
-// UsageError{} (the usage text).
-void readCommandLine(int argc, char** argv, std::vector<std::string>* positional,
-                     const std::function<void(OptionArgument&)>& handle);
-
-// The files of a command line: [IN.wav] OUT.wav, or none at all when
-// `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
-void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output);
-
-// A tool's main: `parse` reads the command line, `run` does the work. A
-// usage error prints its message and `usage` to stderr and exits with
-// kExitUsage; asking for help prints `usage` to stdout.
-int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,
-             const std::function<int()>& run);
-
-bool parseDouble(const std::string& text, double& out);
-bool parseInt(const std::string& text, long long& out);
-bool isIndex(const std::string& text);
-
-// The options both tools take, checked as the tools' usage texts say; each
-// throws UsageError naming the option and the text it got.
-double parseRateOption(const std::string& text);
-int parseBlockOption(const std::string& text, int maxFrames);
-double parseTempoOption(const std::string& text);
-double parseSecondsOption(const std::string& text);
-// "K=V" with V from 0 to 1 (the option's name goes into the message).
-std::pair<std::string, float> parseParamOption(const std::string& option, const std::string& text);
-
-// A parameter change during a render: "K=V@SECONDS", parameter K to V (0 to
-// 1) at the first block boundary at or after SECONDS.
-struct ParamChange {
-    std::string key;
-    float value = 0.0f;
-    double seconds = 0.0;
-};
-ParamChange parseAutomateOption(const std::string& option, const std::string& text);
-// The first frame at or after `seconds` at which a block of `block` frames
-// starts: where a change due at `seconds` takes effect.
-std::size_t changeFrame(double seconds, double rate, int block);
 
 class Source {
 public:
@@ -104,8 +35,9 @@ struct InputAudio {
 
 // Opens `input` (empty: the built-in stereo test signal of `seconds`, 4 s by
 // default, at `rate`, 44100 by default). A file must be at `rate` when one
-// is asked for; `seconds` cuts or pads it. False with *error set, in the
-// words of `tool`, when the input cannot be used or is the output file.
+// is asked for, and at a rate --rate takes (kMinRate to kMaxRate);
+// `seconds` cuts or pads it. False with *error set, in the words of `tool`,
+// when the input cannot be used or is the output file.
 bool openInput(const std::string& tool, const std::string& input, const std::string& output,
                std::optional<double> rate, std::optional<double> seconds, InputAudio* audio,
                std::string* error);

@@ -4,13 +4,10 @@
 //   zarnet-editor-png [--program INDEX|NAME] [--page main|machine]
 //                     [--param N=VALUE]... OUT.png
 //
-// Exit codes: 0 written, 1 a program or parameter could not be used or the
-// file not written, 2 bad command line.
-#include <cctype>
-#include <charconv>
-#include <cmath>
+// Errors and exit codes as tools/common/CommandLine.h says: 1 the editor
+// could not open or the file could not be written, 2 a bad command line, a
+// program or parameter the effect does not have included.
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,22 +17,26 @@
 #include "effect/AZrn.h"
 #include "platform/gui/CControls.h"
 #include "platform/gui/CFrame.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/ModuleNames.h"
 
 namespace {
 
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
+using namespace zarnet::tools;
 
 const char kUsage[] =
     "usage: zarnet-editor-png [--program INDEX|NAME] [--page main|machine]\n"
     "                         [--param N=VALUE]... OUT.png\n"
-    "  --program P       program by index (0-based) or by name (default: 0)\n"
+    "  --program P       program by index (0-based), by name or by the beginning of\n"
+    "                    one (default: 0)\n"
     "  --page PAGE       main (default) or machine\n"
-    "  --param N=VALUE   parameter N (index or name) to VALUE, 0 to 1; repeatable\n"
+    "  --param N=VALUE   parameter N (index, name or slider caption) to VALUE, 0 to 1;\n"
+    "                    repeatable\n"
+    "  --help, --version this text, or the version\n"
     "The program is selected before the parameters are set.\n";
 
 struct Options {
-    std::string program;
+    std::optional<std::string> program;
     bool machinePage = false;
     std::vector<std::pair<std::string, float>> params;
     std::string out;
@@ -46,121 +47,74 @@ VstIntPtr silentHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, floa
     return opcode == audioMasterVersion ? kVstVersion : 0;
 }
 
-bool parseIndex(const std::string& text, int32_t& out) {
-    const char* end = text.data() + text.size();
-    auto [p, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && p == end && !text.empty();
-}
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// An index within `count`, or the entry whose name `nameOf` gives: exact,
-// else the only one equal without regard to case; -1 when none or several.
-template <class NameOf>
-int32_t pick(const std::string& wanted, int32_t count, NameOf nameOf) {
-    int32_t index = -1;
-    if (parseIndex(wanted, index)) return index >= 0 && index < count ? index : -1;
-    int32_t found = -1, matches = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const std::string name = nameOf(i);
-        if (name == wanted) return i;
-        if (equalNoCase(name, wanted)) found = i, ++matches;
-    }
-    return matches == 1 ? found : -1;
-}
-
 Options parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::string(arg + " wants a value");
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (arg == "--program") {
-            o.program = value();
-        } else if (arg == "--page") {
-            const std::string page = value();
-            if (page != "main" && page != "machine") throw std::string("--page is main or machine");
+    std::vector<std::string> positional;
+    readCommandLine(argc, argv, &positional, [&](OptionArgument& option) {
+        const std::string& name = option.name;
+        if (name == "--program") {
+            o.program = option.nonEmptyValue("an index or a name");
+        } else if (name == "--page") {
+            const std::string page = option.value();
+            if (page != "main" && page != "machine")
+                throw UsageError(name, "expected main or machine, got \"" + page + "\"");
             o.machinePage = page == "machine";
-        } else if (arg == "--param") {
-            const std::string v = value();
-            const size_t eq = v.find('=');
-            float x = 0.0f;
-            if (eq == std::string::npos || eq == 0) throw std::string("--param wants N=VALUE, got \"" + v + "\"");
-            const char* first = v.data() + eq + 1;
-            const char* last = v.data() + v.size();
-            auto [p, error] = std::from_chars(first, last, x);
-            if (error != std::errc() || p != last || !(x >= 0.0f && x <= 1.0f))
-                throw std::string("--param value " + v.substr(eq + 1) + " is not a number from 0 to 1");
-            o.params.emplace_back(v.substr(0, eq), x);
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw std::string("unknown option " + arg);
-        } else if (o.out.empty()) {
-            o.out = arg;
+        } else if (name == "--param") {
+            o.params.push_back(parseParamOption(name, option.value()));
         } else {
-            throw std::string("one output file only");
+            option.unknown();
         }
-    }
-    if (o.out.empty()) throw std::string("no output file");
+    });
+    takeFiles(positional, nullptr, false, nullptr, &o.out);
     return o;
 }
 
-}  // namespace
+// A text the effect answers through its VST dispatcher, as a host gets it.
+std::string dispatchedText(AZrn& effect, VstInt32 opcode, VstInt32 index) {
+    char text[512] = {};
+    effect.dispatcher(opcode, index, -1, text, 0.0f);
+    text[sizeof text - 1] = 0;
+    return text;
+}
 
-int main(int argc, char** argv) {
-    Options options;
-    try {
-        options = parse(argc, argv);
-    } catch (const std::string& message) {
-        std::fprintf(stderr, "zarnet-editor-png: %s\n%s", message.c_str(), kUsage);
-        return kExitUsage;
-    }
+// The records of the chunk the effect hands a host: the bank, or the
+// current program.
+std::vector<RecordTexts> chunkTexts(AZrn& effect, bool program, int records) {
+    void* data = nullptr;
+    const VstIntPtr size = effect.dispatcher(effGetChunk, program ? 1 : 0, 0, &data, 0.0f);
+    if (!data || size <= 0) return {};
+    return chunkRecordTexts(static_cast<const unsigned char*>(data), static_cast<size_t>(size), records);
+}
 
+int run(const Options& options) {
     auto effect = std::make_unique<AZrn>(silentHost);
     auto* editor = new ZrnEditor(effect.get());  // the effect owns it
     effect->dispatcher(effOpen, 0, 0, nullptr, 0.0f);
 
-    if (!options.program.empty()) {
-        const int32_t program = pick(options.program, kNumPrograms, [&](int32_t i) {
-            char name[kVstMaxProgNameLen + 64] = {};
-            effect->getProgramNameIndexed(0, i, name);
-            return std::string(name);
-        });
-        if (program < 0) {
-            std::fprintf(stderr, "zarnet-editor-png: no program \"%s\"\n", options.program.c_str());
-            return kExitError;
-        }
+    if (options.program) {
+        // As a VST host shows them, and as the bank holds them in full.
+        std::vector<std::string> shown;
+        for (VstInt32 i = 0; i < kNumPrograms; ++i) shown.push_back(dispatchedText(*effect, effGetProgramNameIndexed, i));
+        const std::vector<RecordTexts> stored = chunkTexts(*effect, false, kNumPrograms);
+        std::vector<NamedEntry> programs = programEntries(shown, stored);
+        const auto program = static_cast<VstInt32>(
+            pickEntry(*options.program, programs, programRules("zarnet-render --list shows them")));
         effect->dispatcher(effBeginSetProgram, 0, 0, nullptr, 0.0f);
         effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
         effect->dispatcher(effEndSetProgram, 0, 0, nullptr, 0.0f);
     }
-    for (const auto& [name, value] : options.params) {
-        const int32_t index = pick(name, kNumSliders, [&](int32_t i) {
-            char text[kVstMaxParamStrLen + 64] = {};
-            effect->getParameterName(i, text);
-            return std::string(text);
-        });
-        if (index < 0) {
-            std::fprintf(stderr, "zarnet-editor-png: no parameter \"%s\"\n", name.c_str());
-            return kExitError;
-        }
-        effect->setParameter(index, value);
+    if (!options.params.empty()) {
+        std::vector<std::string> shown;
+        for (VstInt32 i = 0; i < kNumSliders; ++i) shown.push_back(dispatchedText(*effect, effGetParamName, i));
+        const std::vector<RecordTexts> current = chunkTexts(*effect, true, 1);
+        const std::vector<NamedEntry> parameters =
+            parameterEntries(kNumSliders, shown, current.empty() ? nullptr : &current.front());
+        for (const auto& [name, value] : options.params)
+            effect->setParameter(static_cast<VstInt32>(pickEntry(name, parameters, parameterRules("--param"))),
+                                 value);
     }
 
-    if (!editor->open(nullptr)) {
-        std::fprintf(stderr, "zarnet-editor-png: the editor did not open\n");
-        return kExitError;
-    }
+    if (!editor->open(nullptr)) return fail("the editor did not open");
     editor->idle();
     if (options.machinePage) {
         gui::COnOffButton* toMachine = editor->getMachinePageButton();
@@ -168,10 +122,18 @@ int main(int argc, char** argv) {
         editor->valueChanged(nullptr, toMachine);
         editor->idle();
     }
-    if (!editor->getFrame()->writePng(options.out)) {
-        std::fprintf(stderr, "zarnet-editor-png: cannot write %s\n", options.out.c_str());
-        return kExitError;
-    }
+    const std::vector<unsigned char> png = editor->getFrame()->pngBytes();
     editor->close();
+    std::string error;
+    if (png.empty()) return fail("drawing " + options.out + " failed: no picture came out");
+    if (!writeWholeFile(options.out, png.data(), png.size(), &error)) return fail(error);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    return toolMain(
+        "zarnet-editor-png", kUsage, [&] { options = parse(argc, argv); }, [&] { return run(options); });
 }

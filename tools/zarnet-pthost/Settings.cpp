@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "patch/ZrnChunkHeader.h"
+#include "host/core/DAEError.h"
+#include "tools/common/CommandLine.h"
 
 namespace zarnet::tools {
 
@@ -17,9 +17,21 @@ int32_t bigEndianAt(const unsigned char* p) {
     return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
 }
 
-std::string hexID(uint32_t id) { return "'" + fourCCText(id) + "'"; }
+std::string hexID(uint32_t id) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+    // literal plus a temporary string.
+    std::string text = "'";
+    text += fourCCText(id);
+    text += '\'';
+    return text;
+}
 
 }  // namespace
+
+std::string hostAnswer(int32_t code) {
+    const char* meaning = DAEErrorMeaning(code);
+    return std::to_string(code) + (meaning ? std::string(" (") + meaning + ")" : std::string());
+}
 
 std::string fourCCText(uint32_t code) {
     std::string text;
@@ -46,7 +58,7 @@ bool fetchChunk(const protools::host::PtModule& module, uint32_t type, uint32_t 
                 SettingsChunk* chunk, std::string* error) {
     int32_t size = 0;
     if (const int32_t r = module.call<calls::GetChunkSize>(type, process, chunkID, &size)) {
-        *error = "the size of chunk " + hexID(chunkID) + " was refused: " + std::to_string(r);
+        *error = "the size of chunk " + hexID(chunkID) + " was refused: " + hostAnswer(r);
         return false;
     }
     if (size < protools::kChunkHeaderSize) {
@@ -56,7 +68,7 @@ bool fetchChunk(const protools::host::PtModule& module, uint32_t type, uint32_t 
     chunk->reset(size);
     chunk->header()->chunkID = chunkID;
     if (const int32_t r = module.call<calls::GetChunk>(type, process, chunkID, chunk->header())) {
-        *error = "chunk " + hexID(chunkID) + " was refused: " + std::to_string(r);
+        *error = "chunk " + hexID(chunkID) + " was refused: " + hostAnswer(r);
         return false;
     }
     if (chunk->header()->size != size) {
@@ -71,14 +83,14 @@ bool collectChunks(const protools::host::PtModule& module, uint32_t type, uint32
                    std::vector<SettingsChunk>* chunks, std::string* error) {
     int32_t count = 0;
     if (const int32_t r = module.call<calls::GetNumChunks>(type, process, &count)) {
-        *error = "the chunk count was refused: " + std::to_string(r);
+        *error = "the chunk count was refused: " + hostAnswer(r);
         return false;
     }
     chunks->clear();
     for (int32_t index = 1; index <= count; ++index) {
         uint32_t chunkID = 0;
         if (const int32_t r = module.call<calls::GetIndexedChunkID>(type, process, index, &chunkID)) {
-            *error = "the ID of chunk " + std::to_string(index) + " was refused: " + std::to_string(r);
+            *error = "the ID of chunk " + std::to_string(index) + " was refused: " + hostAnswer(r);
             return false;
         }
         chunks->emplace_back();
@@ -88,12 +100,8 @@ bool collectChunks(const protools::host::PtModule& module, uint32_t type, uint32
 }
 
 bool readSettingsFile(const std::string& path, std::vector<SettingsChunk>* chunks, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!readWholeFile(path, &bytes, error)) return false;
     chunks->clear();
     size_t pos = 0;
     while (pos < bytes.size()) {
@@ -118,16 +126,9 @@ bool readSettingsFile(const std::string& path, std::vector<SettingsChunk>* chunk
 }
 
 bool writeSettingsFile(const std::string& path, const std::vector<SettingsChunk>& chunks, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const SettingsChunk& chunk : chunks) {
-        out.write(reinterpret_cast<const char*>(chunk.bytes()), chunk.size());
-    }
-    out.close();
-    if (!out) {
-        *error = "writing " + path + " failed";
-        return false;
-    }
-    return true;
+    std::string bytes;
+    for (const SettingsChunk& chunk : chunks) bytes.append(reinterpret_cast<const char*>(chunk.bytes()), static_cast<size_t>(chunk.size()));
+    return writeWholeFile(path, bytes.data(), bytes.size(), error);
 }
 
 bool bankProgramCount(const SettingsChunk& chunk, int32_t* programs) {

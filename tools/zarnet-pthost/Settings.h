@@ -13,6 +13,10 @@
 
 namespace zarnet::tools {
 
+// A host's answer, with its meaning when the framework names it:
+// "-9064 (a host framework was not found)".
+std::string hostAnswer(int32_t code);
+
 // A four-character code as text ('?' for bytes that do not print), and
 // back from four characters.
 std::string fourCCText(uint32_t code);

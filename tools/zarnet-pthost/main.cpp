@@ -7,7 +7,9 @@
 //
 // Without --plugin it loads Zarnet.so from the top of the build tree; the
 // simulated host frameworks come from the build tree unless --frameworks
-// names another folder ("" loads none). Exit codes as zarnet-render's.
+// names another folder ("" loads none). Errors and exit codes as
+// tools/common/CommandLine.h says; a host's error answers come with their
+// meaning where the framework names them.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "platform/protools/host/PtRealtime.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
+#include "tools/common/ModuleNames.h"
 #include "tools/common/RenderIO.h"
 #include "tools/zarnet-pthost/Settings.h"
 
@@ -59,7 +62,7 @@ constexpr int32_t kPropertyHostFrameCount = 48;
 constexpr int32_t kMaxTypes = 64;
 
 const char kUsage[] =
-    "usage: zarnet-pthost [--plugin PATH] [--type FOURCC] [--program N] [--param K=V]...\n"
+    "usage: zarnet-pthost [--plugin PATH] [--type FOURCC] [--program P] [--param K=V]...\n"
     "                     [--automate K=V@SECONDS]... [--bypass] [--midi \"HH [HH [HH]]@FRAME\"]...\n"
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
@@ -67,8 +70,10 @@ const char kUsage[] =
     "       zarnet-pthost [--plugin PATH] [--type FOURCC] --describe\n"
     "  --plugin PATH        module to load (default: the built Zarnet.so)\n"
     "  --type FOURCC        the process type to make (default Ster)\n"
-    "  --program N          program N of the effect's bank, through its settings chunk\n"
-    "  --param K=V          VST parameter K (0-based) to V, 0 to 1; repeatable\n"
+    "  --program P          program of the effect's bank, through its settings chunk: by\n"
+    "                       index (0-based), by name or by the beginning of one\n"
+    "  --param K=V          VST parameter K (index, name or slider caption) to V, 0 to 1;\n"
+    "                       repeatable\n"
     "  --automate K=V@S     parameter K to V at the first block boundary from S seconds\n"
     "  --bypass             switch the master bypass on\n"
     "  --midi \"HH..@F\"      one to three MIDI bytes (hex) at frame F; repeatable\n"
@@ -83,28 +88,24 @@ const char kUsage[] =
     "  --no-midi            the engine offers no MIDI service\n"
     "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
+    "  --help, --version    this text, or the version\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
     "then the audio rendered (real-time types on the engine's render thread, offline\n"
     "types through the host's offline driver); one file channel per output of the type.\n";
 
-struct Automation {
-    int32_t parameter;
-    float value;
-    double seconds;
-};
-
 struct MidiEvent {
     unsigned char bytes[3];
     int64_t frame;
+    std::string text;   // as given, for messages
 };
 
 struct Options {
     std::string plugin;
     std::string frameworks = ZARNET_SIM_DIR;
     std::optional<uint32_t> type;
-    std::optional<int32_t> program;
-    std::vector<std::pair<int32_t, float>> params;
-    std::vector<Automation> automations;
+    std::optional<std::string> program;
+    std::vector<std::pair<std::string, float>> params;
+    std::vector<ParamChange> automations;
     bool bypass = false;
     std::vector<MidiEvent> midi;
     std::optional<double> rate;
@@ -123,19 +124,12 @@ std::string pascalText(const char* buffer) {
     return std::string(buffer + 1, length);
 }
 
-int32_t parseParameterIndex(const std::string& option, const std::string& text) {
-    long long n = 0;
-    if (!isIndex(text) || !parseInt(text, n) || n > 1000)
-        throw UsageError{option + " wants a parameter number from 0, got \"" + text + "\""};
-    return static_cast<int32_t>(n);
-}
-
 MidiEvent parseMidi(const std::string& text) {
     const auto at = text.rfind('@');
     long long frame = 0;
     if (at == std::string::npos || !isIndex(text.substr(at + 1)) || !parseInt(text.substr(at + 1), frame))
-        throw UsageError{"--midi wants \"HH [HH [HH]]@FRAME\", got \"" + text + "\""};
-    MidiEvent event{{0, 0, 0}, frame};
+        throw UsageError("--midi", "expected \"HH [HH [HH]]@FRAME\", got \"" + text + "\"");
+    MidiEvent event{{0, 0, 0}, frame, text};
     int count = 0;
     size_t pos = 0;
     const std::string bytes = text.substr(0, at);
@@ -151,11 +145,11 @@ MidiEvent parseMidi(const std::string& text) {
         int used = 0;
         if (count == 3 || hex.size() > 2 || std::sscanf(hex.c_str(), "%2x%n", &value, &used) != 1 ||
             used != static_cast<int>(hex.size()))
-            throw UsageError{"--midi wants one to three hex bytes, got \"" + text + "\""};
+            throw UsageError("--midi", "expected one to three hex bytes, got \"" + text + "\"");
         event.bytes[count++] = static_cast<unsigned char>(value);
         pos = end;
     }
-    if (count == 0) throw UsageError{"--midi wants one to three hex bytes, got \"" + text + "\""};
+    if (count == 0) throw UsageError("--midi", "expected one to three hex bytes, got \"" + text + "\"");
     return event;
 }
 
@@ -170,26 +164,19 @@ Options parseOptions(int argc, char** argv) {
             target = true;
         };
         if (name == "--plugin") {
-            o.plugin = value();
-            if (o.plugin.empty()) throw UsageError{"--plugin needs a path"};
+            o.plugin = option.nonEmptyValue("a path");
         } else if (name == "--frameworks") {
             o.frameworks = value();
         } else if (name == "--type") {
             const std::string v = value();
-            if (v.size() != 4) throw UsageError{"--type wants a four-character type ID, got \"" + v + "\""};
+            if (v.size() != 4) throw UsageError(name, "expected a four-character type ID, got \"" + v + "\"");
             o.type = fourCCFromText(v);
         } else if (name == "--program") {
-            const std::string v = value();
-            long long n = 0;
-            if (!isIndex(v) || !parseInt(v, n) || n > 100000)
-                throw UsageError{"--program wants a program number from 0, got \"" + v + "\""};
-            o.program = static_cast<int32_t>(n);
+            o.program = option.nonEmptyValue("an index or a name");
         } else if (name == "--param") {
-            const auto [key, v] = parseParamOption(name, value());
-            o.params.emplace_back(parseParameterIndex(name, key), v);
+            o.params.push_back(parseParamOption(name, value()));
         } else if (name == "--automate") {
-            const ParamChange change = parseAutomateOption(name, value());
-            o.automations.push_back({parseParameterIndex(name, change.key), change.value, change.seconds});
+            o.automations.push_back(parseAutomateOption(name, value()));
         } else if (name == "--bypass") {
             flag(o.bypass);
         } else if (name == "--midi") {
@@ -203,11 +190,9 @@ Options parseOptions(int argc, char** argv) {
         } else if (name == "--seconds") {
             o.seconds = parseSecondsOption(value());
         } else if (name == "--save-settings") {
-            o.saveSettings = value();
-            if (o.saveSettings.empty()) throw UsageError{"--save-settings needs a file"};
+            o.saveSettings = option.nonEmptyValue("a file");
         } else if (name == "--load-settings") {
-            o.loadSettings = value();
-            if (o.loadSettings.empty()) throw UsageError{"--load-settings needs a file"};
+            o.loadSettings = option.nonEmptyValue("a file");
         } else if (name == "--no-vqta") {
             flag(o.noVqta);
         } else if (name == "--no-sds") {
@@ -223,30 +208,21 @@ Options parseOptions(int argc, char** argv) {
             else if (v == "dspmgr")
                 o.without.push_back("zarnet_sim_dspmanager.so");
             else
-                throw UsageError{"--without wants dae, dsi or dspmgr, got \"" + v + "\""};
+                throw UsageError(name, "expected dae, dsi or dspmgr, got \"" + v + "\"");
         } else if (name == "--describe") {
             flag(o.describe);
         } else {
-            throw UsageError{"unknown option " + name};
+            option.unknown();
         }
     });
     takeFiles(positional, "--describe", o.describe, &o.input, &o.output);
     std::stable_sort(o.automations.begin(), o.automations.end(),
-                     [](const Automation& a, const Automation& b) { return a.seconds < b.seconds; });
+                     [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     std::stable_sort(o.midi.begin(), o.midi.end(),
                      [](const MidiEvent& a, const MidiEvent& b) { return a.frame < b.frame; });
     return o;
 }
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zarnet-pthost: %s\n", message.c_str());
-    return kExitError;
-}
-
-int failUsage(const std::string& message) {
-    std::fprintf(stderr, "zarnet-pthost: %s\n", message.c_str());
-    return kExitUsage;
-}
 
 // The simulated engine's MIDI service, reached through the engine library
 // the host loaded; null without it.
@@ -314,7 +290,7 @@ bool Session::load(std::string* error) {
     module = PtModule::load(path(), hostOptions, error);
     if (!module) return false;
     if (module->loadResult() != 0) {
-        *error = "loading " + path() + " failed: NewMachOPlugIn answered " + std::to_string(module->loadResult());
+        *error = "loading " + path() + " failed: NewMachOPlugIn answered " + hostAnswer(module->loadResult());
         return false;
     }
     if (const protools::sim::EngineControl* engine = module->engine()) {
@@ -334,8 +310,12 @@ bool Session::create(double rate, uint32_t wanted, std::string* error) {
     protools::SFicTimeCodeInfo timeCode{};
     module->call<calls::SetTimeCodeInfo>(&timeCode);
     if (const int32_t r = module->call<calls::GetTypeKey>(wanted, &key)) {
-        *error = "the module has no type '" + fourCCText(wanted) + "' (GetTypeKey answered " + std::to_string(r) +
-                 "); zarnet-pthost --describe lists its types";
+        // A type the user named that the module does not have is a fault of
+        // the command line, as a program it does not have is.
+        const std::string what = "the module has no type '" + fourCCText(wanted) + "': GetTypeKey answered " +
+                                 hostAnswer(r) + "; zarnet-pthost --describe lists its types";
+        if (options.type) throw UsageError("--type", what);
+        *error = what;
         return false;
     }
     module->call<calls::EnableTypesWithKey>(key);
@@ -351,7 +331,7 @@ bool Session::create(double rate, uint32_t wanted, std::string* error) {
         return false;
     }
     if (const int32_t r = module->createProcess(type.type, &processID)) {
-        *error = "creating a process of type '" + fourCCText(type.type) + "' failed: " + std::to_string(r);
+        *error = "creating a process of type '" + fourCCText(type.type) + "' failed: " + hostAnswer(r);
         return false;
     }
     created = true;
@@ -383,7 +363,7 @@ int restoreSettings(Session& s) {
     if (!readSettingsFile(s.options.loadSettings, &chunks, &error)) return fail(error);
     for (SettingsChunk& chunk : chunks) {
         const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), chunk.id(), chunk.header());
-        std::printf("settings: chunk '%s' %d\n", fourCCText(chunk.id()).c_str(), r);
+        std::printf("settings: chunk '%s' %s\n", fourCCText(chunk.id()).c_str(), hostAnswer(r).c_str());
     }
     serveHostAutomation(s);
     return 0;
@@ -413,37 +393,74 @@ bool effectChunkID(Session& s, uint32_t* chunkID) {
     return false;
 }
 
-int selectProgram(Session& s, int32_t program) {
+// The effect's bank as the instance holds it now: its chunk, program
+// count and the texts of its records (empty when they are not Zarnet's).
+struct EffectBank {
     uint32_t chunkID = 0;
-    if (!effectChunkID(s, &chunkID))
-        return fail("the instance lists no chunk of its effect, so --program cannot be used");
     SettingsChunk chunk;
-    std::string error;
-    if (!fetchChunk(*s.module, s.type.type, s.id(), chunkID, &chunk, &error)) return fail(error);
     int32_t programs = 0;
-    if (!bankProgramCount(chunk, &programs)) return fail("the effect's chunk holds no program bank");
-    if (program >= programs)
-        return failUsage("program " + std::to_string(program) + " is out of range: the bank has " +
-                         std::to_string(programs) + " programs (0 to " + std::to_string(programs - 1) + ")");
-    setBankProgram(&chunk, program);
-    const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), chunkID, chunk.header());
+    std::vector<RecordTexts> records;
+};
+
+EffectBank fetchEffectBank(Session& s) {
+    EffectBank bank;
+    if (!effectChunkID(s, &bank.chunkID))
+        throw Failure{"the instance lists no chunk of its effect, so --program cannot be used"};
+    std::string error;
+    if (!fetchChunk(*s.module, s.type.type, s.id(), bank.chunkID, &bank.chunk, &error)) throw Failure{error};
+    if (!bankProgramCount(bank.chunk, &bank.programs)) throw Failure{"the effect's chunk holds no program bank"};
+    bank.records = chunkRecordTexts(bank.chunk.body(), static_cast<size_t>(bank.chunk.bodySize()), bank.programs);
+    return bank;
+}
+
+void selectProgram(Session& s, const std::string& wanted) {
+    EffectBank bank = fetchEffectBank(s);
+    // Programs answer to the names a VST host shows (cut to its limit) and
+    // to the whole names the bank holds.
+    std::vector<NamedEntry> entries = storedProgramEntries(bank.records);
+    entries.resize(static_cast<size_t>(bank.programs));
+    const auto program = static_cast<int32_t>(pickEntry(wanted, entries, programRules("zarnet-render --list shows them")));
+    setBankProgram(&bank.chunk, program);
+    const int32_t r = s.module->call<calls::SetChunk>(s.type.type, s.id(), bank.chunkID, bank.chunk.header());
     if (r != 0)
-        return fail("restoring the effect's chunk with program " + std::to_string(program) +
-                    " failed: " + std::to_string(r));
+        throw Failure{"restoring the effect's chunk with program " + std::to_string(program) + " failed: " +
+                      hostAnswer(r)};
     // The effect tells the host its new parameter values.
     serveHostAutomation(s);
-    return 0;
+}
+
+// The instance's parameters (VST parameter k is host control k + 2) by the
+// names of their controls and, where the effect keeps a Zarnet bank, by the
+// captions of the current program's sliders and the names the VST face
+// makes of them.
+std::vector<NamedEntry> parameterNames(Session& s) {
+    int16_t controls = 0;
+    s.module->call<calls::GetNumControls>(s.type.type, s.id(), &controls);
+    const auto count = static_cast<size_t>(std::max(controls - 1, 0));
+    std::vector<std::string> shown;
+    for (size_t k = 0; k < count; ++k) {
+        char name[256] = {};
+        s.module->call<calls::GetControlName>(s.type.type, s.id(), static_cast<int32_t>(k + 2), name);
+        name[sizeof name - 1] = 0;
+        shown.emplace_back(name);
+    }
+    std::optional<EffectBank> bank;
+    try {
+        bank = fetchEffectBank(s);
+    } catch (const Failure&) {
+        // No bank: the controls' names only.
+    }
+    const int32_t current = bank ? chunkCurrentProgram(bank->chunk.body(), static_cast<size_t>(bank->chunk.bodySize())) : -1;
+    const RecordTexts* record = bank && current >= 0 && static_cast<size_t>(current) < bank->records.size()
+                                    ? &bank->records[static_cast<size_t>(current)]
+                                    : nullptr;
+    return parameterEntries(count, shown, record);
 }
 
 // VST parameter k is host control k + 2 (control 1 is the master bypass).
 int32_t setParameter(Session& s, int32_t parameter, float value) {
     const int32_t hostValue = DoubleRangeToLong(value, 0.0, 1.0);
     return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
-}
-
-std::string outOfRange(int32_t parameter, int32_t parameters) {
-    return "parameter " + std::to_string(parameter) + " is out of range: the instance has " +
-           std::to_string(parameters) + " parameters (host controls after the master bypass)";
 }
 
 // ---- rendering -----------------------------------------------------------------------
@@ -454,7 +471,9 @@ struct RenderResult {
     int32_t blocks = 0;
 };
 
-int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, RenderResult* result) {
+// `automated` holds the parameter of each of the options' automations.
+int renderRealTime(Session& s, void* plugIn, InputAudio& audio, const std::vector<int32_t>& automated,
+                   WavWriter& out, RenderResult* result) {
     const Options& o = s.options;
     // The plug-in renders 32 frames a block unless its type and the engine
     // both let it take the host's length.
@@ -462,9 +481,18 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
     s.module->call<calls::GetProperty>(s.type.type, kPropertyHostFrameCount, &hostFrames);
     const bool fixed = o.noVqta || hostFrames == 0;
     if (fixed && o.block && *o.block != kFixedBlock)
-        std::fprintf(stderr, "zarnet-pthost: warning: type '%s' renders blocks of %d frames; --block %d is not used\n",
-                     fourCCText(s.type.type).c_str(), kFixedBlock, *o.block);
+        warn("type '" + fourCCText(s.type.type) + "' renders blocks of " + std::to_string(kFixedBlock) +
+             " frames; --block " + std::to_string(*o.block) + " is not used");
     const int block = fixed ? kFixedBlock : o.block.value_or(512);
+    // Changes and MIDI at or after the end do nothing: say so.
+    for (const ParamChange& a : o.automations) {
+        const size_t frame = changeFrame(a.seconds, audio.rate, block);
+        if (frame >= audio.frames) warnPastTheEnd("--automate", a.text, frame, audio.frames, audio.rate);
+    }
+    for (const MidiEvent& m : o.midi) {
+        if (static_cast<uint64_t>(m.frame) >= audio.frames)
+            warnPastTheEnd("--midi", m.text, static_cast<size_t>(m.frame), audio.frames, audio.rate);
+    }
     protools::host::RealtimeEngine engine;
     if (!engine.prepare(s.registry, plugIn, block))
         return fail("the instance's plug-in object has no worker to render with");
@@ -475,12 +503,12 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
     for (int32_t i = 0; i < ins; ++i) {
         const auto connection = reinterpret_cast<intptr_t>(engine.inputConnection(i));
         if (const int32_t r = s.module->call<calls::ConnectInput>(s.type.type, s.id(), i + 1, connection))
-            return fail("connecting input " + std::to_string(i + 1) + " failed: " + std::to_string(r));
+            return fail("connecting input " + std::to_string(i + 1) + " failed: " + hostAnswer(r));
     }
     for (int32_t i = 0; i < outs; ++i) {
         const auto connection = reinterpret_cast<intptr_t>(engine.outputConnection(i));
         if (const int32_t r = s.module->call<calls::ConnectOutput>(s.type.type, s.id(), i + 1, connection))
-            return fail("connecting output " + std::to_string(i + 1) + " failed: " + std::to_string(r));
+            return fail("connecting output " + std::to_string(i + 1) + " failed: " + hostAnswer(r));
     }
     int32_t meters = 0;
     s.module->call<calls::GetNumMeters>(s.type.type, s.id(), &meters);
@@ -495,25 +523,25 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
             if (open & (1u << n)) node = n;
         }
     }
-    if (!o.midi.empty() && node < 0)
-        std::fprintf(stderr, "zarnet-pthost: warning: the instance opened no MIDI node; --midi is dropped\n");
+    if (!o.midi.empty() && node < 0) warn("the instance opened no MIDI node; --midi is dropped");
 
     std::vector<float> left(static_cast<size_t>(block)), right(static_cast<size_t>(block));
     std::vector<const float*> channels(static_cast<size_t>(outs));
     size_t nextAutomation = 0, nextMidi = 0;
     engine.start();
     const auto started = std::chrono::steady_clock::now();
+    Progress progress(audio.frames, audio.rate);
     for (size_t pos = 0; pos < audio.frames; pos += static_cast<size_t>(block)) {
         const size_t n = std::min(static_cast<size_t>(block), audio.frames - pos);
         // Changes due by this block boundary, as the host's automation makes them.
-        bool automated = false;
+        bool changed = false;
         while (nextAutomation < o.automations.size() &&
                o.automations[nextAutomation].seconds * audio.rate <= static_cast<double>(pos)) {
-            const Automation& a = o.automations[nextAutomation++];
-            setParameter(s, a.parameter, a.value);
-            automated = true;
+            const ParamChange& a = o.automations[nextAutomation];
+            setParameter(s, automated[nextAutomation++], a.value);
+            changed = true;
         }
-            if (automated) serveHostAutomation(s);
+        if (changed) serveHostAutomation(s);
         while (nextMidi < o.midi.size() && o.midi[nextMidi].frame < static_cast<int64_t>(pos + n)) {
             const MidiEvent& m = o.midi[nextMidi++];
             if (node < 0 || m.frame < static_cast<int64_t>(pos)) continue;
@@ -525,7 +553,7 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
         if (s.midi) s.midi->nextBlock();
 
         if (!audio.source->read(left.data(), right.data(), n)) {
-            error = "reading " + o.input + " failed";
+            error = "reading " + o.input + ": the file could not be read to its end";
             break;
         }
         for (int32_t i = 0; i < ins; ++i) {
@@ -547,7 +575,9 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
         }
         uint8_t clip = 0;
         if (s.module->call<calls::GetClipIndicator>(s.type.type, s.id(), &clip) == 0 && clip) ++result->clipBlocks;
+        progress.update(pos + n);
     }
+    progress.finish();
     result->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     engine.stop();
     for (int32_t i = 0; i < ins; ++i) s.module->call<calls::DisconnectInput>(s.type.type, s.id(), i + 1);
@@ -560,12 +590,12 @@ int renderRealTime(Session& s, void* plugIn, InputAudio& audio, WavWriter& out, 
 int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* result) {
     const Options& o = s.options;
     if (o.block || o.noVqta || !o.automations.empty() || !o.midi.empty())
-        std::fprintf(stderr, "zarnet-pthost: warning: an offline process renders in passes of %d frames, "
-                             "without blocks, automation or MIDI\n", kOfflinePass);
+        warn("an offline process renders in passes of " + std::to_string(kOfflinePass) +
+             " frames, without blocks, automation or MIDI");
     protools::host::OfflineOptions options;
     options.passFrames = kOfflinePass;
     protools::host::OfflineDriver driver(*s.module, s.type.type, s.processID, options);
-    if (const int32_t r = driver.connect()) return fail("connecting the offline process failed: " + std::to_string(r));
+    if (const int32_t r = driver.connect()) return fail("connecting the offline process failed: " + hostAnswer(r));
     const int32_t ins = driver.inputCount(), outs = driver.outputCount();
     if (outs < 1) return fail("the instance has no audio outputs");
     std::string error;
@@ -575,10 +605,11 @@ int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* r
     std::vector<std::vector<float>> input(static_cast<size_t>(ins)), output;
     std::vector<const float*> channels(static_cast<size_t>(outs));
     const auto started = std::chrono::steady_clock::now();
+    Progress progress(audio.frames, audio.rate);
     for (size_t pos = 0; pos < audio.frames; pos += kOfflineStretch) {
         const size_t n = std::min(kOfflineStretch, audio.frames - pos);
         if (!audio.source->read(left.data(), right.data(), n)) {
-            error = "reading " + o.input + " failed";
+            error = "reading " + o.input + ": the file could not be read to its end";
             break;
         }
         for (int32_t i = 0; i < ins; ++i) {
@@ -587,13 +618,15 @@ int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* r
             if (i < 2) std::copy_n(i == 0 ? left.data() : right.data(), n, channel.begin());
         }
         if (const int32_t r = driver.render(input, output)) {
-            error = "the offline process stopped at frame " + std::to_string(pos) + ": " + std::to_string(r);
+            error = "the offline process stopped at frame " + std::to_string(pos) + ": " + hostAnswer(r);
             break;
         }
         result->blocks += static_cast<int32_t>((n + kOfflinePass - 1) / kOfflinePass);
         for (int32_t k = 0; k < outs; ++k) channels[static_cast<size_t>(k)] = output[static_cast<size_t>(k)].data();
         if (!out.write(channels.data(), n, &error)) break;
+        progress.update(pos + n);
     }
+    progress.finish();
     result->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     driver.disconnect();
     return error.empty() ? 0 : fail(error);
@@ -610,24 +643,20 @@ int run(const Options& o) {
     if (!o.loadSettings.empty()) {
         if (const int r = restoreSettings(s)) return r;
     }
-    if (o.program) {
-        if (const int r = selectProgram(s, *o.program)) return r;
+    if (o.program) selectProgram(s, *o.program);
+    // Parameters by index or name. An instance answers a control it does not
+    // have with no error, so a parameter past its controls is refused here.
+    std::vector<int32_t> parameters, automated;
+    if (!o.params.empty() || !o.automations.empty()) {
+        const std::vector<NamedEntry> names = parameterNames(s);
+        for (const auto& [key, value] : o.params)
+            parameters.push_back(static_cast<int32_t>(pickEntry(key, names, parameterRules("--param"))));
+        for (const ParamChange& change : o.automations)
+            automated.push_back(static_cast<int32_t>(pickEntry(change.key, names, parameterRules("--automate"))));
     }
-    // An instance answers a control it does not have with no error, so a
-    // parameter past its controls is refused here.
-    int16_t controls = 0;
-    s.module->call<calls::GetNumControls>(s.type.type, s.id(), &controls);
-    const int32_t parameters = std::max(controls - 1, 0);
-    auto known = [&](int32_t parameter) { return parameter < parameters; };
-    for (const auto& [parameter, value] : o.params) {
-        if (!known(parameter)) return fail(outOfRange(parameter, parameters));
-    }
-    for (const Automation& a : o.automations) {
-        if (!known(a.parameter)) return fail(outOfRange(a.parameter, parameters));
-    }
-    for (const auto& [parameter, value] : o.params) {
-        if (const int32_t r = setParameter(s, parameter, value))
-            return fail("setting parameter " + std::to_string(parameter) + " failed: " + std::to_string(r));
+    for (size_t k = 0; k < parameters.size(); ++k) {
+        if (const int32_t r = setParameter(s, parameters[k], o.params[k].second))
+            return fail("setting parameter " + std::to_string(parameters[k]) + " failed: " + hostAnswer(r));
     }
     serveHostAutomation(s);
     if (o.bypass) {
@@ -653,7 +682,7 @@ int run(const Options& o) {
     if (s.key == kOfflineKey) {
         result = renderOffline(s, audio, out, &rendered);
     } else if (plugIn) {
-        result = renderRealTime(s, plugIn, audio, out, &rendered);
+        result = renderRealTime(s, plugIn, audio, automated, out, &rendered);
     } else {
         result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
     }
@@ -754,7 +783,7 @@ int describe(const Options& o) {
     describeTypes(module, "before enabling");
     int32_t key = kRealTimeKey;
     if (o.type && module.call<calls::GetTypeKey>(*o.type, &key) != 0)
-        return fail("the module has no type '" + fourCCText(*o.type) + "'");
+        throw UsageError("--type", "the module has no type '" + fourCCText(*o.type) + "'");
     module.call<calls::EnableTypesWithKey>(key);
     describeTypes(module, ("after enabling key " + std::to_string(key)).c_str());
     // The instance: of the type asked for, else 'Ster', else the first of the key.

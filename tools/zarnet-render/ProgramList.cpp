@@ -1,56 +1,41 @@
 #include "tools/zarnet-render/ProgramList.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "patch/ZrnChunkHeader.h"
-#include "patch/ZrnPreset.h"
 
 namespace {
 
-uint32_t bigEndianWord(const std::vector<unsigned char>& bytes, std::size_t offset) {
-    return (static_cast<uint32_t>(bytes[offset]) << 24) |
-           (static_cast<uint32_t>(bytes[offset + 1]) << 16) |
-           (static_cast<uint32_t>(bytes[offset + 2]) << 8) |
-           static_cast<uint32_t>(bytes[offset + 3]);
+using zarnet::tools::RecordTexts;
+
+bool isZarnet(VstPlugin& plugin) { return static_cast<uint32_t>(plugin.effect()->uniqueID) == kZarnetUniqueID; }
+
+std::vector<RecordTexts> chunkTexts(const std::vector<unsigned char>& bytes, int records) {
+    return zarnet::tools::chunkRecordTexts(bytes.data(), bytes.size(), records);
 }
 
 }  // namespace
 
-std::vector<std::string> bankChunkCategories(const std::vector<unsigned char>& bytes,
-                                             int programs) {
-    // The header's numbers are big-endian; sizes are checked in 64 bits
-    // before any record is read. The text fields are never byte-swapped.
-    if (bytes.size() < static_cast<std::size_t>(kChunkHeaderSize) || programs <= 0) return {};
-    if (bigEndianWord(bytes, offsetof(ZrnChunkHeader, magic)) != kZarnetUniqueID) return {};
-    const uint64_t headerSize = bigEndianWord(bytes, offsetof(ZrnChunkHeader, headerSize));
-    const uint64_t recordCount = bigEndianWord(bytes, offsetof(ZrnChunkHeader, recordCount));
-    const uint64_t recordSize = bigEndianWord(bytes, offsetof(ZrnChunkHeader, recordSize));
-    constexpr uint64_t fieldEnd = offsetof(ZrnPreset, categorySav) + kCategoryNameSize;
-    if (headerSize < static_cast<uint64_t>(kChunkHeaderSize) || recordSize < fieldEnd ||
-        recordCount != static_cast<uint64_t>(programs) ||
-        headerSize + recordCount * recordSize > bytes.size())
-        return {};
+std::vector<std::string> bankChunkCategories(const std::vector<unsigned char>& bytes, int programs) {
     std::vector<std::string> categories;
-    categories.reserve(static_cast<std::size_t>(programs));
-    for (uint64_t k = 0; k < recordCount; ++k) {
-        const char* field = reinterpret_cast<const char*>(bytes.data()) + headerSize +
-                            k * recordSize + offsetof(ZrnPreset, categorySav);
-        categories.emplace_back(field, strnlen(field, kCategoryNameSize));
-    }
+    for (const RecordTexts& record : chunkTexts(bytes, programs)) categories.push_back(record.category);
     return categories;
 }
 
 std::vector<ProgramEntry> listPrograms(VstPlugin& plugin) {
     const int count = plugin.numPrograms();
     std::vector<ProgramEntry> entries(static_cast<std::size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i)
-        entries[static_cast<std::size_t>(i)].name = plugin.programName(i);
-    if (static_cast<uint32_t>(plugin.effect()->uniqueID) == kZarnetUniqueID) {
-        const std::vector<std::string> categories = bankChunkCategories(plugin.chunk(false), count);
-        for (std::size_t i = 0; i < categories.size(); ++i) entries[i].category = categories[i];
+    for (int i = 0; i < count; ++i) {
+        ProgramEntry& entry = entries[static_cast<std::size_t>(i)];
+        entry.name = entry.storedName = plugin.programName(i);
+    }
+    if (isZarnet(plugin)) {
+        const std::vector<RecordTexts> records = chunkTexts(plugin.chunk(false), count);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            entries[i].category = records[i].category;
+            entries[i].storedName = records[i].name;
+        }
     }
     return entries;
 }
@@ -58,4 +43,23 @@ std::vector<ProgramEntry> listPrograms(VstPlugin& plugin) {
 bool hasCategories(const std::vector<ProgramEntry>& programs) {
     return std::any_of(programs.begin(), programs.end(),
                        [](const ProgramEntry& p) { return !p.category.empty(); });
+}
+
+std::vector<zarnet::tools::NamedEntry> programNames(const std::vector<ProgramEntry>& programs) {
+    std::vector<std::string> shown;
+    std::vector<RecordTexts> stored(programs.size());
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        shown.push_back(programs[i].name);
+        stored[i].name = programs[i].storedName;
+    }
+    return zarnet::tools::programEntries(shown, stored);
+}
+
+std::vector<zarnet::tools::NamedEntry> parameterNames(VstPlugin& plugin) {
+    const auto count = static_cast<std::size_t>(std::max(plugin.numParams(), 0));
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < count; ++i) shown.push_back(plugin.paramName(static_cast<VstInt32>(i)));
+    std::vector<RecordTexts> current;
+    if (isZarnet(plugin)) current = chunkTexts(plugin.chunk(true), 1);
+    return zarnet::tools::parameterEntries(count, shown, current.empty() ? nullptr : &current.front());
 }

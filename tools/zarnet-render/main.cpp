@@ -6,9 +6,9 @@
 //                 [--format float|pcm24] [IN.wav] OUT.wav
 //   zarnet-render [--plugin PATH] --list
 //
-// Exit codes: 0 done, 1 a file, plug-in or parameter could not be used (or
-// the plug-in produced non-finite samples), 2 bad command line, a program the
-// plug-in does not have included.
+// Errors and exit codes as tools/common/CommandLine.h says: 1 a file or the
+// plug-in could not be used (or it produced non-finite samples), 2 a bad
+// command line, a program or parameter the plug-in does not have included.
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,8 +39,10 @@ const char kUsage[] =
     "  --plugin PATH     VST 2.4 plug-in to load (default: the built Zarnet.so)\n"
     "  --list            print every program: index, category (when the plug-in\n"
     "                    has categories) and name, tab-separated, and render nothing\n"
-    "  --program P       program by index (0-based) or by name (see --list)\n"
-    "  --param N=VALUE   parameter N (index or name) to VALUE, 0 to 1; repeatable\n"
+    "  --program P       program by index (0-based), by name or by the beginning of\n"
+    "                    one (see --list)\n"
+    "  --param N=VALUE   parameter N (index, name or slider caption) to VALUE, 0 to 1;\n"
+    "                    repeatable\n"
     "  --automate N=V@S  parameter N to V at the first block boundary from S seconds\n"
     "                    on; repeatable\n"
     "  --rate HZ         sample rate without an input file (default 44100)\n"
@@ -49,6 +51,7 @@ const char kUsage[] =
     "  --seconds S       length to render; with IN.wav it cuts or pads with silence\n"
     "                    (default: the input's length, or 4 s of test signal)\n"
     "  --format F        float (32-bit, default) or pcm24 output\n"
+    "  --help, --version this text, or the version\n"
     "The program is selected before the parameters are set. Without IN.wav a built-in\n"
     "stereo test signal is rendered; a mono IN.wav feeds both inputs.\n";
 
@@ -77,11 +80,9 @@ Options parseOptions(int argc, char** argv) {
             option.noValue();
             o.list = true;
         } else if (name == "--plugin") {
-            o.plugin = value();
-            if (o.plugin.empty()) throw UsageError{"--plugin needs a path"};
+            o.plugin = option.nonEmptyValue("a path");
         } else if (name == "--program") {
-            o.program = value();
-            if (o.program->empty()) throw UsageError{"--program needs an index or a name"};
+            o.program = option.nonEmptyValue("an index or a name");
         } else if (name == "--param") {
             o.params.push_back(parseParamOption(name, value()));
         } else if (name == "--automate") {
@@ -101,9 +102,9 @@ Options parseOptions(int argc, char** argv) {
             else if (v == "pcm24")
                 o.pcm24 = true;
             else
-                throw UsageError{"--format wants float or pcm24, got \"" + v + "\""};
+                throw UsageError(name, "expected float or pcm24, got \"" + v + "\"");
         } else {
-            throw UsageError{"unknown option " + name};
+            option.unknown();
         }
     });
     takeFiles(positional, "--list", o.list, &o.input, &o.output);
@@ -125,34 +126,8 @@ std::string defaultPluginPath() {
     return std::string(ZARNET_BUILD_DIR) + "/Zarnet.so";
 }
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "zarnet-render: %s\n", message.c_str());
-    return kExitError;
-}
-
-// A program the plug-in does not have is a fault of the command line.
-int failUsage(const std::string& message) {
-    std::fprintf(stderr, "zarnet-render: %s; zarnet-render --list shows the programs\n",
-                 message.c_str());
-    return kExitUsage;
-}
-
 std::string pluginPath(const Options& o) {
     return o.plugin.empty() ? defaultPluginPath() : o.plugin;
-}
-
-// A parameter by index or name; -1 with *error set when there is none.
-VstInt32 parameterIndex(VstPlugin& plugin, const std::string& name, std::string* error) {
-    long long n = 0;
-    if (isIndex(name) && parseInt(name, n)) {
-        if (n < plugin.numParams()) return static_cast<VstInt32>(n);
-        *error = "parameter " + name + " is out of range: the plug-in has " +
-                 std::to_string(plugin.numParams()) + " parameters";
-        return -1;
-    }
-    const VstInt32 index = plugin.findParameter(name);
-    if (index < 0) *error = "unknown parameter \"" + name + "\"";
-    return index;
 }
 
 std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {
@@ -166,25 +141,20 @@ std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {
 
 // A program that renders under no name is easily taken for a fault of the
 // tool: say what the plug-in holds in that slot.
-void warnAboutProgram(VstPlugin& plugin, VstInt32 index) {
+void warnAboutProgram(VstPlugin& plugin, VstInt32 index, const std::vector<ProgramEntry>& programs) {
     std::string name;
     const int shown = static_cast<int>(index);
     if (!plugin.programName(index, &name)) {
-        std::fprintf(stderr, "zarnet-render: warning: the plug-in gives no name for program %d\n",
-                     shown);
+        warn("the plug-in gives no name for program " + std::to_string(shown));
         return;
     }
     if (!name.empty()) return;
-    const std::vector<ProgramEntry> programs = listPrograms(plugin);
     const bool categories = hasCategories(programs);
     if (categories && static_cast<std::size_t>(index) < programs.size() &&
         programs[static_cast<std::size_t>(index)].category.empty())
-        std::fprintf(stderr,
-                     "zarnet-render: warning: program %d is an empty slot: it has no name and "
-                     "no category\n",
-                     shown);
+        warn("program " + std::to_string(shown) + " is an empty slot: it has no name and no category");
     else
-        std::fprintf(stderr, "zarnet-render: warning: program %d has no name\n", shown);
+        warn("program " + std::to_string(shown) + " has no name");
 }
 
 int printProgramList(const Options& o) {
@@ -195,9 +165,9 @@ int printProgramList(const Options& o) {
     const bool categories = hasCategories(programs);
     for (std::size_t i = 0; i < programs.size(); ++i) {
         if (categories)
-            std::printf("%zu\t%s\t%s\n", i, programs[i].category.c_str(), programs[i].name.c_str());
+            std::printf("%zu\t%s\t%s\n", i, programs[i].category.c_str(), programs[i].storedName.c_str());
         else
-            std::printf("%zu\t%s\n", i, programs[i].name.c_str());
+            std::printf("%zu\t%s\n", i, programs[i].storedName.c_str());
     }
     return std::fflush(stdout) == 0 ? 0 : fail("writing the list failed");
 }
@@ -220,38 +190,33 @@ int run(const Options& o) {
     plugin->setSampleRate(static_cast<float>(rate));
     plugin->setBlockSize(o.block);
 
+    const std::vector<ProgramEntry> programs = listPrograms(*plugin);
     if (o.program) {
-        VstInt32 index = -1;
-        long long n = 0;
-        if (isIndex(*o.program) && parseInt(*o.program, n)) {
-            if (n >= plugin->numPrograms())
-                return failUsage("program " + *o.program + " is out of range: the plug-in has " +
-                                 std::to_string(plugin->numPrograms()) + " programs (0 to " +
-                                 std::to_string(plugin->numPrograms() - 1) + ")");
-            index = static_cast<VstInt32>(n);
-        } else {
-            index = plugin->findProgram(*o.program);
-            if (index < 0) return failUsage("unknown program \"" + *o.program + "\"");
-        }
+        const auto index = static_cast<VstInt32>(
+            pickEntry(*o.program, programNames(programs), programRules("zarnet-render --list shows them")));
         if (!plugin->setProgram(index))
             return fail("the plug-in did not switch to program " + std::to_string(index));
     }
+    // The summary names the program by its whole name where the plug-in's
+    // bank tells it.
     const VstInt32 programIndex = plugin->program();
-    const std::string programName = plugin->programName(programIndex);
-    if (plugin->numPrograms() > 0) warnAboutProgram(*plugin, programIndex);
+    const std::string programName = programIndex >= 0 && static_cast<std::size_t>(programIndex) < programs.size()
+                                        ? programs[static_cast<std::size_t>(programIndex)].storedName
+                                        : plugin->programName(programIndex);
+    if (plugin->numPrograms() > 0) warnAboutProgram(*plugin, programIndex, programs);
 
+    const std::vector<NamedEntry> parameters = parameterNames(*plugin);
     for (const auto& [name, value] : o.params) {
-        const VstInt32 index = parameterIndex(*plugin, name, &error);
-        if (index < 0) return fail(error);
-        plugin->setParameter(index, value);
+        plugin->setParameter(static_cast<VstInt32>(pickEntry(name, parameters, parameterRules("--param"))), value);
     }
     // The changes during the render: parameter and the frame where each
     // takes effect, in order.
     std::vector<std::pair<VstInt32, std::size_t>> changes;
     for (const ParamChange& change : o.automations) {
-        const VstInt32 index = parameterIndex(*plugin, change.key, &error);
-        if (index < 0) return fail(error);
+        const auto index = static_cast<VstInt32>(pickEntry(change.key, parameters, parameterRules("--automate")));
         changes.emplace_back(index, changeFrame(change.seconds, rate, o.block));
+        if (changes.back().second >= frames)
+            warnPastTheEnd("--automate", change.text, changes.back().second, frames, rate);
     }
 
     // The output file.
@@ -273,6 +238,7 @@ int run(const Options& o) {
     const float* fileChannels[2] = {outBuf[0].data(), outs > 1 ? outBuf[1].data() : outBuf[0].data()};
 
     plugin->resume();
+    Progress progress(frames, rate);
     bool ok = true;
     std::size_t nextChange = 0;
     for (std::size_t pos = 0; pos < frames && ok;) {
@@ -285,13 +251,15 @@ int run(const Options& o) {
         if (nextChange < changes.size()) n = std::min(n, changes[nextChange].second - pos);
         if (!audio.source->read(inBuf[0].data(), inBuf[1].data(), n)) {
             ok = false;
-            error = "reading " + o.input + " failed";
+            error = "reading " + o.input + ": the file could not be read to its end";
             break;
         }
         plugin->render(inPtr.data(), outPtr.data(), n);
         ok = out.write(fileChannels, n, &error);
         pos += n;
+        progress.update(pos);
     }
+    progress.finish();
     plugin->suspend();
     const double processSeconds = plugin->processSeconds();
     plugin.reset();

@@ -99,7 +99,12 @@ int32_t called(const char* function, std::initializer_list<int64_t> arguments, i
     Script& s = script();
     std::lock_guard<std::mutex> guard(s.lock);
     s.log += function;
-    for (int64_t argument : arguments) s.log += " " + std::to_string(argument);
+    // Appended piece by piece: no temporary string per argument (and GCC 12
+    // at -O3 warns falsely about " " + std::to_string(...)).
+    for (int64_t argument : arguments) {
+        s.log += ' ';
+        s.log += std::to_string(argument);
+    }
     s.log += '\n';
     const int32_t call = ++s.calls[function];
     return answerFor(s, function, call, fallback);

@@ -60,6 +60,7 @@ TEST_F(PtHostTool, RendersTheGainInRealTimeAndOffline) {
     const Case cases[] = {
         {"level A's default", {}, hostGain(0.5)},
         {"parameter 0 through the automation service", {"--param", "0=0.25"}, hostGain(0.25)},
+        {"parameter 0 by its control's name", {"--param", "level a=0.25"}, hostGain(0.25)},
         {"parameter 0 without the automation service", {"--param", "0=0.8", "--no-sds"}, hostGain(0.8)},
         {"32-frame blocks", {"--no-vqta", "--param", "0=1"}, hostGain(1.0)},
         {"master bypass", {"--bypass", "--param", "0=0.1"}, 1.0f},
@@ -140,8 +141,9 @@ TEST_F(PtHostTool, DescribesTypesControlsAndChunks) {
     for (const char* line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
-// Command lines the tool refuses (2), and hosts or types it cannot render
-// with (1), each with a message that says why.
+// Command lines the tool refuses (2), a type or parameter the module does
+// not have among them, and hosts it cannot render with (1), each with a
+// message that says why.
 TEST_F(PtHostTool, RefusesWhatItCannotDo) {
     struct Case {
         std::vector<std::string> options;
@@ -149,19 +151,19 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--block", "1025"}, 2, "--block wants 1 to 1024 frames"},
-        {{"--type", "Ste"}, 2, "--type wants a four-character type ID"},
-        {{"--midi", "9G 40@0"}, 2, "--midi wants one to three hex bytes"},
-        {{"--midi", "90 40 7F 00@0"}, 2, "--midi wants one to three hex bytes"},
-        {{"--automate", "0=0.5"}, 2, "--automate wants K=V@SECONDS"},
-        {{"--param", "x=0.5"}, 2, "--param wants a parameter number"},
-        {{"--without", "midi"}, 2, "--without wants dae, dsi or dspmgr"},
-        {{"--type", "None"}, 1, "the module has no type 'None'"},
-        {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065"},
-        {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064"},
+        {{"--block", "1025"}, 2, "--block: expected a whole number from 1 to 1024"},
+        {{"--type", "Ste"}, 2, "--type: expected a four-character type ID"},
+        {{"--midi", "9G 40@0"}, 2, "--midi: expected one to three hex bytes"},
+        {{"--midi", "90 40 7F 00@0"}, 2, "--midi: expected one to three hex bytes"},
+        {{"--automate", "0=0.5"}, 2, "--automate: expected K=V@SECONDS"},
+        {{"--param", "x=0.5"}, 2, "--param: no parameter \"x\""},
+        {{"--without", "midi"}, 2, "--without: expected dae, dsi or dspmgr"},
+        {{"--type", "None"}, 2, "--type: the module has no type 'None'"},
+        {{"--without", "dsi"}, 1, "NewMachOPlugIn answered -9065 (a host framework could not be loaded)"},
+        {{"--without", "dae"}, 1, "creating a process of type 'ZtRT' failed: -9064 (a host framework was not found)"},
         {{"--program", "2"}, 1, "lists no chunk of its effect"},
-        {{"--param", "7=0.5"}, 1, "parameter 7 is out of range: the instance has 7 parameters"},
-        {{"--automate", "9=0.5@0.1"}, 1, "parameter 9 is out of range: the instance has 7 parameters"},
+        {{"--param", "7=0.5"}, 2, "--param: parameter 7 is out of range: the module has 7 parameters (0 to 6)"},
+        {{"--automate", "9=0.5@0.1"}, 2, "--automate: parameter 9 is out of range: the module has 7 parameters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

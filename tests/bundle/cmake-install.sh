@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# cmake --install as a packager runs it on a built tree: with DESTDIR and
+# --prefix /usr it puts exactly $DESTDIR/usr/lib/vst/Zarnet.so, the build's
+# module stripped of its symbols and debug information (which the build
+# tree's copy keeps), and touches nothing else, the installing user's home
+# included; without DESTDIR the prefix alone decides.
+#   cmake-install.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home"
+mkdir -p "$HOME"
+
+has_debug_info() { readelf -S --wide "$1" | grep -q '\.debug_info'; }
+fail() { echo "$*"; exit 1; }
+
+has_debug_info "$build/Zarnet.so" || fail "the build tree's Zarnet.so has no debug information to strip"
+strip -o "$work/stripped.so" "$build/Zarnet.so"
+
+check() {  # ROOT RELATIVE-PATH: ROOT holds that one file, the stripped module
+  local files
+  files=$(cd "$1" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n')
+  [ "$files" = "$2" ] || fail "the install put [$files] under $1, not [$2]"
+  has_debug_info "$1/$2" && fail "$1/$2 keeps its debug information"
+  cmp "$1/$2" "$work/stripped.so" || fail "$1/$2 is not the build's module stripped"
+  return 0
+}
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > "$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+check "$work/stage" usr/lib/vst/Zarnet.so
+echo "DESTDIR=... --prefix /usr: exactly usr/lib/vst/Zarnet.so, stripped"
+
+DESTDIR="$work/stage2" cmake --install "$build" --prefix /usr/local > "$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+check "$work/stage2" usr/local/lib/vst/Zarnet.so
+echo "DESTDIR=... --prefix /usr/local: exactly usr/local/lib/vst/Zarnet.so, stripped"
+
+cmake --install "$build" --component plugin --prefix "$work/prefix" > "$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+check "$work/prefix" lib/vst/Zarnet.so
+echo "--prefix DIR: DIR/lib/vst/Zarnet.so"
+
+[ -z "$(ls -A "$HOME")" ] || fail "the install wrote into the home folder: $(ls -A "$HOME")"
