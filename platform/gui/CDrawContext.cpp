@@ -100,7 +100,7 @@ void CDrawContext::setFont(int32_t id, int32_t size, int32_t style) {
     (void)style;  // one face: plain, bold and italic draw alike
     fontId = id;
     fontSize = size > 0 ? size : fontSizeOfId(id);
-    cairo_set_font_face(cr, embeddedFontFace());
+    cairo_set_font_face(cr, embeddedFontFace(fontFaceOfId(id)));
     cairo_set_font_size(cr, fontSize);
 }
 
@@ -144,8 +144,10 @@ void CDrawContext::drawString(const char* macRoman, const CRect& rect, bool noFi
                                             (rect.height() + font.ascent - font.descent) / 2.0));
 
     cairo_save(cr);
-    cairo_rectangle(cr, rect.left, rect.top, rect.width(), rect.height());
-    cairo_clip(cr);
+    if (!(frame && frame->areTextsUnclipped())) {
+        cairo_rectangle(cr, rect.left, rect.top, rect.width(), rect.height());
+        cairo_clip(cr);
+    }
     setSource(cr, fontColor);
     cairo_move_to(cr, x, baseline);
     cairo_show_text(cr, text.c_str());

@@ -68,8 +68,9 @@ public:
     // Advance width of Mac Roman text in the current font, in whole pixels.
     int32_t getStringWidth(const char* macRoman);
     // Draws Mac Roman text in the font colour, centred vertically in `rect`
-    // and clipped to it, placed by `align`; unless `noFill`, the rectangle
-    // is first filled with the fill colour.
+    // and clipped to it (unless the frame's test hook says otherwise), placed
+    // by `align`; unless `noFill`, the rectangle is first filled with the
+    // fill colour.
     void drawString(const char* macRoman, const CRect& rect, bool noFill = false,
                     int32_t align = kCenterText);
 
