@@ -70,7 +70,8 @@ public:
     // Draws Mac Roman text in the font colour, centred vertically in `rect`
     // and clipped to it (unless the frame's test hook says otherwise), placed
     // by `align`; unless `noFill`, the rectangle is first filled with the
-    // fill colour.
+    // fill colour. A text up to a ninth wider than the rectangle is narrowed
+    // to its width.
     void drawString(const char* macRoman, const CRect& rect, bool noFill = false,
                     int32_t align = kCenterText);
 

@@ -30,8 +30,8 @@ void applyFontOptions(cairo_t* cr);
 int32_t fontSizeOfId(int32_t fontId);
 // The face of a font id: the condensed one for ids 4 and 5 (lists, number
 // boxes, captions and the comment, whose texts must fit their boxes), its
-// bold for id 6 (module fields and menus: small, and dark enough on the grey
-// of the fields), the regular one for every other id.
+// bold for id 6 (the module panels' fields and menus: small texts that stay
+// dark on the fields' grey), the regular one for every other id.
 FontFace fontFaceOfId(int32_t fontId);
 
 }  // namespace gui

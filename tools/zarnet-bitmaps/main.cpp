@@ -260,9 +260,9 @@ std::vector<Picture> pictures() {
     add("main_label_process", 60, 9, 1, false, label(60, 9, "PROCESS", 7));
     add("main_label_mod", 60, 9, 1, false, label(60, 9, "MOD", 7));
     add("edit_medium", 36, 16, 1, false, field(36, 16, kModuleField));
-    // As wide as the room up to the unit label beside it, for values of
+    // As wide as the room before the unit label beside it, for values of
     // seven characters.
-    add("edit_small", 33, 16, 1, false, field(33, 16, kModuleField));
+    add("edit_small", 31, 16, 1, false, field(31, 16, kModuleField));
     static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
     for (int i = 0; i < 8; ++i)
         add(std::string(digits[i]) + "_on", 16, 16, 2, false, button(16, 16, digits[i], 10));
