@@ -100,7 +100,7 @@ void CDrawContext::lineTo(const CPoint& p) {
 }
 
 void CDrawContext::setFont(int32_t id, int32_t size, int32_t style) {
-    (void)style;  // one face: plain, bold and italic draw alike
+    (void)style;  // the face follows the id: plain, bold and italic draw alike
     fontId = id;
     fontSize = size > 0 ? size : fontSizeOfId(id);
     cairo_set_font_face(cr, embeddedFontFace(fontFaceOfId(id)));

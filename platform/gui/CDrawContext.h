@@ -1,6 +1,6 @@
 // Drawing over cairo. A context draws into an image surface (the frame's, or
 // an offscreen's of its own) in window coordinates, clipped to its clip
-// rectangle; texts are Mac Roman bytes drawn with the embedded face. Every
+// rectangle; texts are Mac Roman bytes drawn with the embedded faces. Every
 // bitmap, fill and string drawn can be recorded in a draw log for tests.
 // UI thread only.
 #pragma once

@@ -1,7 +1,7 @@
 // zarnet-bitmaps: draws every picture the editor names and writes them as
 // PNG files, with a C++ source that compiles them into the module's resource
 // layer. The same program always draws the same pixels: flat fills, pixel
-// aligned shapes with no antialiasing, and text in the embedded face.
+// aligned shapes with no antialiasing, and text in the embedded faces.
 //
 //   zarnet-bitmaps <output folder>
 //
