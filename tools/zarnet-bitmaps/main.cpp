@@ -250,7 +250,8 @@ std::vector<Picture> pictures() {
                                             {"proc_text_percent", "%"}, {"proc_text_q", "Q"},
                                             {"proc_text_st", "st"}, {"proc_text_nd", "nd"},
                                             {"proc_text_rd", "rd"}, {"proc_text_th", "th"}};
-    for (const auto& u : units) add(u[0], 14, 10, 1, false, label(14, 10, u[1], 8, 1));
+    // Narrow enough that a unit at the right of a panel keeps off its edge.
+    for (const auto& u : units) add(u[0], 12, 10, 1, false, label(12, 10, u[1], 8, 1));
     add("phase_ophase_label", 36, 12, 1, false, label(36, 12, "Phase", 8));
     add("phase_lfomod_label", 36, 12, 1, false, label(36, 12, "Depth", 8));
     add("phase_ms_interval_label", 36, 12, 1, false, label(36, 12, "Interval", 8));

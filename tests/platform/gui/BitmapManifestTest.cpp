@@ -57,11 +57,11 @@ const Expected kExpected[] = {
     {"main_label_process", 60, 9, 1, false}, {"main_label_mod", 60, 9, 1, false},
     {"phase_ophase_label", 36, 12, 1, false}, {"phase_lfomod_label", 36, 12, 1, false},
     {"phase_ms_interval_label", 36, 12, 1, false}, {"output_label", 28, 12, 1, false},
-    {"output_text_percent", 12, 12, 1, false}, {"proc_text_hz", 14, 10, 1, false},
-    {"proc_text_ms", 14, 10, 1, false},      {"proc_text_percent", 14, 10, 1, false},
-    {"proc_text_q", 14, 10, 1, false},       {"proc_text_st", 14, 10, 1, false},
-    {"proc_text_nd", 14, 10, 1, false},      {"proc_text_rd", 14, 10, 1, false},
-    {"proc_text_th", 14, 10, 1, false},
+    {"output_text_percent", 12, 12, 1, false}, {"proc_text_hz", 12, 10, 1, false},
+    {"proc_text_ms", 12, 10, 1, false},      {"proc_text_percent", 12, 10, 1, false},
+    {"proc_text_q", 12, 10, 1, false},       {"proc_text_st", 12, 10, 1, false},
+    {"proc_text_nd", 12, 10, 1, false},      {"proc_text_rd", 12, 10, 1, false},
+    {"proc_text_th", 12, 10, 1, false},
 };
 
 const Expected* expectedFor(const std::string& name) {
