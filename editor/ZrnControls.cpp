@@ -41,6 +41,21 @@ int32_t imageOfValue(float value, int32_t count) {
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// A row text as wide as `room` at most in the context's font: a longer one
+// loses characters from its end, and an ellipsis (Mac Roman 0xC9) marks the
+// cut, so a long name ends inside its row instead of running into the frame.
+std::string fittedRowText(CDrawContext* context, const char* text, int32_t room) {
+    std::string fitted = text;
+    if (context->getStringWidth(fitted.c_str()) <= room) return fitted;
+    static constexpr char kEllipsis = static_cast<char>(0xC9);
+    while (!fitted.empty()) {
+        fitted.pop_back();
+        while (!fitted.empty() && isBlank(fitted.back())) fitted.pop_back();
+        if (context->getStringWidth((fitted + kEllipsis).c_str()) <= room) break;
+    }
+    return fitted + kEllipsis;
+}
+
 }  // namespace
 
 // ---- ZrnTextEdit -----------------------------------------------------------------
@@ -292,7 +307,12 @@ void ZrnListBox::draw(CDrawContext* context) {
         textRect.left += textInset.h;
         textRect.top += textInset.v;
         look.fontColor = i == selectedRow ? selectedFontColor : fontColor;
-        drawStyledText(context, rows[static_cast<size_t>(i)].data(), textRect, look);
+        // The text keeps as much room on the right as its inset leaves on
+        // the left.
+        context->setFont(font);
+        const std::string text =
+            fittedRowText(context, rows[static_cast<size_t>(i)].data(), textRect.width() - textInset.h);
+        drawStyledText(context, text.c_str(), textRect, look);
         row.offset(0, rowHeight);
     }
 }

@@ -9,6 +9,7 @@
 #include "host/core/FrameworkUtilities.h"
 #include "host/core/HostLibraryStubs.h"
 #include "host/core/HostRoutines.h"
+#include "host/core/PlugInResources.h"
 #include "host/process/ProcessType.h"
 #include "platform/FourCC.h"
 #include "platform/mac/MacResources.h"
@@ -17,8 +18,6 @@ bool gCustomViewDisabled = false;
 protools::EngineServer gEngineServer = nullptr;
 protools::EngineObject gEngineObject = nullptr;
 uint16_t gProcessCreationCount = 0;
-int16_t gBundleResourceMapUseCount = 0;
-int16_t gBundleResourceMapRefNum = 0;
 int16_t gResourceFileBeforeFirstProcess = 0;
 
 namespace {
@@ -29,67 +28,10 @@ constexpr int32_t kPluginStringStereoMode = 2;
 constexpr int32_t kPluginStringWidth = 31;
 constexpr uint32_t kGestaltAutomationService = fourCC("hsds");
 
-// The bundle whose map is open while processes live.
-mac::CFBundleRef mapBundle = nullptr;
-
 }  // namespace
 
 void SetCustomViewDisabled(int32_t flag) { gCustomViewDisabled = flag != 0; }
 bool GetCustomViewDisabled() { return gCustomViewDisabled; }
-
-void FetchPlugInBundleRef(mac::CFBundleRef* bundle) {
-    if (bundle) *bundle = GetPlugInBundleRef();
-}
-
-// ---- the bundle's resource map ----------------------------------------------------
-
-int16_t UsePlugInResourceFile() {
-    const int16_t previous = mac::CurResFile();
-    if (gBundleResourceMapUseCount <= 0) {
-        mac::CFBundleRef bundle = GetPlugInBundleRef();
-        if (!bundle) throw CDAEError(kDAEConditionFalse);
-        const int16_t refNum = mac::CFBundleOpenBundleResourceMap(bundle);
-        if (refNum <= 0) throw CDAEError(kDAEConditionFalse);
-        gBundleResourceMapRefNum = refNum;
-        mapBundle = bundle;
-        mac::UseResFile(refNum);
-        gBundleResourceMapUseCount = 0;
-    } else if (mac::CurResFile() != gBundleResourceMapRefNum) {
-        mac::UseResFile(gBundleResourceMapRefNum);
-    }
-    ++gBundleResourceMapUseCount;
-    return previous;
-}
-
-void RestorePlugInResourceFile(int16_t file) {
-    // A restore without an open use has nothing to end: the count stays at
-    // 0 and no map is closed that was not opened.
-    if (gBundleResourceMapUseCount > 0 && --gBundleResourceMapUseCount == 0) {
-        mac::CFBundleRef bundle = GetPlugInBundleRef();
-        if (!bundle) throw CDAEError(kDAEConditionFalse);
-        mac::CFBundleCloseBundleResourceMap(bundle, gBundleResourceMapRefNum);
-        gBundleResourceMapRefNum = 0;
-        mapBundle = nullptr;
-    }
-    mac::UseResFile(file);
-}
-
-namespace {
-
-// A group deleted while the host still has processes (it unloads the
-// plug-in without deleting them) takes them down with its types; the map
-// they kept open closes with them, through the bundle that opened it (the
-// plug-in's own reference may already be gone by then).
-void closeMapOfLeftoverProcesses(int16_t fileBefore) {
-    if (gBundleResourceMapUseCount <= 0 || !mapBundle) return;
-    mac::CFBundleCloseBundleResourceMap(mapBundle, gBundleResourceMapRefNum);
-    gBundleResourceMapUseCount = 0;
-    gBundleResourceMapRefNum = 0;
-    mapBundle = nullptr;
-    mac::UseResFile(fileBefore);
-}
-
-}  // namespace
 
 // ---- construction and set-up -----------------------------------------------------------
 
@@ -103,7 +45,7 @@ CProcessGroup::~CProcessGroup() {
     if (types) DeleteProcessTypes();
     if (liveProcessCount > 0) {
         liveProcessCount = 0;
-        closeMapOfLeftoverProcesses(gResourceFileBeforeFirstProcess);
+        ClosePlugInResourceFileOfLeftovers(gResourceFileBeforeFirstProcess);
     }
     if (gEngineObject) FicDelete(gEngineObject);
     gEngineObject = nullptr;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/core/PlugInResources.h"
 #include "host/core/ProcessGroupInterface.h"
 #include "platform/protools/HostFrameworks.h"
 
@@ -31,24 +32,8 @@ extern protools::EngineServer gEngineServer;
 extern protools::EngineObject gEngineObject;
 // Successful process creations since the group was made; never lowered.
 extern uint16_t gProcessCreationCount;
-// The bundle's resource map: unfinished uses, its reference number while
-// open, and the file that was current when the first live process came.
-extern int16_t gBundleResourceMapUseCount;
-extern int16_t gBundleResourceMapRefNum;
+// The file that was current when the first live process came.
 extern int16_t gResourceFileBeforeFirstProcess;
-
-// Stores the plug-in's bundle reference through `bundle`.
-void FetchPlugInBundleRef(mac::CFBundleRef* bundle);
-
-// Makes the bundle's resource map current, opening it on the first of
-// nested uses; answers the file that was current before. Throws CDAEError
-// -7400 without a bundle or when the map does not open (the use is then not
-// counted). Each use must be paired with a RestorePlugInResourceFile.
-int16_t UsePlugInResourceFile();
-// Ends one use: the last one closes the map (-7400 without a bundle). In
-// every case `file` becomes current. A restore without a use changes no count
-// and closes nothing.
-void RestorePlugInResourceFile(int16_t file);
 
 class CProcessGroup : public CProcessGroupInterface {
 public:

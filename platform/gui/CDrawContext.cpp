@@ -10,6 +10,9 @@ namespace gui {
 
 namespace {
 
+// How far drawString narrows a text that is too wide for its box, at most.
+constexpr int32_t kLeastSqueezePercent = 90;
+
 void setSource(cairo_t* cr, const CColor& c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
@@ -97,10 +100,10 @@ void CDrawContext::lineTo(const CPoint& p) {
 }
 
 void CDrawContext::setFont(int32_t id, int32_t size, int32_t style) {
-    (void)style;  // one face: plain, bold and italic draw alike
+    (void)style;  // the face follows the id: plain, bold and italic draw alike
     fontId = id;
     fontSize = size > 0 ? size : fontSizeOfId(id);
-    cairo_set_font_face(cr, embeddedFontFace());
+    cairo_set_font_face(cr, embeddedFontFace(fontFaceOfId(id)));
     cairo_set_font_size(cr, fontSize);
 }
 
@@ -135,7 +138,15 @@ void CDrawContext::drawString(const char* macRoman, const CRect& rect, bool noFi
     cairo_text_extents(cr, text.c_str(), &extents);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
-    const int32_t width = static_cast<int32_t>(std::lround(extents.x_advance));
+    int32_t width = static_cast<int32_t>(std::lround(extents.x_advance));
+    // A text a little wider than its box is narrowed to the box's width, so a
+    // long number still shows whole in a small field; a much wider one is
+    // drawn as it is (and cut at the box).
+    double squeeze = 1.0;
+    if (width > rect.width() && rect.width() * 100 >= width * kLeastSqueezePercent) {
+        squeeze = static_cast<double>(rect.width()) / width;
+        width = rect.width();
+    }
     int32_t x = rect.left;
     if (align == kCenterText) x = rect.left + (rect.width() - width) / 2;
     else if (align == kRightText) x = rect.right - width;
@@ -144,10 +155,22 @@ void CDrawContext::drawString(const char* macRoman, const CRect& rect, bool noFi
                                             (rect.height() + font.ascent - font.descent) / 2.0));
 
     cairo_save(cr);
-    cairo_rectangle(cr, rect.left, rect.top, rect.width(), rect.height());
-    cairo_clip(cr);
+    if (!(frame && frame->areTextsUnclipped())) {
+        cairo_rectangle(cr, rect.left, rect.top, rect.width(), rect.height());
+        cairo_clip(cr);
+    }
     setSource(cr, fontColor);
-    cairo_move_to(cr, x, baseline);
+    cairo_translate(cr, x, baseline);
+    if (squeeze < 1.0) {
+        // Whole-pixel advances would undo the narrowing.
+        cairo_font_options_t* exact = cairo_font_options_create();
+        cairo_get_font_options(cr, exact);
+        cairo_font_options_set_hint_metrics(exact, CAIRO_HINT_METRICS_OFF);
+        cairo_set_font_options(cr, exact);
+        cairo_font_options_destroy(exact);
+        cairo_scale(cr, squeeze, 1.0);
+    }
+    cairo_move_to(cr, 0, 0);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }

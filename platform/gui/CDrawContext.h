@@ -1,6 +1,6 @@
 // Drawing over cairo. A context draws into an image surface (the frame's, or
 // an offscreen's of its own) in window coordinates, clipped to its clip
-// rectangle; texts are Mac Roman bytes drawn with the embedded face. Every
+// rectangle; texts are Mac Roman bytes drawn with the embedded faces. Every
 // bitmap, fill and string drawn can be recorded in a draw log for tests.
 // UI thread only.
 #pragma once
@@ -68,8 +68,10 @@ public:
     // Advance width of Mac Roman text in the current font, in whole pixels.
     int32_t getStringWidth(const char* macRoman);
     // Draws Mac Roman text in the font colour, centred vertically in `rect`
-    // and clipped to it, placed by `align`; unless `noFill`, the rectangle
-    // is first filled with the fill colour.
+    // and clipped to it (unless the frame's test hook says otherwise), placed
+    // by `align`; unless `noFill`, the rectangle is first filled with the
+    // fill colour. A text up to a ninth wider than the rectangle is narrowed
+    // to its width.
     void drawString(const char* macRoman, const CRect& rect, bool noFill = false,
                     int32_t align = kCenterText);
 

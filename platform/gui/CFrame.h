@@ -120,6 +120,10 @@ public:
     // While set, every drawing on this frame is recorded there (not owned).
     void setDrawLog(DrawLog* log) { drawLog = log; }
     DrawLog* getDrawLog() const { return drawLog; }
+    // While set, texts drawn on this frame are not cut at their boxes, so a
+    // test can see how far a text that does not fit would reach.
+    void setTextsUnclipped(bool on) { textsUnclipped = on; }
+    bool areTextsUnclipped() const { return textsUnclipped; }
 
 private:
     void repaint(CDrawContext* context, const CRect& rect);
@@ -137,6 +141,7 @@ private:
     ScriptedMouse ownMouse;
     MouseSource* mouseSource = &ownMouse;
     DrawLog* drawLog = nullptr;
+    bool textsUnclipped = false;
     std::unique_ptr<X11Window> window;
     ModalPump modalPump;
 };

@@ -63,7 +63,16 @@ bool COptionMenu::setCurrent(int32_t index) {
 }
 
 void COptionMenu::draw(CDrawContext* context) {
-    drawText(context, getEntry(getCurrent()), popupOpen ? pressedBackground : nullptr);
+    if (!(look.style & kNoDrawStyle)) {
+        drawTextBack(context, size, popupOpen && pressedBackground ? pressedBackground : background, backOffset,
+                     transparent, look);
+        // The chosen item keeps off the menu's edges, as its popup rows do.
+        CRect inside = size;
+        inside.left += 3;
+        inside.right -= 2;
+        drawStyledText(context, getEntry(getCurrent()), inside, look);
+    }
+    setDirty(false);
 }
 
 void COptionMenu::mouse(CDrawContext* context, CPoint& where, int32_t buttons) {

@@ -7,28 +7,48 @@
 
 #include <mutex>
 
-#ifndef ZARNET_FONT_FILE
-#error "ZARNET_FONT_FILE must name the font file to embed"
+#if !defined(ZARNET_FONT_FILE) || !defined(ZARNET_CONDENSED_FONT_FILE) || !defined(ZARNET_CONDENSED_BOLD_FONT_FILE)
+#error "ZARNET_FONT_FILE, ZARNET_CONDENSED_FONT_FILE and ZARNET_CONDENSED_BOLD_FONT_FILE must name the fonts to embed"
 #endif
 
-// The font file goes into the read-only data as it is, between two hidden
-// labels; the build names the file and recompiles this source when it changes.
-asm(".pushsection .rodata\n"
-    ".balign 16\n"
-    ".hidden zrn_font_begin\n"
-    ".hidden zrn_font_end\n"
-    "zrn_font_begin:\n"
-    ".incbin \"" ZARNET_FONT_FILE "\"\n"
-    "zrn_font_end:\n"
-    ".popsection\n");
+// Each font file goes into the read-only data as it is, between two hidden
+// labels; the build names the files and recompiles this source when they
+// change.
+#define ZRN_EMBED_FONT(label, file)                                                       \
+    asm(".pushsection .rodata\n.balign 16\n"                                             \
+        ".hidden " label "_begin\n.hidden " label "_end\n"                              \
+        label "_begin:\n.incbin \"" file "\"\n" label "_end:\n"                         \
+        ".popsection\n")
+ZRN_EMBED_FONT("zrn_font", ZARNET_FONT_FILE);
+ZRN_EMBED_FONT("zrn_condensed_font", ZARNET_CONDENSED_FONT_FILE);
+ZRN_EMBED_FONT("zrn_condensed_bold_font", ZARNET_CONDENSED_BOLD_FONT_FILE);
+#undef ZRN_EMBED_FONT
 
 extern "C" const unsigned char zrn_font_begin[];
 extern "C" const unsigned char zrn_font_end[];
+extern "C" const unsigned char zrn_condensed_font_begin[];
+extern "C" const unsigned char zrn_condensed_font_end[];
+extern "C" const unsigned char zrn_condensed_bold_font_begin[];
+extern "C" const unsigned char zrn_condensed_bold_font_end[];
 
 namespace gui {
 
-const unsigned char* embeddedFontData() { return zrn_font_begin; }
-size_t embeddedFontSize() { return static_cast<size_t>(zrn_font_end - zrn_font_begin); }
+const unsigned char* embeddedFontData(FontFace face) {
+    switch (face) {
+        case FontFace::Condensed: return zrn_condensed_font_begin;
+        case FontFace::CondensedBold: return zrn_condensed_bold_font_begin;
+        default: return zrn_font_begin;
+    }
+}
+
+size_t embeddedFontSize(FontFace face) {
+    switch (face) {
+        case FontFace::Condensed: return static_cast<size_t>(zrn_condensed_font_end - zrn_condensed_font_begin);
+        case FontFace::CondensedBold:
+            return static_cast<size_t>(zrn_condensed_bold_font_end - zrn_condensed_bold_font_begin);
+        default: return static_cast<size_t>(zrn_font_end - zrn_font_begin);
+    }
+}
 
 namespace {
 
@@ -49,10 +69,10 @@ struct FontHolder {
     FT_Face face = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
 
-    FontHolder() {
+    explicit FontHolder(FontFace which) {
         if (FT_Init_FreeType(&library) != 0) return;
-        if (FT_New_Memory_Face(library, embeddedFontData(), static_cast<FT_Long>(embeddedFontSize()), 0,
-                               &face) != 0) {
+        if (FT_New_Memory_Face(library, embeddedFontData(which), static_cast<FT_Long>(embeddedFontSize(which)),
+                               0, &face) != 0) {
             face = nullptr;
             return;
         }
@@ -64,11 +84,23 @@ struct FontHolder {
 
 }  // namespace
 
-cairo_font_face_t* embeddedFontFace() {
-    // A static object, not a heap one: nothing of the holder is lost when
-    // the module goes.
-    static FontHolder holder;
-    return holder.cairoFace;
+cairo_font_face_t* embeddedFontFace(FontFace face) {
+    // Static objects, not heap ones: nothing of the holders is lost when the
+    // module goes.
+    switch (face) {
+        case FontFace::Condensed: {
+            static FontHolder condensed(FontFace::Condensed);
+            return condensed.cairoFace;
+        }
+        case FontFace::CondensedBold: {
+            static FontHolder condensedBold(FontFace::CondensedBold);
+            return condensedBold.cairoFace;
+        }
+        default: {
+            static FontHolder regular(FontFace::Regular);
+            return regular.cairoFace;
+        }
+    }
 }
 
 void applyFontOptions(cairo_t* cr) {
@@ -82,9 +114,15 @@ void applyFontOptions(cairo_t* cr) {
 }
 
 int32_t fontSizeOfId(int32_t fontId) {
-    static constexpr int32_t sizes[] = {12, 18, 14, 12, 10, 9, 9, 12};
+    static constexpr int32_t sizes[] = {12, 18, 14, 12, 9, 9, 8, 12};
     if (fontId < 0 || fontId >= static_cast<int32_t>(sizeof sizes / sizeof sizes[0])) return 12;
     return sizes[fontId];
+}
+
+FontFace fontFaceOfId(int32_t fontId) {
+    if (fontId == 4 || fontId == 5) return FontFace::Condensed;
+    if (fontId == 6) return FontFace::CondensedBold;
+    return FontFace::Regular;
 }
 
 }  // namespace gui

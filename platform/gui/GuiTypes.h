@@ -92,7 +92,8 @@ constexpr int32_t kNoFrame = 1 << 14;
 // Horizontal alignment of drawn text.
 enum CHoriTxtAlign : int32_t { kLeftText = 0, kCenterText = 1, kRightText = 2 };
 
-// Font ids; every id draws the one embedded face, at the size of the id.
+// Font ids; each id draws one of the embedded faces at its own size
+// (EmbeddedFont.h).
 enum CFont : int32_t {
     kSystemFont = 0,
     kNormalFontVeryBig = 1,

@@ -1,7 +1,7 @@
 // zarnet-bitmaps: draws every picture the editor names and writes them as
 // PNG files, with a C++ source that compiles them into the module's resource
 // layer. The same program always draws the same pixels: flat fills, pixel
-// aligned shapes with no antialiasing, and text in the embedded face.
+// aligned shapes with no antialiasing, and text in the embedded faces.
 //
 //   zarnet-bitmaps <output folder>
 //
@@ -35,7 +35,10 @@ constexpr Rgb kLitDark{178, 100, 20};
 constexpr Rgb kRed{230, 40, 30};
 constexpr Rgb kDarkRed{80, 20, 18};
 constexpr Rgb kField{245, 245, 245};
-constexpr Rgb kGreyField{127, 127, 127};
+// Behind the browser's rows: light, as the black row texts want.
+constexpr Rgb kListPanel{238, 238, 238};
+// The module panels' fields and menus, light enough for their black texts.
+constexpr Rgb kModuleField{206, 210, 216};
 
 class Canvas {
 public:
@@ -77,8 +80,10 @@ public:
     }
     // Text of `px` pixels, placed in the box by `align` (0 left, 1 centre,
     // 2 right) and centred vertically, on whole pixels.
-    void text(const char* utf8, int x, int y, int w, int h, int px, Rgb c, int align = 1) {
+    void text(const char* utf8, int x, int y, int w, int h, int px, Rgb c, int align = 1,
+              gui::FontFace face = gui::FontFace::Regular) {
         cairo_save(cr);
+        cairo_set_font_face(cr, gui::embeddedFontFace(face));
         cairo_rectangle(cr, x, y, w, h);
         cairo_clip(cr);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
@@ -123,14 +128,22 @@ void title(Canvas& c, const char* subtitle) {
     c.text(subtitle, 470, 44, 220, 14, 10, kDimText, 2);
 }
 
+// The name printed under a small button of the top row (at x, y, 40 × 20),
+// as a panel names a key that carries no caption of its own.
+void buttonName(Canvas& c, const char* name, int x, int y) {
+    c.text(name, x - 4, y + 21, 48, 11, 9, kText, 1, gui::FontFace::Condensed);
+}
+
 void mainBackground(Canvas& c) {
     c.fill(0, 0, 732, 462, kWindow);
     title(c, "modular effects");
+    buttonName(c, "SYNC", 277, 23);
+    buttonName(c, "RANDOM", 322, 23);
     // Preset browser: the two lists and the scroll bar's track.
     c.text("Categories", 24, 70, 117, 14, 10, kDimText, 0);
     c.text("Presets", 160, 70, 146, 14, 10, kDimText, 0);
-    c.box(22, 85, 121, 360, kWell, kEdge);
-    c.box(158, 85, 150, 356, kWell, kEdge);
+    c.box(22, 85, 121, 360, kListPanel, kEdge);
+    c.box(158, 85, 150, 356, kListPanel, kEdge);
     c.fill(310, 94, 9, 338, kPanel);
     // Slider panel: a plate behind the seven columns, the comment's field.
     c.box(362, 78, 362, 326, kPanel, kEdge);
@@ -141,6 +154,8 @@ void mainBackground(Canvas& c) {
 void machineBackground(Canvas& c) {
     c.fill(0, 0, 732, 462, kWindow);
     title(c, "machine");
+    buttonName(c, "LINK", 119, 23);
+    buttonName(c, "SYNC", 277, 23);
     for (int row = 0; row < 8; ++row) {
         const int x = 9 + 179 * (row % 4), y = row < 4 ? 77 : 269;
         c.box(x, y, 177, 190, kPanel, kEdge);
@@ -153,7 +168,7 @@ std::function<void(Canvas&, int, int, int)> button(int w, int h, const char* cap
     return [=](Canvas& c, int k, int x, int y) {
         const Rgb inside = k == 0 ? kPanel : (k == 1 ? kLit : kLitDark);
         c.box(x, y, w, h, inside, k == 0 ? kEdge : kText);
-        if (caption[0]) c.text(caption, x, y, w, h, px, k == 0 ? kDimText : kWell);
+        if (caption[0]) c.text(caption, x, y, w, h, px, k == 0 ? kText : kWell);
     };
 }
 
@@ -171,7 +186,7 @@ std::function<void(Canvas&, int, int, int)> field(int w, int h, Rgb inside) {
 // A menu face: a field with a small arrow on its right; pressed is lit.
 std::function<void(Canvas&, int, int, int)> menu(int w, int h, bool pressed) {
     return [=](Canvas& c, int, int x, int y) {
-        c.box(x, y, w, h, pressed ? kLit : kGreyField, kEdge);
+        c.box(x, y, w, h, pressed ? kLit : kModuleField, kEdge);
         const int ax = x + w - 9, ay = y + h / 2 - 2;
         c.triangle(ax, ay, ax + 6, ay, ax + 3, ay + 4, kWell);
     };
@@ -191,10 +206,12 @@ std::vector<Picture> pictures() {
         c.fill(x + 1, y + 179 - level, 20, level, kLit);
     });
     add("slider-handle", 22, 10, 1, false, button(22, 10, "", 8));
-    add("current-value-back", 46, 20, 1, false, field(46, 20, kField));
-    add("min-value-back", 46, 20, 1, false, field(46, 20, kField));
-    add("max-value-back", 46, 20, 1, false, field(46, 20, kField));
-    add("units-back", 46, 32, 1, false, field(46, 32, kField));
+    // The column's boxes as wide as the 50-pixel columns allow, so two-line
+    // captions fit.
+    add("current-value-back", 48, 20, 1, false, field(48, 20, kField));
+    add("min-value-back", 48, 20, 1, false, field(48, 20, kField));
+    add("max-value-back", 48, 20, 1, false, field(48, 20, kField));
+    add("units-back", 48, 32, 1, false, field(48, 32, kField));
     add("midi-button", 40, 20, 3, false, button(40, 20, "MIDI", 9));
     add("scrollbar-arrow-up", 12, 8, 2, false, [](Canvas& c, int k, int x, int y) {
         c.fill(x, y, 12, 8, k ? kLit : kPanel);
@@ -217,11 +234,11 @@ std::vector<Picture> pictures() {
         c.fill(x + 3, y + 3, 10, 10, k ? kRed : kDarkRed);
     });
     add("old-preset-button", 40, 20, 1, false, button(40, 20, "OLD", 9));
-    add("menu_back", 44, 16, 1, false, field(44, 16, kGreyField));
+    add("menu_back", 44, 16, 1, false, field(44, 16, kModuleField));
     add("menu_back_down", 44, 16, 1, false, field(44, 16, kLit));
     add("menu", 44, 16, 1, false, menu(44, 16, false));
     add("menu_down", 44, 16, 1, false, menu(44, 16, true));
-    add("edit", 44, 16, 1, false, field(44, 16, kGreyField));
+    add("edit", 44, 16, 1, false, field(44, 16, kModuleField));
     add("preset_editor_on", 40, 20, 2, false, button(40, 20, "PAGE", 9));
     static const char* const procLabels[][2] = {
         {"proc_label_cutoffslope", "Cutoff      Slope"}, {"proc_label_holdtime", "Hold time"},
@@ -233,7 +250,8 @@ std::vector<Picture> pictures() {
                                             {"proc_text_percent", "%"}, {"proc_text_q", "Q"},
                                             {"proc_text_st", "st"}, {"proc_text_nd", "nd"},
                                             {"proc_text_rd", "rd"}, {"proc_text_th", "th"}};
-    for (const auto& u : units) add(u[0], 14, 10, 1, false, label(14, 10, u[1], 8, 1));
+    // Narrow enough that a unit at the right of a panel keeps off its edge.
+    for (const auto& u : units) add(u[0], 12, 10, 1, false, label(12, 10, u[1], 8, 1));
     add("phase_ophase_label", 36, 12, 1, false, label(36, 12, "Phase", 8));
     add("phase_lfomod_label", 36, 12, 1, false, label(36, 12, "Depth", 8));
     add("phase_ms_interval_label", 36, 12, 1, false, label(36, 12, "Interval", 8));
@@ -242,8 +260,10 @@ std::vector<Picture> pictures() {
     add("main_label_source", 60, 9, 1, false, label(60, 9, "SOURCE", 7));
     add("main_label_process", 60, 9, 1, false, label(60, 9, "PROCESS", 7));
     add("main_label_mod", 60, 9, 1, false, label(60, 9, "MOD", 7));
-    add("edit_medium", 36, 16, 1, false, field(36, 16, kGreyField));
-    add("edit_small", 30, 16, 1, false, field(30, 16, kGreyField));
+    add("edit_medium", 36, 16, 1, false, field(36, 16, kModuleField));
+    // As wide as the room before the unit label beside it, for values of
+    // seven characters.
+    add("edit_small", 31, 16, 1, false, field(31, 16, kModuleField));
     static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
     for (int i = 0; i < 8; ++i)
         add(std::string(digits[i]) + "_on", 16, 16, 2, false, button(16, 16, digits[i], 10));

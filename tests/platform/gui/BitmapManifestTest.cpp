@@ -32,9 +32,9 @@ struct Expected {
 // One image's size and the number of images.
 const Expected kExpected[] = {
     {"main_background", 732, 462, 1, false}, {"edit_screen_background", 732, 462, 1, false},
-    {"tube", 22, 180, 42, true},             {"current-value-back", 46, 20, 1, false},
-    {"min-value-back", 46, 20, 1, false},    {"max-value-back", 46, 20, 1, false},
-    {"units-back", 46, 32, 1, false},        {"midi-button", 40, 20, 3, false},
+    {"tube", 22, 180, 42, true},             {"current-value-back", 48, 20, 1, false},
+    {"min-value-back", 48, 20, 1, false},    {"max-value-back", 48, 20, 1, false},
+    {"units-back", 48, 32, 1, false},        {"midi-button", 40, 20, 3, false},
     {"small_button_on", 40, 20, 2, false},   {"preset_editor_on", 40, 20, 2, false},
     {"old-preset-button", 40, 20, 1, false}, {"slider-handle", 22, 10, 1, false},
     {"scrollbar-arrow-up", 12, 8, 2, false}, {"scrollbar-arrow-down", 12, 8, 2, false},
@@ -44,7 +44,7 @@ const Expected kExpected[] = {
     {"menu_back", 44, 16, 1, false},         {"menu_back_down", 44, 16, 1, false},
     {"edit", 44, 16, 1, false},              {"menu_wide", 70, 16, 1, false},
     {"menu_wide_down", 70, 16, 1, false},    {"edit_medium", 36, 16, 1, false},
-    {"edit_small", 30, 16, 1, false},        {"1_on", 16, 16, 2, false},
+    {"edit_small", 31, 16, 1, false},        {"1_on", 16, 16, 2, false},
     {"2_on", 16, 16, 2, false},              {"3_on", 16, 16, 2, false},
     {"4_on", 16, 16, 2, false},              {"5_on", 16, 16, 2, false},
     {"6_on", 16, 16, 2, false},              {"7_on", 16, 16, 2, false},
@@ -57,11 +57,11 @@ const Expected kExpected[] = {
     {"main_label_process", 60, 9, 1, false}, {"main_label_mod", 60, 9, 1, false},
     {"phase_ophase_label", 36, 12, 1, false}, {"phase_lfomod_label", 36, 12, 1, false},
     {"phase_ms_interval_label", 36, 12, 1, false}, {"output_label", 28, 12, 1, false},
-    {"output_text_percent", 12, 12, 1, false}, {"proc_text_hz", 14, 10, 1, false},
-    {"proc_text_ms", 14, 10, 1, false},      {"proc_text_percent", 14, 10, 1, false},
-    {"proc_text_q", 14, 10, 1, false},       {"proc_text_st", 14, 10, 1, false},
-    {"proc_text_nd", 14, 10, 1, false},      {"proc_text_rd", 14, 10, 1, false},
-    {"proc_text_th", 14, 10, 1, false},
+    {"output_text_percent", 12, 12, 1, false}, {"proc_text_hz", 12, 10, 1, false},
+    {"proc_text_ms", 12, 10, 1, false},      {"proc_text_percent", 12, 10, 1, false},
+    {"proc_text_q", 12, 10, 1, false},       {"proc_text_st", 12, 10, 1, false},
+    {"proc_text_nd", 12, 10, 1, false},      {"proc_text_rd", 12, 10, 1, false},
+    {"proc_text_th", 12, 10, 1, false},
 };
 
 const Expected* expectedFor(const std::string& name) {

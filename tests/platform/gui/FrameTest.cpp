@@ -397,8 +397,8 @@ TEST(DrawContext, TextIsMacRomanInTheFontOfItsIdAndSize) {
     CDrawContext context(&frame, frame.getSurface());
     const struct {
         int32_t id, size, expected;
-    } sizes[] = {{kNormalFont, 0, 12}, {kNormalFontSmall, 0, 10}, {kNormalFontSmaller, 0, 9},
-                 {kNormalFontVerySmall, 0, 9}, {kNormalFontSmall, 14, 14}};
+    } sizes[] = {{kNormalFont, 0, 12}, {kNormalFontSmall, 0, 9}, {kNormalFontSmaller, 0, 9},
+                 {kNormalFontVerySmall, 0, 8}, {kNormalFontSmall, 14, 14}};
     for (const auto& s : sizes) {
         context.setFont(s.id, s.size);
         EXPECT_EQ(context.getFontSize(), s.expected) << s.id;
@@ -422,6 +422,67 @@ TEST(DrawContext, TextIsMacRomanInTheFontOfItsIdAndSize) {
     EXPECT_NE(guitest::pixels(frame.getSurface(), 0, 0, 60, 20), before);
     // Right-aligned: the left third stays untouched.
     EXPECT_EQ(guitest::pixels(frame.getSurface(), 0, 0, 20, 20), leftBefore);
+}
+
+// The small ids draw the condensed face (the same text at the same size is
+// narrower than in the regular one), the smallest its bold.
+TEST(DrawContext, SmallFontIdsDrawTheCondensedFaces) {
+    CFrame frame(CRect(0, 0, 60, 20), nullptr, nullptr);
+    CDrawContext context(&frame, frame.getSurface());
+    const char* text = "Modulation depth 1000";
+    context.setFont(kNormalFont, 12);
+    const int32_t regular = context.getStringWidth(text);
+    for (int32_t id : {kNormalFontSmall, kNormalFontSmaller}) {
+        context.setFont(id, 12);
+        EXPECT_LT(context.getStringWidth(text), regular * 95 / 100) << id;
+    }
+    const int32_t condensed = context.getStringWidth(text);
+    context.setFont(kNormalFontVerySmall, 12);
+    EXPECT_GT(context.getStringWidth(text), condensed);
+}
+
+// A text slightly wider than its box is narrowed into it; a far wider one is
+// not (it is cut at the box instead).
+TEST(DrawContext, ATextALittleTooWideIsNarrowedIntoItsBox) {
+    CFrame frame(CRect(0, 0, 120, 20), nullptr, nullptr);
+    frame.setTextsUnclipped(true);
+    CDrawContext context(&frame, frame.getSurface());
+    context.setFont(kNormalFontVerySmall);
+    const char* number = "20010.0";
+    const int32_t width = context.getStringWidth(number);
+    auto inkOutside = [&](const char* text, const CRect& box) {
+        context.setFillColor(kWhiteCColor);
+        context.fillRect(CRect(0, 0, 120, 20));
+        context.setFontColor(kBlackCColor);
+        context.drawString(text, box, true, kCenterText);
+        const std::vector<uint32_t> drawn = guitest::pixels(frame.getSurface(), 0, 0, 120, 20);
+        int outside = 0, inside = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool ink = (drawn[static_cast<size_t>(y * 120 + x)] & 0xFFFFFFu) != 0xFFFFFFu;
+                (box.pointInside(CPoint(x, y)) ? inside : outside) += ink;
+            }
+        EXPECT_GT(inside, 0) << text;
+        return outside;
+    };
+    EXPECT_EQ(inkOutside(number, CRect(40, 2, 40 + width - 2, 18)), 0);
+    EXPECT_GT(inkOutside("a text far wider than its box", CRect(40, 2, 70, 18)), 0);
+}
+
+// A text is cut at its box, unless the frame's test hook lets it run on so
+// a test can see how far it would reach.
+TEST(DrawContext, TextsStopAtTheirBoxUnlessTheFrameLetsThemRun) {
+    CFrame frame(CRect(0, 0, 120, 20), nullptr, nullptr);
+    CDrawContext context(&frame, frame.getSurface());
+    context.setFillColor(kWhiteCColor);
+    context.fillRect(CRect(0, 0, 120, 20));
+    const std::vector<uint32_t> blank = guitest::pixels(frame.getSurface(), 40, 0, 80, 20);
+    context.setFont(kNormalFont);
+    context.drawString("a text far wider than its box", CRect(0, 0, 40, 20), true, kLeftText);
+    EXPECT_EQ(guitest::pixels(frame.getSurface(), 40, 0, 80, 20), blank);
+    frame.setTextsUnclipped(true);
+    context.drawString("a text far wider than its box", CRect(0, 0, 40, 20), true, kLeftText);
+    EXPECT_NE(guitest::pixels(frame.getSurface(), 40, 0, 80, 20), blank);
 }
 
 TEST(DrawContext, BitmapsDrawPlainOrBlendedFromAnOffsetAndOffscreensCopyBack) {
