@@ -113,6 +113,6 @@ private:
 // channel counts.
 struct SConversantInfoFromCDSPProcess final : SConversantInfo {
     explicit SConversantInfoFromCDSPProcess(CDSPProcess& owner);
-    uint8_t IsInputConnected(int32_t port) override;
+    uint8_t IsListenerSkipped(int32_t port) override;
     CDSPProcess* process;
 };

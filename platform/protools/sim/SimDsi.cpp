@@ -253,9 +253,9 @@ ZRN_SIM_EXPORT int16_t DsiGetDSPShell(DSIDSP dsp, DSIShell* shell) {
     *shell = dsp->shell;
     return 0;
 }
-ZRN_SIM_EXPORT int16_t DsiGetDSPInfoRecord(DSIDSP dsp, void* info) {
+ZRN_SIM_EXPORT int16_t DsiGetDSPInfoRecord(DSIDSP dsp, DSPInformationRecord* info) {
     ZRN_SIM_ACCESS("DsiGetDSPInfoRecord", dsp, info);
-    std::memcpy(info, dsp->info, kDSPInfoRecordSize);
+    *info = dsp->info;
     return 0;
 }
 ZRN_SIM_EXPORT int16_t DsiGetDSPCoreType(DSIDSP dsp, uint32_t* coreType) {
