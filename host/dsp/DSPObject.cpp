@@ -418,12 +418,8 @@ int32_t CDSP::Transfer(int16_t number, bool dataFirst, int32_t replyCount, int32
     if (dataFirst) {
         if (const int32_t status = DoHostCommandOnEmptyHostPort(number)) return status;
     }
-    int32_t status = 0;
-    for (int32_t i = 0; i < replyCount; ++i) {
-        replies[i] = ReceiveWord();
-        if (replies[i] == -1 && status == 0) status = kDAEHostPortTimedOut;
-    }
-    return status;
+    for (int32_t i = 0; i < replyCount; ++i) replies[i] = ReceiveWord();
+    return 0;
 }
 
 int32_t CDSP::HostCommandThenData(int16_t number, int32_t replyCount, int32_t* replies,
@@ -492,12 +488,11 @@ int32_t CDSP::GetDSPCodeInfo(int16_t selector, intptr_t argument) {
 // ---- the shell's requests and the chip's client -------------------------------------
 
 intptr_t CDSP::GetShellHostCallback(uint32_t selector) {
-    const auto selector16 = static_cast<uint16_t>(selector);
-    if (selector16 < kFirstHostCodeSelector || selector16 > kLastHostCodeSelector) return 0;
-    const intptr_t routine = kHostCodeRoutines[selector16 - kFirstHostCodeSelector];
+    if (selector < kFirstHostCodeSelector || selector > kLastHostCodeSelector) return 0;
+    const intptr_t routine = kHostCodeRoutines[selector - kFirstHostCodeSelector];
     const protools::DispatcherProc dispatcher = exportedDispatcher();
     if (!dispatcher) return routine;
-    const protools::DispatcherRecord record{1, protools::kDispatchRoutine, static_cast<int16_t>(selector16),
+    const protools::DispatcherRecord record{1, protools::kDispatchRoutine, static_cast<int16_t>(selector),
                                             routine, nullptr, 0};
     return dispatcher(&record);
 }

@@ -77,8 +77,8 @@ public:
     virtual int32_t DoHostCommand(int16_t number);
     virtual int32_t DoHostCommandOnEmptyHostPort(int16_t number);
     // A command with data words and replies: command first, or data first.
-    // Counts of 0 or less mean none. Direct mode stops at the first transfer
-    // that times out and answers -7218.
+    // Counts of 0 or less mean none. Direct mode stops at a command or word
+    // that times out and answers -7218; a reply that does not come reads -1.
     virtual int32_t HostCommandThenData(int16_t number, int32_t replyCount, int32_t* replies,
                                         std::initializer_list<uint32_t> data);
     virtual int32_t HostCommandThenDataList(int16_t number, int32_t replyCount, int32_t* replies,
@@ -141,7 +141,8 @@ public:
 
     // The shell's host-code handler: the address of the routine for a
     // request selector (256 to 273), as the bundle's exported Dispatcher
-    // hands it back when it resolves; 0 for any other selector.
+    // hands it back when it resolves; 0 for any other selector (without
+    // asking the Dispatcher).
     static intptr_t GetShellHostCallback(uint32_t selector);
     // The DSP object serving a chip: null unless the DSI lists the chip and
     // its client value is a live DSP object of this program. `status` gets

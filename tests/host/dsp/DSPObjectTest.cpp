@@ -13,6 +13,7 @@
 
 #include "host/core/DAEError.h"
 #include "host/core/DsiCompat.h"
+#include "host/core/HostLibraryStubs.h"
 #include "host/core/HostRoutines.h"
 #include "host/core/ProcessGroupInterface.h"
 #include "host/dsp/DSPObject.h"
@@ -183,7 +184,10 @@ TEST_F(DSPObjectTest, UninitializeRunsTheStandardShellWithoutClient) {
     EXPECT_EQ(object.Uninitialize(), 0);
     EXPECT_EQ(dsi->hostBit(&chips[1], 10), 0);
     EXPECT_EQ(dsi->hostBit(&chips[1], 9), 1);
-    EXPECT_EQ(callLog(), "DsiSetHostBit 10 0\nGetShellList\nDsiLoadShell\nDsiSetDSPClientVal\n");
+    uint8_t bit = 1;
+    EXPECT_EQ(DsiCompatGetHostBit(&chips[1], 10, &bit), 0);
+    EXPECT_EQ(bit, 0);
+    EXPECT_EQ(callLog(), "DsiSetHostBit 10 0\nGetShellList\nDsiLoadShell\nDsiSetDSPClientVal\nDsiGetHostBit 10\n");
     dsi->script.setAnswer("DsiLoadShell", -3);
     try {
         object.Uninitialize();
@@ -193,6 +197,10 @@ TEST_F(DSPObjectTest, UninitializeRunsTheStandardShellWithoutClient) {
     }
     CDSP unattached;
     EXPECT_EQ(unattached.Uninitialize(), 0);
+    // A reset chip has all its host bits set again.
+    EXPECT_EQ(ResetDSP(&chips[1]), 0);
+    EXPECT_EQ(dsi->hostBit(&chips[1], 10), 1);
+    EXPECT_EQ(dsi->hostBit(&chips[1], 11), -1);
 }
 
 TEST_F(DSPObjectTest, FindFreeDSPAnswersTheFirstChipWithoutClient) {
@@ -444,6 +452,7 @@ TEST_F(DSPObjectTest, ShellHostCallbackAnswersRoutinesForItsSelectorsOnly) {
     chips[0].clientValue = reinterpret_cast<intptr_t>(&object);
     EXPECT_EQ(CDSP::GetShellHostCallback(255), 0);
     EXPECT_EQ(CDSP::GetShellHostCallback(274), 0);
+    EXPECT_EQ(CDSP::GetShellHostCallback(0x10000 + 256), 0);
     // No Dispatcher in the bundle: the routine's own address.
     const intptr_t getXWord = CDSP::GetShellHostCallback(256);
     ASSERT_NE(getXWord, 0);
