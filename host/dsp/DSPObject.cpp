@@ -325,7 +325,9 @@ int32_t CDSP::DoHostCommand(int16_t number) {
     const bool ready = WaitForRegister(protools::kHostPortVector, protools::kHostPortCommandPending, false);
     HostPortPause();
     HostPortPause();
-    WriteRegister(protools::kHostPortVector, static_cast<uint8_t>((command & 0xFF) ^ protools::kHostPortCommandPending));
+    // The vector's low byte with the pending bit toggled.
+    const auto vector = static_cast<uint8_t>((command & 0xFF) ^ protools::kHostPortCommandPending);
+    WriteRegister(protools::kHostPortVector, vector);
     HostPortPause();
     return ready ? 0 : kDAEHostPortTimedOut;
 }

@@ -369,7 +369,8 @@ TEST_F(DSPObjectTest, DirectTransfersKeepTheirOrder) {
     int32_t reply = 0;
     EXPECT_EQ(object.HostCommandThenData(2, 1, &reply, {0x010203}), 0);
     EXPECT_EQ(reply, 77);
-    EXPECT_EQ(transcript(chips[0]), "write 7 148\ncommand 20\nwrite 23 1\nwrite 27 2\nwrite 31 3\nword 66051\nreply 77\n");
+    EXPECT_EQ(transcript(chips[0]),
+              "write 7 148\ncommand 20\nwrite 23 1\nwrite 27 2\nwrite 31 3\nword 66051\nreply 77\n");
     const uint32_t data[] = {0x040506};
     const size_t before = transcript(chips[0]).size();
     EXPECT_EQ(object.DataListThenHostCommand(3, 0, nullptr, 1, data), 0);
@@ -440,7 +441,8 @@ TEST_F(DSPObjectTest, ShellOperationsCallTheDSIInsideTheTransaction) {
     EXPECT_EQ(object.GetDSPCodeInfo(4, 0), 0);
     EXPECT_EQ(object.locks, 6);
     EXPECT_EQ(object.unlocks, 6);
-    EXPECT_EQ(callLog(), "SGetYWord 12\nSChangePBits 1 2 3\nSExecute -4\nSSetOutputDelay 8\nSResumeShell\nSGetDSPCodeInfo 4\n");
+    EXPECT_EQ(callLog(),
+              "SGetYWord 12\nSChangePBits 1 2 3\nSExecute -4\nSSetOutputDelay 8\nSResumeShell\nSGetDSPCodeInfo 4\n");
 }
 
 // ---- host-code routines and the exported entry points ----------------------------------------------
