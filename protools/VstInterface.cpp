@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "platform/vst/audioeffect.h"
 #include "protools/VstCallBack.h"
@@ -83,8 +84,12 @@ void VstInterface::RequestEditorRect() {
 
 void VstInterface::OpenEditor(mac::CGrafPtr port) {
     RequestEditorRect();
-    mac::WindowRef window = mac::GetWindowFromPort(port);
-    if (window && Forwarded()) effect->dispatcher(effect, effEditOpen, 0, 0, window, 0.0f);
+    // The editor opens as a child of the native window the port's window
+    // record names; a window without one (headless) has nothing to open in.
+    const uint64_t native = mac::GetWindowNativeID(mac::GetWindowFromPort(port));
+    if (native != 0 && Forwarded()) {
+        effect->dispatcher(effect, effEditOpen, 0, 0, reinterpret_cast<void*>(static_cast<uintptr_t>(native)), 0.0f);
+    }
 }
 
 void VstInterface::CloseEditor() {

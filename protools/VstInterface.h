@@ -74,8 +74,9 @@ public:
     // Render thread. The effect copes with a null second channel pointer.
     void ProcessReplacing(float** inputs, float** outputs, int32_t frames);
 
-    // Opens the effect's editor in the window of the host's port (nothing is
-    // opened when the port names no window).
+    // Opens the effect's editor in the native window of the host port's
+    // window record (nothing is opened when the port names no window, or a
+    // window without a native one).
     void OpenEditor(mac::CGrafPtr port);
     void CloseEditor();
     // Asks the effect for its editor's rectangle and answers it; the

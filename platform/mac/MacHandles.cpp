@@ -64,6 +64,23 @@ void DisposeHandle(Handle handle) {
     std::free(block);
 }
 
+void SetHandleSize(Handle handle, int64_t size) {
+    HandleBlock* block = blockOf(handle);
+    lastMemError = block ? 0 : nilHandleErr;
+    if (!block) return;
+    if (size < 0 || allocationFails()) {
+        lastMemError = static_cast<OSErr>(memFullErr);
+        return;
+    }
+    char* data = static_cast<char*>(std::realloc(block->master, size > 0 ? static_cast<size_t>(size) : 1));
+    if (!data) {
+        lastMemError = static_cast<OSErr>(memFullErr);
+        return;
+    }
+    block->master = data;
+    block->size = static_cast<uint64_t>(size);
+}
+
 int64_t GetHandleSize(Handle handle) {
     HandleBlock* block = blockOf(handle);
     lastMemError = block ? 0 : nilHandleErr;

@@ -18,6 +18,10 @@ Handle NewHandle(int64_t size);
 Handle NewHandleClear(int64_t size);
 // Frees block and data. A null or foreign handle is ignored (nilHandleErr).
 void DisposeHandle(Handle handle);
+// Resizes the data, keeping what fits (new bytes uninitialised). A null or
+// foreign handle (nilHandleErr), a negative size or no memory (memFullErr)
+// leave the handle as it was.
+void SetHandleSize(Handle handle, int64_t size);
 // The data's size in bytes; 0 for a null or foreign handle.
 int64_t GetHandleSize(Handle handle);
 // Lock nesting only: blocks never move here.

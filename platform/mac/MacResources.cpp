@@ -229,4 +229,23 @@ void DetachResource(Handle resource) {
     map->handles[index] = nullptr;
 }
 
+void GetIndString(unsigned char* text, ResID listID, int16_t index) {
+    if (!text) return;
+    text[0] = 0;
+    Handle list = Get1Resource(fourCC("STR#"), listID);
+    const int64_t size = GetHandleSize(list);
+    if (!list || size < 2 || index < 1) return;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(*list);
+    uint16_t count = 0;
+    std::memcpy(&count, bytes, sizeof count);
+    if (index > count) return;
+    int64_t at = 2;
+    for (int16_t i = 1; i < index; ++i) {
+        if (at >= size) return;
+        at += 1 + bytes[at];
+    }
+    if (at >= size || at + 1 + bytes[at] > size) return;
+    std::memcpy(text, bytes + at, static_cast<size_t>(1 + bytes[at]));
+}
+
 }  // namespace mac

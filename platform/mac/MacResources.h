@@ -54,4 +54,9 @@ void ReleaseResource(Handle resource);
 // Detaches the handle from its map: it is the caller's to dispose.
 void DetachResource(Handle resource);
 
+// The index-th string (1-based) of the 'STR#' resource `listID` in the
+// current map, a Str255; empty when the list is missing, the index is out
+// of range or the list ends before the string does.
+void GetIndString(unsigned char* text, ResID listID, int16_t index);
+
 }  // namespace mac

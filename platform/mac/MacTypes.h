@@ -68,20 +68,130 @@ static_assert(offsetof(EventRecord, when) == 6 && offsetof(EventRecord, where) =
 static_assert(offsetof(EventRecord, modifiers) == 14);
 constexpr uint16_t nullEvent = 0;
 
-// A window as the host knows it; on Linux its value is the native (X11)
-// window id, carried in a pointer-sized word.
-struct OpaqueWindowPtr;
+// ---- QuickDraw records -----------------------------------------------------
+// A colour component of 0xDDDD is drawn as the byte 0xDD (its high byte).
+struct RGBColor {
+    uint16_t red, green, blue;
+};
+static_assert(sizeof(RGBColor) == 6);
+
+// An 8x8 one-bit pattern, row by row, the high bit leftmost; a set bit is
+// drawn in the foreground colour, a clear one in the background colour.
+struct Pattern {
+    uint8_t pat[8];
+};
+
+// A pixel of a window, a pixel pattern or a picture: 0xRRGGBBAA in a 32-bit
+// word of host byte order.
+using Pixel = uint32_t;
+
+// A region is a handle whose data is this header followed by `rectCount`
+// rectangles: disjoint, in horizontal bands from the top, each band's
+// rectangles from the left, and bands with the same rectangles one above
+// the other merged. So one set of pixels has one layout, and two regions
+// are equal exactly when their bytes are.
+struct MacRegion {
+    uint32_t magic;       // kRegionMagic
+    uint32_t rectCount;   // rectangles after the header
+    Rect bounds;          // smallest rectangle around them; (0, 0, 0, 0) when empty
+};
+static_assert(sizeof(MacRegion) == 16);
+static_assert(offsetof(MacRegion, rectCount) == 4 && offsetof(MacRegion, bounds) == 8);
+constexpr uint32_t kRegionMagic = fourCC("Rgn ");
+using RgnHandle = MacRegion**;
+
+// A pixel pattern: a handle whose data is this header followed by
+// width x height pixels, row by row. Width or height 0: no pattern.
+struct PixPat {
+    uint32_t magic;       // kPixPatMagic
+    uint16_t width, height;
+};
+static_assert(sizeof(PixPat) == 8 && offsetof(PixPat, width) == 4 && offsetof(PixPat, height) == 6);
+constexpr uint32_t kPixPatMagic = fourCC("PxPt");
+using PixPatHandle = PixPat**;
+
+// A polygon: a handle whose data is this header followed by its points;
+// polySize counts the bytes of header and points.
+struct MacPolygon {
+    int16_t polySize;
+    Rect polyBBox;
+};
+static_assert(sizeof(MacPolygon) == 10 && offsetof(MacPolygon, polyBBox) == 2);
+using PolyHandle = MacPolygon**;
+
+// Our picture and icon resources, in host byte order:
+// 'PICT': the frame (a Rect), then (bottom - top) x (right - left) pixels;
+// 'ppat': width and height (16 bits each, unsigned), then width x height pixels;
+// 'ICON': 32 rows of 4 bytes, one bit a pixel, the high bit leftmost.
+// 'STR#': a 16-bit count, then that many length-prefixed strings.
+struct Picture {
+    Rect picFrame;
+};
+using PicHandle = Picture**;
+constexpr int32_t kIconBytes = 128;
+
+// ---- Windows and their ports ----------------------------------------------
+struct OpaqueGrafPtr;
+
+// A window as both sides of the host interface know it: the native (X11)
+// window first (0 when there is none, as in tests), then the pixels the
+// window's port draws into. Made and disposed together with its port by
+// CreateNewWindow and DisposeWindow (platform/mac/MacQuickDraw.h).
+struct OpaqueWindowPtr {
+    uint64_t nativeWindow;   // X11 window id; 0: headless
+    uint32_t magic;          // kWindowMagic
+    int16_t width, height;   // of the pixel buffer
+    Pixel* pixels;           // width x height, row by row; white at first
+    int16_t globalLeft, globalTop;   // the window's top-left corner on the screen
+    uint32_t reserved;
+    RgnHandle invalid;       // area waiting to be redrawn, in window pixels
+    void* controlList;       // the window's first control; null: none
+    OpaqueGrafPtr* port;     // the window's port
+};
+static_assert(offsetof(OpaqueWindowPtr, nativeWindow) == 0 && offsetof(OpaqueWindowPtr, magic) == 8);
+static_assert(offsetof(OpaqueWindowPtr, width) == 12 && offsetof(OpaqueWindowPtr, pixels) == 16);
+static_assert(offsetof(OpaqueWindowPtr, globalLeft) == 24 && offsetof(OpaqueWindowPtr, invalid) == 32);
+static_assert(offsetof(OpaqueWindowPtr, controlList) == 40 && offsetof(OpaqueWindowPtr, port) == 48);
+static_assert(sizeof(OpaqueWindowPtr) == 56);
+constexpr uint32_t kWindowMagic = fourCC("Wind");
 using WindowRef = OpaqueWindowPtr*;
 
-// The graphics port the host hands over with selector 47 (SetViewPort): it
-// names the window the plug-in's view is to live in.
+// A graphics port: the drawing state for one window. The host hands one
+// over with selector 47 (SetViewPort), naming the window the plug-in's view
+// is to live in. Coordinates are local: portBounds is the window's buffer,
+// its top-left corner being the origin SetOrigin sets. The clip region is
+// in local coordinates; the port owns it, its background pixel pattern and
+// a polygon being recorded.
 struct OpaqueGrafPtr {
-    uint32_t magic;        // kGrafPortMagic
+    uint32_t magic;          // kGrafPortMagic
     uint32_t reserved;
-    WindowRef window;      // the editor's parent window
+    WindowRef window;        // the window drawn into; null: none
+    Rect portBounds;
+    Point pnLoc;             // the pen
+    Point pnSize;            // v: height, h: width
+    int16_t pnMode;          // transfer mode of lines and shapes
+    int16_t txFont;
+    int16_t txFace;          // style bits; bold = 1
+    int16_t txSize;
+    int16_t txMode;          // transfer mode of text
+    RGBColor rgbFgColor;
+    RGBColor rgbBkColor;
+    Pattern bkPat;           // used while there is no background pixel pattern
+    uint16_t reserved2;
+    RgnHandle clipRgn;
+    PixPatHandle bkPixPat;   // null: none
+    PolyHandle polySave;     // the polygon OpenPoly records into; null: none
 };
+static_assert(offsetof(OpaqueGrafPtr, window) == 8 && offsetof(OpaqueGrafPtr, portBounds) == 16);
+static_assert(offsetof(OpaqueGrafPtr, pnLoc) == 24 && offsetof(OpaqueGrafPtr, pnSize) == 28);
+static_assert(offsetof(OpaqueGrafPtr, pnMode) == 32 && offsetof(OpaqueGrafPtr, txMode) == 40);
+static_assert(offsetof(OpaqueGrafPtr, rgbFgColor) == 42 && offsetof(OpaqueGrafPtr, rgbBkColor) == 48);
+static_assert(offsetof(OpaqueGrafPtr, bkPat) == 54 && offsetof(OpaqueGrafPtr, clipRgn) == 64);
+static_assert(offsetof(OpaqueGrafPtr, bkPixPat) == 72 && offsetof(OpaqueGrafPtr, polySave) == 80);
+static_assert(sizeof(OpaqueGrafPtr) == 88);
 constexpr uint32_t kGrafPortMagic = fourCC("Port");
 using CGrafPtr = OpaqueGrafPtr*;
+using GrafPtr = OpaqueGrafPtr*;
 
 // ---- CoreFoundation-style objects ---------------------------------------
 // Every object starts with this header; CFRetain/CFRelease work on it.

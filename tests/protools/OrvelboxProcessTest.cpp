@@ -15,6 +15,7 @@
 #include "host/process/ProcessGroup.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "protools/OrvelboxProcess.h"
 #include "tests/protools/AllocationCount.h"
@@ -456,10 +457,12 @@ TEST_F(ProductProcess, TheEditorFollowsTheHostWindow) {
     COrvelboxProcessRTAS& p = make();
     ERect editorRect{10, 20, 310, 420};
     effect.rectToReport = &editorRect;
-    mac::OpaqueGrafPtr port{mac::kGrafPortMagic, 0, reinterpret_cast<mac::WindowRef>(0x4A0001)};
-    p.SetViewPort(&port);
+    mac::WindowRef window = nullptr;
+    const mac::Rect bounds{0, 0, 300, 400};
+    ASSERT_EQ(mac::CreateNewWindow(0x4A0001, &bounds, &window), 0);
+    p.SetViewPort(mac::GetWindowPort(window));
     ASSERT_EQ(opcodes(effect), (std::vector<VstInt32>{effEditGetRect, effEditOpen}));
-    EXPECT_EQ(effect.requests[1].ptr, port.window);
+    EXPECT_EQ(effect.requests[1].ptr, reinterpret_cast<void*>(0x4A0001));
     mac::Rect area{};
     p.GetViewRect(&area);
     EXPECT_EQ(area.top, 10);
@@ -474,6 +477,7 @@ TEST_F(ProductProcess, TheEditorFollowsTheHostWindow) {
     EXPECT_EQ(effect.requests[0].index, 50);
     EXPECT_EQ(effect.requests[0].value, 26);
     EXPECT_EQ(effect.requests[0].opt, 0.0f);
+    mac::DisposeWindow(window);
 }
 
 TEST_F(ProductProcess, TheEditorIdlesOncePerTick) {

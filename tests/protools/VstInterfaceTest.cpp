@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "tests/protools/ProToolsDoubles.h"
 
@@ -128,9 +129,11 @@ TEST_F(HostedDouble, EditorRectangleIsTheEditorsOnceReported) {
 
     ERect editorRect{0, 0, 462, 732};
     effect.rectToReport = &editorRect;
-    mac::OpaqueGrafPtr port{mac::kGrafPortMagic, 0, reinterpret_cast<mac::WindowRef>(0x5000)};
+    mac::WindowRef window = nullptr;
+    const mac::Rect bounds{0, 0, 20, 30};
+    ASSERT_EQ(mac::CreateNewWindow(0x5000, &bounds, &window), 0);
     effect.requests.clear();
-    iface->OpenEditor(&port);
+    iface->OpenEditor(mac::GetWindowPort(window));
     ASSERT_EQ(effect.requests.size(), 2u);
     EXPECT_EQ(effect.requests[0].opcode, effEditGetRect);
     EXPECT_EQ(effect.requests[1].opcode, effEditOpen);
@@ -142,11 +145,18 @@ TEST_F(HostedDouble, EditorRectangleIsTheEditorsOnceReported) {
     effect.rectToReport = nullptr;
     EXPECT_EQ(iface->GetEditorRect(), own);
 
-    // A port without a window: the rectangle is asked for, nothing is opened.
-    effect.requests.clear();
-    iface->OpenEditor(nullptr);
-    ASSERT_EQ(effect.requests.size(), 1u);
-    EXPECT_EQ(effect.requests[0].opcode, effEditGetRect);
+    // No port, or a headless window (no native one): the rectangle is asked
+    // for, nothing is opened.
+    mac::WindowRef headless = nullptr;
+    ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &headless), 0);
+    for (mac::CGrafPtr port : {static_cast<mac::CGrafPtr>(nullptr), mac::GetWindowPort(headless)}) {
+        effect.requests.clear();
+        iface->OpenEditor(port);
+        ASSERT_EQ(effect.requests.size(), 1u);
+        EXPECT_EQ(effect.requests[0].opcode, effEditGetRect);
+    }
+    mac::DisposeWindow(headless);
+    mac::DisposeWindow(window);
 
     iface->CloseEditor();
     EXPECT_EQ(effect.requests.back().opcode, effEditClose);

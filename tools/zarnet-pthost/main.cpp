@@ -668,7 +668,8 @@ int run(const Options& o) {
     serveHostAutomation(s);
 
     // The plug-in window, opened with no native window behind it.
-    mac::OpaqueGrafPtr port{mac::kGrafPortMagic, 0, nullptr};
+    mac::OpaqueGrafPtr port{};
+    port.magic = mac::kGrafPortMagic;
     s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
 
     const protools::PlugInIdentity identity{s.type.manufacturer, s.type.product, s.type.type,

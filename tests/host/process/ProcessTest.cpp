@@ -372,7 +372,8 @@ TEST_F(Process, TheViewBindsItsControlViewsWhileTheWindowIsOpen) {
     ASSERT_TRUE(mode && gain);
 
     process.ApplyControlValue(3, 2024);
-    mac::OpaqueGrafPtr port{mac::kGrafPortMagic, 0, nullptr};
+    mac::OpaqueGrafPtr port{};
+    port.magic = mac::kGrafPortMagic;
     process.SetViewPort(&port);
     EXPECT_EQ(gain->record.value, 2024);
     EXPECT_EQ(root->record.port, &port);

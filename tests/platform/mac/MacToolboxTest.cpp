@@ -1,4 +1,5 @@
 #include "platform/mac/MacHandles.h"
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,26 @@ TEST(MacHandles, SizeLockAndFailure) {
     DisposeHandle(h);
     EXPECT_EQ(NewHandle(-1), nullptr);
 
+    // Resizing keeps what fits; a failed or refused resize changes nothing.
+    h = NewHandle(4);
+    std::memcpy(*h, "abcd", 4);
+    SetHandleSize(h, 100000);
+    EXPECT_EQ(MemError(), 0);
+    EXPECT_EQ(GetHandleSize(h), 100000);
+    EXPECT_EQ(std::string(*h, 4), "abcd");
+    failNextHandleAllocations(1);
+    SetHandleSize(h, 2);
+    EXPECT_EQ(MemError(), memFullErr);
+    SetHandleSize(h, -1);
+    EXPECT_EQ(MemError(), memFullErr);
+    EXPECT_EQ(GetHandleSize(h), 100000);
+    SetHandleSize(h, 2);
+    EXPECT_EQ(std::string(*h, 2), "ab");
+    DisposeHandle(h);
+
     char* notHandle[4] = {};
+    SetHandleSize(notHandle, 8);
+    EXPECT_EQ(MemError(), nilHandleErr);
     EXPECT_EQ(GetHandleSize(notHandle), 0);
     EXPECT_EQ(MemError(), nilHandleErr);
     DisposeHandle(notHandle);
@@ -118,12 +138,19 @@ TEST(MacToolbox, PascalStringConversions) {
 }
 
 TEST(MacToolbox, TheWindowOfAPort) {
-    auto* window = reinterpret_cast<WindowRef>(static_cast<uintptr_t>(0x3a00007));
-    OpaqueGrafPtr port{kGrafPortMagic, 0, window};
+    WindowRef window = nullptr;
+    const Rect bounds{0, 0, 10, 10};
+    ASSERT_EQ(CreateNewWindow(0x3a00007, &bounds, &window), 0);
+    OpaqueGrafPtr port{};
+    port.magic = kGrafPortMagic;
+    port.window = window;
     EXPECT_EQ(GetWindowFromPort(&port), window);
+    EXPECT_EQ(GetWindowFromPort(GetWindowPort(window)), window);
+    EXPECT_EQ(GetWindowNativeID(GetWindowFromPort(&port)), 0x3a00007u);
     EXPECT_EQ(GetWindowFromPort(nullptr), nullptr);
     port.magic = 0;
     EXPECT_EQ(GetWindowFromPort(&port), nullptr);
+    DisposeWindow(window);
 }
 
 }  // namespace
