@@ -8,8 +8,9 @@
 # Zarnet.so.
 # PROTOOLS gives the module a Pro Tools face as well: the sources then also
 # define createProcessGroupInstance, the Pro Tools entry points are linked in
-# and exported (NewMachOPlugIn, CloseMachOPlugIn, _PI_GetRoutineDescriptor
-# and the bundle's resource-file entries) besides the VST ones.
+# and exported (NewMachOPlugIn, CloseMachOPlugIn, _PI_GetRoutineDescriptor,
+# the bundle's resource-file entries and the four DSP entry points) besides
+# the VST ones.
 set(ZARNET_VST_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/vst-exports.map)
 set(ZARNET_PROTOOLS_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/protools-exports.map)
 
@@ -30,7 +31,7 @@ function(zarnet_add_vst_plugin)
   target_link_libraries(${ZP_TARGET} PRIVATE zarnet_vst_entry zarnet_vst ${ZP_LIBS})
   if(ZP_PROTOOLS)
     set(exports ${ZARNET_PROTOOLS_EXPORTS})
-    target_link_libraries(${ZP_TARGET} PRIVATE zarnet_protools_entry zarnet_host_core)
+    target_link_libraries(${ZP_TARGET} PRIVATE zarnet_protools_entry zarnet_dsp_entry zarnet_host_core)
   endif()
   target_include_directories(${ZP_TARGET} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${ZP_TARGET} PROPERTIES

@@ -4,8 +4,9 @@
 #   scripts/test.sh --sanitize the same tests under ASan + UBSan (build-asan/)
 #   scripts/test.sh --tsan     the effect's tests, the host objects' and the
 #                              real-time and offline effect processes'
-#                              render-thread tests and zarnet-pthost's
-#                              renders under ThreadSanitizer
+#                              render-thread tests, a DSP chip on its own
+#                              thread and zarnet-pthost's renders under
+#                              ThreadSanitizer
 #                              (build-tsan/)
 # Setup installs what every test needs (Ardour for the real-host test
 # included), so that no test is skipped.
@@ -21,13 +22,15 @@ werror=-DZARNET_WERROR=ON
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF $werror >/dev/null
-  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests pthost_tests
+  cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests pthost_tests host_dsp_tests
   cmake --build "$dir" -j "$jobs" --target pthost_tool_tests
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   "$dir/tests/effect_tests" --gtest_brief=1
   "$dir/tests/host_objects_tests" --gtest_brief=1
   "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*:ASProcessTest.*'
   "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
+  # A simulated DSP chip stepped on its own thread beside a DSP object.
+  "$dir/tests/host_dsp_tests" --gtest_brief=1 --gtest_filter='DSPChipThreads.*'
   # zarnet-pthost (built with TSan too) renders on the engine's thread.
   "$dir/tests/pthost_tool_tests" --gtest_brief=1 --gtest_filter='PtHostTool.Renders*:PtHostTool.Automation*'
   # Zarnet.so's processes render through its effect on the engine's thread.

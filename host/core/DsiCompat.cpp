@@ -1,7 +1,5 @@
 #include "host/core/DsiCompat.h"
 
-#include <cstring>
-
 #include "host/core/DAEError.h"
 #include "host/core/HostLibraryStubs.h"
 
@@ -130,16 +128,9 @@ int32_t DsiCompatGetDSPShell(DSIDSP dsp, DSIShell* shell) {
     return 0;
 }
 
-int32_t DsiCompatGetDSPInfoRecord(DSIDSP dsp, void* info) {
+int32_t DsiCompatGetDSPInfoRecord(DSIDSP dsp, protools::DSPInformationRecord* info) {
     if (gUsesAccessors) return cut(DsiGetDSPInfoRecord(dsp, info));
-    static_assert(sizeof(protools::DSIDSPRecord::info) == protools::kDSPInfoRecordSize);
-    if (info) {
-        if (dsp) {
-            std::memcpy(info, dsp->info, protools::kDSPInfoRecordSize);
-        } else {
-            std::memset(info, 0, protools::kDSPInfoRecordSize);
-        }
-    }
+    if (info) *info = dsp ? dsp->info : protools::DSPInformationRecord{};
     return 0;
 }
 

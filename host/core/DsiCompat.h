@@ -36,8 +36,8 @@ int32_t DsiCompatGetDSPClient(protools::DSIDSP dsp, intptr_t* client);
 int32_t DsiCompatGetDSPClientVal(protools::DSIDSP dsp, intptr_t* value);
 int32_t DsiCompatSetDSPClientVal(protools::DSIDSP dsp, intptr_t value);
 int32_t DsiCompatGetDSPShell(protools::DSIDSP dsp, protools::DSIShell* shell);
-// Copies the DSP's 78-byte information record into `info`.
-int32_t DsiCompatGetDSPInfoRecord(protools::DSIDSP dsp, void* info);
+// Copies the DSP's information record into `info`.
+int32_t DsiCompatGetDSPInfoRecord(protools::DSIDSP dsp, protools::DSPInformationRecord* info);
 int32_t DsiCompatGetDSPCoreType(protools::DSIDSP dsp, uint32_t* coreType);
 int32_t DsiCompatGetCardTypeFromDSP(protools::DSIDSP dsp, int32_t* cardType);
 // Driver type from the card type: 10 -> 1072, 18 -> 60960, 20 -> 61056,

@@ -386,7 +386,7 @@ int32_t DsiGetDSPShell(DSIDSP dsp, DSIShell* shell) {
     return dsi<protools::DsiGetDSPShellProc>(kSlotDsiGetDSPShell, dsp, shell);
 }
 
-int32_t DsiGetDSPInfoRecord(DSIDSP dsp, void* info) {
+int32_t DsiGetDSPInfoRecord(DSIDSP dsp, protools::DSPInformationRecord* info) {
     return dsi<protools::DsiGetDSPInfoRecordProc>(kSlotDsiGetDSPInfoRecord, dsp, info);
 }
 

@@ -114,7 +114,7 @@ int32_t DsiGetDSPClient(DSIDSP dsp, intptr_t* client);
 int32_t DsiGetDSPClientVal(DSIDSP dsp, intptr_t* value);
 int32_t DsiSetDSPClientVal(DSIDSP dsp, intptr_t value);
 int32_t DsiGetDSPShell(DSIDSP dsp, DSIShell* shell);
-int32_t DsiGetDSPInfoRecord(DSIDSP dsp, void* info);
+int32_t DsiGetDSPInfoRecord(DSIDSP dsp, protools::DSPInformationRecord* info);
 int32_t DsiGetDSPCoreType(DSIDSP dsp, uint32_t* coreType);
 int32_t DsiCreateShell(DSIShell* shell);
 int32_t DsiDestroyShell(DSIShell shell);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/core/DAEError.h"
+#include "host/core/DsiCompat.h"
 #include "platform/mac/MacHandles.h"
 
 int32_t SendHostRequestBlock(protools::HostCallbackProc procedure, int16_t request, const void* payload,
@@ -38,4 +39,13 @@ int32_t SendHostRequest19(protools::HostCallbackProc procedure, intptr_t a, intp
 }
 int32_t SendHostRequest20(protools::HostCallbackProc procedure, intptr_t a, intptr_t b) {
     return send(procedure, 20, protools::HostRequestWords4{a, b, 0, 0});
+}
+
+int32_t GetHostDriverValue(protools::HostCallbackProc procedure, protools::DSIDSP dsp) {
+    int32_t driverType = 0;
+    DsiCompatDSPToDriverType(dsp, &driverType);
+    int32_t value = 0;
+    const int32_t result = SendHostRequest15(procedure, driverType, reinterpret_cast<intptr_t>(&value));
+    if (result != kDAENoErr) throw CDAEError(result);
+    return value;
 }

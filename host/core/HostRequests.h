@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/protools/ProToolsAbi.h"
+#include "platform/protools/HostFrameworks.h"
 
 int32_t SendHostRequestBlock(protools::HostCallbackProc procedure, int16_t request, const void* payload,
                              size_t size);
@@ -22,3 +22,10 @@ int32_t SendHostRequest15(protools::HostCallbackProc procedure, intptr_t a, intp
 int32_t SendHostRequest19(protools::HostCallbackProc procedure, intptr_t a, intptr_t b, intptr_t c);
 // Request 20: the words a, b, 0 and 0.
 int32_t SendHostRequest20(protools::HostCallbackProc procedure, intptr_t a, intptr_t b);
+
+// Asks the host (request 15 with {the DSP's driver type, the address of the
+// answer}) for the driver value of a DSP; 0 when the host answers without
+// writing one. Throws CDAEError -7175 without a procedure, -7176 when the
+// request cannot be made, or the host's error. The driver type is 0 when the
+// DSI cannot tell it, -1 for a card it does not know.
+int32_t GetHostDriverValue(protools::HostCallbackProc procedure, protools::DSIDSP dsp);

@@ -40,9 +40,9 @@ struct SConversantInfo {
     int32_t extraListenerPort = 0;
     SFicConnectionsAPI* connections = nullptr;
 
-    // Whether the conversant's input `port` is connected already (a listener
-    // that ReactivateListeners then leaves alone).
-    virtual uint8_t IsInputConnected(int32_t port) = 0;
+    // Whether ReactivateListeners leaves listener `port` alone (the DSP
+    // process answers whether that input is connected already).
+    virtual uint8_t IsListenerSkipped(int32_t port) = 0;
 
 protected:
     ~SConversantInfo() = default;
@@ -51,13 +51,19 @@ protected:
 // The engine's answer for a port that needs no change; the walks count it as success.
 constexpr int32_t kConversantPortUnchanged = -7103;
 
-// Each walks the ports in order and calls the connections API's matching
-// operation; on the first failure the ports already done are undone with
-// the opposite operation (latest first) and the failure is the answer; 0 on
-// success. Counts below 1 walk nothing; a conversant without connections
-// API answers -7053.
+// Each walks a run of ports in order and calls the connections API's
+// matching operation; 0 when all succeed. The i-th port of a run is first
+// port + i, except that a run starting below 0 steps over port 0. On the
+// first failure the run's first n ports are switched back with the opposite
+// operation, n being the failing port's number but never more than the
+// ports tried, and the failure is the answer (a negative failing port
+// switches nothing back). Counts below 1 walk nothing; a conversant without
+// connections API answers -7053.
 int32_t DeactivateTalkers(SConversantInfo& info);
 int32_t ReactivateTalkers(SConversantInfo& info);
+// The listener walks then take the extra port (flag 1, port above 0): its
+// -7103 answers 0 at once; its failure switches back the whole run.
 int32_t DeactivateListeners(SConversantInfo& info);
-// Skips the ports the conversant reports connected.
+// Leaves out the ports the conversant reports skipped (switching back
+// does not ask).
 int32_t ReactivateListeners(SConversantInfo& info);

@@ -1,6 +1,7 @@
 // The services of the DSP-card support that the DSP-capable process, group
-// and type call: the DSP object factory, the host driver value of a DSP and
-// the host requests about DSPs (host/core/HostRequests.h). Host main thread.
+// and type call: the DSP object factory, and the host driver value of a DSP
+// with the host requests about DSPs (host/core/HostRequests.h). Host main
+// thread.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,3 @@ public:
 // built into this product, so every card type is refused with
 // CUnrecognizedCardType.
 CProcessDSP* GetNewCProcessDSP(DSPReference reference);
-
-// Asks the host (request 15 with {the DSP's driver type, the address of the
-// answer}) for the driver value of a DSP. Throws CDAEError -7175 without a
-// procedure, -7176 when the request cannot be made, or the host's error.
-// The driver type is -1 for a card the DSI layer does not know.
-int32_t GetHostDriverValue(protools::HostCallbackProc procedure, DSPReference reference);

@@ -93,8 +93,8 @@ void CDSPProcess::Renumber() {
 }
 
 void CDSPProcess::TakeDSP(CProcessDSP* dspObject) {
-    const DSPReference reference = dspObject ? dspObject->GetReference() : nullptr;
-    SetActivationInfo1(dspObject ? dspObject->GetHostValue() : 0);
+    const DSPReference reference = dspObject ? dspObject->GetDSP() : nullptr;
+    SetActivationInfo1(dspObject ? dspObject->GetDriverValue() : 0);
     SetActivationInfo2(activationWord(reference));
     Renumber();
     AttachDSP(reference, dspObject);
@@ -269,7 +269,7 @@ SConversantInfoFromCDSPProcess::SConversantInfoFromCDSPProcess(CDSPProcess& owne
     connections = &gConnectionsAPI;
 }
 
-uint8_t SConversantInfoFromCDSPProcess::IsInputConnected(int32_t port) {
+uint8_t SConversantInfoFromCDSPProcess::IsListenerSkipped(int32_t port) {
     uint8_t connected = 0;
     process->IsInputConnected(port, &connected);
     return connected;

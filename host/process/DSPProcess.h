@@ -64,7 +64,7 @@ public:
     virtual int32_t GetDSPUsage() { return 100; }
     virtual double GetDSPLoad() { return GetDSPUsage(); }
     virtual CProcessDSP* GetDSP() { return dsp; }
-    // Places the process on `dsp`: stores the DSP's host value and reference
+    // Places the process on `dsp`: stores the DSP's driver value and reference
     // as the activation values, lets the type renumber its processes,
     // attaches the DSP, then (when the engine manages connections)
     // reactivates the listeners and talkers inside a connection preparation
@@ -113,6 +113,6 @@ private:
 // channel counts.
 struct SConversantInfoFromCDSPProcess final : SConversantInfo {
     explicit SConversantInfoFromCDSPProcess(CDSPProcess& owner);
-    uint8_t IsInputConnected(int32_t port) override;
+    uint8_t IsListenerSkipped(int32_t port) override;
     CDSPProcess* process;
 };

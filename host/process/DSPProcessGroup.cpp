@@ -24,8 +24,6 @@ constexpr int32_t kAssignedDSPRefQuery = 0x47892354;
 constexpr int16_t kCodeInfoProductName = 1;
 constexpr int16_t kCodeInfoUsagePercent = 4;
 constexpr int32_t kCodeInfoNameCapacity = 16;
-// The word of the DSP's information record that tells its processing budget.
-constexpr size_t kDSPInfoBudgetOffset = 68;
 
 }  // namespace
 
@@ -75,7 +73,7 @@ int32_t CDSPProcessGroup::DeleteProcess(uint32_t typeID, int32_t processID) {
     int32_t result = kDAENoErr;
     for (CProcessDSP* dsp : unused) {
         eraseFirst(dsps.get(), dsp);
-        dsp->Release();
+        dsp->Uninitialize();
         result = OnDSPReleased(dsp);
         delete dsp;
     }
@@ -90,7 +88,7 @@ void CDSPProcessGroup::Terminate() {
         owned.swap(*dsps);
         for (CProcessDSP* dsp : owned) {
             try {
-                dsp->Release();
+                dsp->Uninitialize();
             } catch (...) {
             }
             delete dsp;
@@ -150,11 +148,9 @@ int32_t CDSPProcessGroup::NondelegatingQueryInterface(DOA::REFIID iid, void** ob
 int16_t CDSPProcessGroup::GetDSPCapacity(DSPReference reference) {
     const int32_t rate = GetSampleRate();
     if (rate == 0) return 0;
-    uint8_t info[protools::kDSPInfoRecordSize] = {};
-    DsiCompatGetDSPInfoRecord(reference, info);
-    int32_t budget = 0;
-    std::memcpy(&budget, info + kDSPInfoBudgetOffset, sizeof budget);
-    return static_cast<int16_t>((budget / 2) / rate);
+    protools::DSPInformationRecord info{};
+    DsiCompatGetDSPInfoRecord(reference, &info);
+    return static_cast<int16_t>((info.infoWord68 / 2) / rate);
 }
 
 void CDSPProcessGroup::GetDSPUsageOnRef(int16_t* first, int16_t* second, DSPReference reference) {
@@ -197,17 +193,17 @@ int32_t CDSPProcessGroup::InstantiateDSP(DSPReference reference, CProcessDSP** o
     dsps->push_back(dsp);
     bool attached = false;
     try {
-        ThrowIfOSErr(static_cast<int16_t>(dsp->AttachReference(reference)));
-        dsp->SetHostValue(hostValue);
+        ThrowIfOSErr(static_cast<int16_t>(dsp->Initialize(reference)));
+        dsp->SetDriverValue(hostValue);
         attached = true;
-        const int32_t shell = dsp->GetShellValue();
+        const auto shell = reinterpret_cast<intptr_t>(dsp->GetShell());
         ThrowIfOSErr(static_cast<int16_t>(AnnounceDSP(reinterpret_cast<intptr_t>(second), hostValue, shell)));
         mac::CFBundleRef bundle = GetPlugInBundleRef();
-        dsp->LoadCode(&bundle, code);
+        dsp->LoadDSPCode(&bundle, code);
     } catch (...) {
         if (attached) {
             try {
-                dsp->Release();
+                dsp->Uninitialize();
             } catch (...) {
             }
         }

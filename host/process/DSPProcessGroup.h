@@ -59,7 +59,7 @@ public:
     // The DSP-card factory's object for the DSP (which refuses every card).
     virtual CProcessDSP* NewDSPObject(int32_t cardType, uint32_t coreType, DSPReference reference);
     // Makes the DSP object for `reference` into the DSP list, gives it the
-    // reference and host value, announces its shell to the host and loads
+    // reference and host driver value, announces its shell to the host and loads
     // its code; on failure nothing of it remains and the error goes on.
     virtual int32_t InstantiateDSP(DSPReference reference, CProcessDSP** dsp, DSPReference second,
                                    int32_t hostValue);

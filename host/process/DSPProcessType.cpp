@@ -201,7 +201,7 @@ void CDSPProcessType::RenumberInstances() {
 int32_t CDSPProcessType::GetGroupFlag() {
     bool anyDSP321 = false;
     if (dsps) {
-        for (CProcessDSP* dsp : *dsps) anyDSP321 = anyDSP321 || DsiCompatIsDSP321(dsp->GetReference()) != 0;
+        for (CProcessDSP* dsp : *dsps) anyDSP321 = anyDSP321 || DsiCompatIsDSP321(dsp->GetDSP()) != 0;
     }
     int32_t value = 0;
     uint32_t buffer[kGroupFlagBufferEntries] = {};
@@ -298,7 +298,7 @@ int32_t CDSPProcessType::FindOrLoadDSP(CProcessDSP** dsp) {
     *dsp = nullptr;
     if (dsps) {
         for (CProcessDSP* candidate : *dsps) {
-            if (CanReuseDSP(candidate->GetReference()) && FitsOnDSP(candidate->GetReference())) {
+            if (CanReuseDSP(candidate->GetDSP()) && FitsOnDSP(candidate->GetDSP())) {
                 *dsp = candidate;
                 return kDAENoErr;
             }
@@ -336,7 +336,7 @@ int32_t CDSPProcessType::AllocateAndLoadDSP(DSPReference* reference, CProcessDSP
 CProcessDSP* CDSPProcessType::LoadReference(DSPReference reference) {
     if (dsps) {
         for (CProcessDSP* loaded : *dsps) {
-            if (loaded->GetReference() == reference) return loaded;
+            if (loaded->GetDSP() == reference) return loaded;
         }
     }
     if (!dspGroup || !loadedRefs) throw CDAEError(kDAENoDSPGroup);
@@ -368,7 +368,7 @@ CProcessDSP* CDSPProcessType::LoadReference(DSPReference reference) {
         if (dsp) {
             eraseFirst(dsps, dsp);
             try {
-                dsp->Release();
+                dsp->Uninitialize();
                 dspGroup->OnDSPReleased(dsp);
             } catch (...) {
             }
@@ -384,13 +384,13 @@ int32_t CDSPProcessType::FreeDSP(CProcessDSP* dsp) {
     // Only an object of the group's list is the type's to free.
     if (!dsp || !contains(dsps, dsp)) return kDAENilValue;
     if (dsp->GetUseCount() != 0) return kDAENoErr;
-    const DSPReference reference = dsp->GetReference();
-    const int32_t hostValue = dsp->GetHostValue();
+    const DSPReference reference = dsp->GetDSP();
+    const int32_t hostValue = dsp->GetDriverValue();
     const int32_t result = dspGroup ? dspGroup->OnDSPReleased(dsp) : kDAENoErr;
     eraseFirst(dsps, dsp);
     {
         std::unique_ptr<CProcessDSP> owned(dsp);
-        owned->Release();
+        owned->Uninitialize();
     }
     ReleaseLoadedRef(reference, hostValue, reference);
     return result;

@@ -157,6 +157,26 @@ Handle Get1Resource(ResType type, ResID id) {
     return nullptr;
 }
 
+Handle GetResource(ResType type, ResID id) {
+    OpenMap* map = currentMap();
+    if (!map) return nullptr;
+    // The current map first, then the maps opened before it, newest first.
+    std::vector<OpenMap>& open = maps();
+    for (size_t m = static_cast<size_t>(map - open.data()) + 1; m-- > 0;) {
+        OpenMap& searched = open[m];
+        for (uint32_t i = 0; i < searched.count; ++i) {
+            if (searched.entries[i].type == type && searched.entries[i].id == id) return attach(searched, i);
+        }
+    }
+    lastError = resNotFound;
+    return nullptr;
+}
+
+void LoadResource(Handle resource) {
+    uint32_t index = 0;
+    attachedMap(resource, &index);
+}
+
 int16_t Count1Resources(ResType type) {
     OpenMap* map = currentMap();
     if (!map) return 0;

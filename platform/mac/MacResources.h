@@ -35,6 +35,12 @@ OSErr ResError();
 Handle Get1NamedResource(ResType type, const unsigned char* name);
 // The resource of `type` and `id` in the current map, or nullptr.
 Handle Get1Resource(ResType type, ResID id);
+// The resource of `type` and `id` in the current map or, failing that, in
+// the maps opened before it (the most recent first); nullptr when none has it.
+Handle GetResource(ResType type, ResID id);
+// Makes sure an attached resource's bytes are in its handle (they always
+// are here); ResError says resNotFound for a handle that is no resource.
+void LoadResource(Handle resource);
 // How many resources of `type` the current map holds.
 int16_t Count1Resources(ResType type);
 // The index-th resource of `type` (1-based, table order) in the current map;

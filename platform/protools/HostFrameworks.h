@@ -113,7 +113,7 @@ using DsiGetNextDSPProc = int16_t (*)(DSIDSP dsp, DSIDSP* next);
 using DsiGetDSPWordProc = int16_t (*)(DSIDSP dsp, intptr_t* value);   // client, client value
 using DsiSetDSPClientValProc = int16_t (*)(DSIDSP dsp, intptr_t value);
 using DsiGetDSPShellProc = int16_t (*)(DSIDSP dsp, DSIShell* shell);
-using DsiGetDSPInfoRecordProc = int16_t (*)(DSIDSP dsp, void* info);   // 78 bytes
+using DsiGetDSPInfoRecordProc = int16_t (*)(DSIDSP dsp, DSPInformationRecord* info);
 using DsiGetDSPCoreTypeProc = int16_t (*)(DSIDSP dsp, uint32_t* coreType);
 using DsiCreateShellProc = int16_t (*)(DSIShell* shell);
 using DsiDestroyShellProc = int16_t (*)(DSIShell shell);
@@ -144,7 +144,7 @@ constexpr bool isPrestoDSP(int32_t cardType, int32_t indexOnCard) {
     return cardType == 26 || (cardType == 28 && indexOnCard < 3) || (cardType == 31 && indexOnCard <= 3);
 }
 
-constexpr int32_t kDSPInfoRecordSize = 78;
+constexpr int32_t kDSPInfoRecordSize = static_cast<int32_t>(sizeof(DSPInformationRecord));
 constexpr uint32_t kDSP321CoreBit = 1u << 9;
 // Time-out the host-port helpers pass to the DSI: long enough never to expire.
 constexpr int32_t kDSIWaitForever = 1000000000;

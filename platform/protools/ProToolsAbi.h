@@ -274,7 +274,9 @@ struct DSICardRecord {
     int16_t cardType;
     int32_t value;
 };
-using HostCodeHandler = int32_t (*)(uint32_t);
+// A shell's host-code handler: the address of the routine serving a
+// request selector, 0 for none.
+using HostCodeHandler = intptr_t (*)(uint32_t selector);
 struct DSIShellRecord {
     uint32_t shellID;
     uint8_t isStandard;
@@ -282,6 +284,43 @@ struct DSIShellRecord {
     HostCodeHandler hostCodeHandler;
     uint32_t maxLocation;
 };
+
+// What the DSI tells about one DSP chip (our layout). The plug-in reads the
+// two host-port views at its start and four 32-bit words, named after where
+// the host's own layout keeps them; the DSI's other facts are not carried.
+struct DSPInformationRecord {
+    // The byte-wide host port: register n is the byte at 4n + 3.
+    uint8_t hostPort[32];
+    // The 32-bit host port: the addresses of its five registers.
+    uint32_t* registers[5];
+    int32_t infoWord32;
+    int32_t infoWord44;
+    int32_t infoWord56;
+    int32_t infoWord68;   // the chip's processing budget per second
+};
+static_assert(offsetof(DSPInformationRecord, hostPort) == 0);
+static_assert(offsetof(DSPInformationRecord, registers) == 32);
+static_assert(offsetof(DSPInformationRecord, infoWord32) == 72);
+static_assert(offsetof(DSPInformationRecord, infoWord44) == 76);
+static_assert(offsetof(DSPInformationRecord, infoWord56) == 80);
+static_assert(offsetof(DSPInformationRecord, infoWord68) == 84);
+static_assert(sizeof(DSPInformationRecord) == 88);
+
+// Registers of the byte-wide host port, as byte offsets into its block.
+constexpr size_t hostPortByte(int registerNumber) { return 4 * static_cast<size_t>(registerNumber) + 3; }
+constexpr size_t kHostPortControl = hostPortByte(0);     // bit 0: cleared when the port is taken
+constexpr size_t kHostPortVector = hostPortByte(1);      // bit 7: command pending; low 7 bits: vector
+constexpr size_t kHostPortStatus = hostPortByte(2);
+constexpr size_t kHostPortDataHigh = hostPortByte(5);    // bits 16-23 of a word
+constexpr size_t kHostPortDataMiddle = hostPortByte(6);  // bits 8-15
+constexpr size_t kHostPortDataLow = hostPortByte(7);     // bits 0-7: written last, read last
+static_assert(kHostPortVector == 7 && kHostPortStatus == 11 && kHostPortDataLow == 31);
+// Status bits.
+constexpr uint8_t kHostPortWordToReceive = 0x01;
+constexpr uint8_t kHostPortRoomToSend = 0x02;
+constexpr uint8_t kHostPortEmpty = 0x04;
+constexpr uint8_t kHostPortCommandPending = 0x80;
+
 struct DSIDSPRecord {
     DSIDSPRecord* next;
     intptr_t client;          // the DSP's owner, 0 while the DSP is free
@@ -289,9 +328,29 @@ struct DSIDSPRecord {
     DSICardRecord* card;
     int16_t indexOnCard;
     DSIShellRecord* shell;
-    unsigned char info[78];   // the DSP information record
+    DSPInformationRecord info;
     uint32_t coreType;        // bit 9: a DSP321
 };
+
+// What a shell's host code asks the plug-in's exported dispatcher (our
+// layout). Kind 0 asks for the routine serving `selector`, whose address
+// travels in `routine`; kinds 1 (before the shell is initialised) and 2
+// (after it was paused) name the chip in `dsp`.
+struct DispatcherRecord {
+    int32_t one;              // always 1
+    int32_t kind;
+    int16_t selector;         // kind 0
+    intptr_t routine;         // kind 0
+    DSIDSPRecord* dsp;        // kinds 1 and 2
+    int32_t zero;
+};
+static_assert(offsetof(DispatcherRecord, kind) == 4 && offsetof(DispatcherRecord, selector) == 8);
+static_assert(offsetof(DispatcherRecord, routine) == 16 && offsetof(DispatcherRecord, dsp) == 24);
+static_assert(offsetof(DispatcherRecord, zero) == 32 && sizeof(DispatcherRecord) == 40);
+constexpr int32_t kDispatchRoutine = 0;
+constexpr int32_t kDispatchBeforeInitShell = 1;
+constexpr int32_t kDispatchAfterPauseShell = 2;
+using DispatcherProc = intptr_t (*)(const DispatcherRecord* record);
 
 // Time-code information the host sends with selector 111: a format byte
 // and, at byte 2, a 32-bit value.

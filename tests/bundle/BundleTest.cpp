@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/protools/ProToolsAbi.h"
+
 #include "platform/vst/host/VstHost.h"
 
 namespace {
@@ -72,6 +74,30 @@ TEST_F(Bundle, ExportsOnlyTheEntryPoints) {
     EXPECT_NE(dlsym(handle, "main"), nullptr);
     EXPECT_EQ(dlsym(handle, "createEffectInstance"), nullptr);
     EXPECT_EQ(dlsym(handle, "openURL"), nullptr);
+    dlclose(handle);
+}
+
+// The host's DSP software finds the four DSP entry points by name; with no
+// DSI loaded no chip is trusted, so the chip calls answer 0.
+TEST_F(Bundle, ExportsTheDSPEntryPoints) {
+    void* handle = dlopen(ZARNET_BUNDLE_PATH, RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    const auto dispatcher = reinterpret_cast<protools::DispatcherProc>(dlsym(handle, "Dispatcher"));
+    ASSERT_NE(dispatcher, nullptr);
+    ASSERT_NE(dlsym(handle, "CDSPSendLoLong"), nullptr);
+    const auto getLoLong = reinterpret_cast<int32_t (*)(protools::DSIDSPRecord*)>(dlsym(handle, "CDSPGetLoLong"));
+    const auto doHostCommand =
+        reinterpret_cast<int32_t (*)(protools::DSIDSPRecord*, int16_t)>(dlsym(handle, "CDSPDoHostCommand"));
+    ASSERT_NE(getLoLong, nullptr);
+    ASSERT_NE(doHostCommand, nullptr);
+    protools::DispatcherRecord record{1, protools::kDispatchRoutine, 256, 0x1234, nullptr, 0};
+    EXPECT_EQ(dispatcher(&record), 0x1234);
+    record.kind = protools::kDispatchBeforeInitShell;
+    EXPECT_EQ(dispatcher(&record), 0);
+    EXPECT_EQ(dispatcher(nullptr), 0);
+    protools::DSIDSPRecord chip{};
+    EXPECT_EQ(getLoLong(&chip), 0);
+    EXPECT_EQ(doHostCommand(&chip, 5), 0);
     dlclose(handle);
 }
 

@@ -114,7 +114,33 @@ constexpr int16_t kListenerType = 1056;
 constexpr int16_t kEngineObjectType = 1057;
 
 // DSI. The lists are the caller's records; the DSI's accessors read and
-// write them. DsiGetLo24ofS32 hands out the queued words in order, then 0.
+// write them. DsiLoadShell puts the shell and the client into the DSP's
+// record.
+//
+// Every DSP record a call names is a chip. A chip has host bits 0 to 10 (1
+// until set; ResetDSP sets them back), a queue of replies, and a transcript
+// beside the call log, one line per thing it saw: "command 23", "word 4660",
+// "reply -1", "reset", and in direct mode "write 7 151" for each register
+// byte that changed and "register 2 5" for each 32-bit register. Replies go
+// out in order (DsiGetLo24ofS32, the block and data-list calls: the low 24
+// bits sign-extended), each from the chip's queue, else the shared queue of
+// queueReceivedWord, else 0.
+// A stalled chip answers its host-port calls with kTimedOut.
+//
+// Direct mode. The chip serves the byte-wide block a test attaches (a DSP
+// object's GetHostPort) and its five 32-bit registers, whose addresses
+// setDSPList writes into each record's information record. It acts only
+// when stepped (a test's HostPortPause calls stepChip), so it sees the
+// accesses between two steps in order and races nothing: a command (vector
+// with its pending bit) is taken and the bit cleared; a change of the low
+// data byte completes a word; while it is not stalled, "room to send" and
+// "port empty" are set. A reply is put in the data bytes with "word to
+// receive" set at a step where the host wrote nothing, and counts as read
+// three steps later (a host waiting for it reads it in those steps). A
+// write of the value a register holds already goes unseen. The block is
+// read and written with atomic byte accesses, so a chip may be stepped
+// from another thread.
+constexpr int16_t kTimedOut = -6;
 struct DSIControl {
     ScriptControl script;
     void (*setCardList)(DSICardRecord* first);
@@ -123,6 +149,18 @@ struct DSIControl {
     void (*queueReceivedWord)(int32_t word);
     // Shells made by DsiCreateShell and not yet destroyed.
     int32_t (*liveShells)();
+    // The chip's transcript so far; valid until the next control call.
+    const char* (*transcript)(DSIDSPRecord* dsp);
+    void (*queueReply)(DSIDSPRecord* dsp, int32_t word);
+    void (*setStalled)(DSIDSPRecord* dsp, bool stalled);
+    // A host bit as the chip holds it; -1 for a bit outside 0 to 10.
+    int32_t (*hostBit)(DSIDSPRecord* dsp, int32_t bit);
+    void (*attachHostPort)(DSIDSPRecord* dsp, uint8_t* block);
+    void (*stepChip)(DSIDSPRecord* dsp);
+    // Steps since the block was attached.
+    int64_t (*chipSteps)(DSIDSPRecord* dsp);
+    // The chip's five 32-bit registers.
+    uint32_t* (*chipRegisters)(DSIDSPRecord* dsp);
 };
 
 // DSP manager. Without an installed manager GetDSPManager answers null. The

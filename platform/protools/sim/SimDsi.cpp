@@ -1,11 +1,14 @@
 // The simulated DSP interface framework. Its card, DSP and shell lists are
 // records a test builds and hands over; the accessors read and write them the
 // way a client in direct mode would. Host port and shell calls are logged and
-// answer what is scripted (0 by default).
-#include <cstring>
+// answer what is scripted (0 by default); each DSP record is a chip with its
+// own host bits, replies and transcript (SimControl.h).
+#include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "platform/protools/sim/SimScript.h"
 
@@ -14,6 +17,33 @@ using namespace protools::sim;
 
 namespace {
 
+constexpr int kHostBits = 11;
+constexpr int kChipRegisters = 5;
+// Steps a presented reply stays up: the host's pause after its poll and
+// the pauses after the high and middle bytes.
+constexpr int kReplyReadSteps = 3;
+constexpr size_t kWatchedBytes[] = {kHostPortControl, kHostPortVector, kHostPortStatus,
+                                    kHostPortDataHigh, kHostPortDataMiddle, kHostPortDataLow};
+
+struct Chip {
+    uint8_t hostBits[kHostBits];
+    std::deque<int32_t> replies;
+    std::string transcript;
+    bool stalled = false;
+    uint8_t* block = nullptr;
+    uint8_t seen[32] = {};
+    uint32_t registers[kChipRegisters] = {};
+    uint32_t seenRegisters[kChipRegisters] = {};
+    int64_t steps = 0;
+    int replyStepsLeft = 0;   // above 0 while a reply is up
+
+    Chip() { resetBits(); }
+    void resetBits() {
+        for (uint8_t& bit : hostBits) bit = 1;
+    }
+    void note(const std::string& line) { transcript += line + "\n"; }
+};
+
 struct Dsi {
     std::mutex lock;
     DSICardRecord* cards = nullptr;
@@ -21,6 +51,8 @@ struct Dsi {
     DSIShellRecord* shells = nullptr;
     std::deque<int32_t> receivedWords;
     std::set<DSIShellRecord*> madeShells;
+    std::map<const DSIDSPRecord*, Chip> chips;
+    std::string transcriptCopy;
     // A test that unloads the library gets back what the shells held.
     ~Dsi() {
         for (DSIShellRecord* shell : madeShells) delete shell;
@@ -41,6 +73,80 @@ void restoreDefaults() {
     d.receivedWords.clear();
     for (DSIShellRecord* shell : d.madeShells) delete shell;
     d.madeShells.clear();
+    d.chips.clear();
+}
+
+// The chip of a record (made on first use); the lock is held.
+Chip& chipOf(Dsi& d, const DSIDSPRecord* dsp) { return d.chips[dsp]; }
+
+// The next reply of a chip; the lock is held.
+int32_t nextReply(Dsi& d, Chip& chip) {
+    int32_t word = 0;
+    if (!chip.replies.empty()) {
+        word = chip.replies.front();
+        chip.replies.pop_front();
+    } else if (!d.receivedWords.empty()) {
+        word = d.receivedWords.front();
+        d.receivedWords.pop_front();
+    }
+    chip.note("reply " + std::to_string(word));
+    return word;
+}
+
+// What the DSI hands the host for a reply: its low 24 bits, sign-extended.
+int32_t lo24ofS32(int32_t word) {
+    const uint32_t low = static_cast<uint32_t>(word) & 0xFFFFFF;
+    return static_cast<int32_t>(low & 0x800000 ? low | 0xFF000000u : low);
+}
+
+uint8_t load(uint8_t* block, size_t offset) { return std::atomic_ref<uint8_t>(block[offset]).load(); }
+void store(Chip& chip, size_t offset, uint8_t value) {
+    std::atomic_ref<uint8_t>(chip.block[offset]).store(value);
+    chip.seen[offset] = value;
+}
+
+// One step of a chip in direct mode; the lock is held.
+void step(Chip& chip) {
+    if (!chip.block) return;
+    ++chip.steps;
+    bool hostWrote = false;
+    for (const size_t offset : kWatchedBytes) {
+        const uint8_t value = load(chip.block, offset);
+        if (value == chip.seen[offset]) continue;
+        hostWrote = true;
+        chip.seen[offset] = value;
+        chip.note("write " + std::to_string(offset) + " " + std::to_string(value));
+        if (offset == kHostPortDataLow) {
+            const int32_t word = chip.seen[kHostPortDataHigh] << 16 | chip.seen[kHostPortDataMiddle] << 8 | value;
+            chip.note("word " + std::to_string(word));
+        }
+    }
+    for (int n = 0; n < kChipRegisters; ++n) {
+        const uint32_t value = std::atomic_ref<uint32_t>(chip.registers[n]).load();
+        if (value == chip.seenRegisters[n]) continue;
+        chip.seenRegisters[n] = value;
+        chip.note("register " + std::to_string(n) + " " + std::to_string(value));
+    }
+    const uint8_t vector = chip.seen[kHostPortVector];
+    if ((vector & kHostPortCommandPending) && !chip.stalled) {
+        chip.note("command " + std::to_string(vector & 0x7F));
+        store(chip, kHostPortVector, static_cast<uint8_t>(vector & 0x7F));
+    }
+    Dsi& d = dsi();
+    uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~(kHostPortWordToReceive | kHostPortRoomToSend |
+                                                                         kHostPortEmpty));
+    if (chip.replyStepsLeft > 0) {
+        --chip.replyStepsLeft;
+    } else if (!chip.stalled && !hostWrote && (!chip.replies.empty() || !d.receivedWords.empty())) {
+        const auto word = static_cast<uint32_t>(nextReply(d, chip));
+        store(chip, kHostPortDataHigh, static_cast<uint8_t>(word >> 16));
+        store(chip, kHostPortDataMiddle, static_cast<uint8_t>(word >> 8));
+        store(chip, kHostPortDataLow, static_cast<uint8_t>(word));
+        chip.replyStepsLeft = kReplyReadSteps;
+    }
+    if (chip.replyStepsLeft > 0) status |= kHostPortWordToReceive;
+    if (!chip.stalled) status |= kHostPortRoomToSend | (chip.replyStepsLeft > 0 ? 0 : kHostPortEmpty);
+    store(chip, kHostPortStatus, status);
 }
 
 template <typename Record>
@@ -51,7 +157,16 @@ void setList(Record* Dsi::*list, Record* first) {
 }
 
 void setCardList(DSICardRecord* first) { setList(&Dsi::cards, first); }
-void setDSPList(DSIDSPRecord* first) { setList(&Dsi::dsps, first); }
+void setDSPList(DSIDSPRecord* first) {
+    setList(&Dsi::dsps, first);
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    std::set<DSIDSPRecord*> visited;
+    for (DSIDSPRecord* dsp = first; dsp && visited.insert(dsp).second; dsp = dsp->next) {
+        Chip& chip = chipOf(d, dsp);
+        for (int n = 0; n < kChipRegisters; ++n) dsp->info.registers[n] = &chip.registers[n];
+    }
+}
 void setShellList(DSIShellRecord* first) { setList(&Dsi::shells, first); }
 
 void queueReceivedWord(int32_t word) {
@@ -64,6 +179,79 @@ int32_t liveShells() {
     Dsi& d = dsi();
     std::lock_guard<std::mutex> guard(d.lock);
     return static_cast<int32_t>(d.madeShells.size());
+}
+
+const char* transcript(DSIDSPRecord* dsp) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    d.transcriptCopy = chipOf(d, dsp).transcript;
+    return d.transcriptCopy.c_str();
+}
+
+void queueReply(DSIDSPRecord* dsp, int32_t word) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    chipOf(d, dsp).replies.push_back(word);
+}
+
+void setStalled(DSIDSPRecord* dsp, bool stalled) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    chipOf(d, dsp).stalled = stalled;
+}
+
+int32_t hostBit(DSIDSPRecord* dsp, int32_t bit) {
+    if (bit < 0 || bit >= kHostBits) return -1;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return chipOf(d, dsp).hostBits[bit];
+}
+
+void attachHostPort(DSIDSPRecord* dsp, uint8_t* block) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    Chip& chip = chipOf(d, dsp);
+    chip.block = block;
+    chip.steps = 0;
+    chip.replyStepsLeft = 0;
+    if (!block) return;
+    for (const size_t offset : kWatchedBytes) chip.seen[offset] = load(block, offset);
+    for (int n = 0; n < kChipRegisters; ++n) chip.seenRegisters[n] = chip.registers[n];
+    uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~kHostPortWordToReceive);
+    if (!chip.stalled) status |= kHostPortRoomToSend | kHostPortEmpty;
+    store(chip, kHostPortStatus, status);
+}
+
+void stepChip(DSIDSPRecord* dsp) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    step(chipOf(d, dsp));
+}
+
+int64_t chipSteps(DSIDSPRecord* dsp) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return chipOf(d, dsp).steps;
+}
+
+uint32_t* chipRegisters(DSIDSPRecord* dsp) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return chipOf(d, dsp).registers;
+}
+
+// Runs `work` on the chip of `dsp` under the lock, unless the call answers
+// a scripted error first or the chip is stalled (kTimedOut).
+template <typename Work>
+int16_t onChip(const char* function, std::initializer_list<int64_t> arguments, DSIDSP dsp, Work work) {
+    if (const int16_t error = static_cast<int16_t>(called(function, arguments))) return error;
+    if (!dsp) return 0;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    Chip& chip = chipOf(d, dsp);
+    if (chip.stalled) return kTimedOut;
+    work(d, chip);
+    return 0;
 }
 
 template <typename Record>
@@ -86,7 +274,8 @@ int32_t cardTypeOf(const DSIDSPRecord* dsp) { return dsp->card ? dsp->card->card
 
 ZRN_SIM_EXPORT const DSIControl* ZarnetSimDSIControl() {
     static const DSIControl control{scriptControl(restoreDefaults), setCardList, setDSPList, setShellList,
-                                    queueReceivedWord, liveShells};
+                                    queueReceivedWord, liveShells, transcript, queueReply, setStalled, hostBit,
+                                    attachHostPort, stepChip, chipSteps, chipRegisters};
     return &control;
 }
 
@@ -96,8 +285,28 @@ ZRN_SIM_EXPORT int16_t GetDSPList(DSIDSP* first) { return getList("GetDSPList", 
 ZRN_SIM_EXPORT int16_t GetShellList(DSIShell* first) { return getList("GetShellList", &Dsi::shells, first); }
 
 // ---- Shell and DSP operations: logged, scripted ------------------------------
-ZRN_SIM_EXPORT int16_t ResetDSP(DSIDSP) { return answer("ResetDSP"); }
-ZRN_SIM_EXPORT int16_t DsiLoadShell(DSIDSP, DSIShell, intptr_t) { return answer("DsiLoadShell"); }
+ZRN_SIM_EXPORT int16_t ResetDSP(DSIDSP dsp) {
+    if (const int16_t error = answer("ResetDSP")) return error;
+    if (!dsp) return kUnknownHandle;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    Chip& chip = chipOf(d, dsp);
+    chip.resetBits();
+    chip.replies.clear();
+    chip.stalled = false;
+    chip.replyStepsLeft = 0;
+    chip.note("reset");
+    return 0;
+}
+ZRN_SIM_EXPORT int16_t DsiLoadShell(DSIDSP dsp, DSIShell shell, intptr_t client) {
+    if (const int16_t error = answer("DsiLoadShell")) return error;
+    if (!dsp) return kUnknownHandle;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    dsp->shell = shell;
+    dsp->client = client;
+    return 0;
+}
 #define ZRN_SIM_GET_WORD(name)                                          \
     ZRN_SIM_EXPORT int16_t name(DSIDSP, uint32_t address, int32_t* word) { \
         if (word) *word = 0;                                            \
@@ -137,56 +346,81 @@ ZRN_SIM_EXPORT int16_t SGetDSPCodeInfo(DSIDSP, int16_t selector, intptr_t) {
 }
 
 // ---- Host port --------------------------------------------------------------
-ZRN_SIM_EXPORT int16_t DsiSendLo24of32(DSIDSP, uint32_t word, int32_t timeout) {
-    return answer("DsiSendLo24of32", {word, timeout});
+ZRN_SIM_EXPORT int16_t DsiSendLo24of32(DSIDSP dsp, uint32_t word, int32_t timeout) {
+    return onChip("DsiSendLo24of32", {word, timeout}, dsp,
+                  [&](Dsi&, Chip& chip) { chip.note("word " + std::to_string(word & 0xFFFFFF)); });
 }
-ZRN_SIM_EXPORT int16_t DsiSendLo24of32Check(DSIDSP, const uint32_t*, int32_t count, int32_t timeout) {
-    return answer("DsiSendLo24of32Check", {count, timeout});
+ZRN_SIM_EXPORT int16_t DsiSendLo24of32Check(DSIDSP dsp, const uint32_t* words, int32_t count, int32_t timeout) {
+    return onChip("DsiSendLo24of32Check", {count, timeout}, dsp, [&](Dsi&, Chip& chip) {
+        for (int32_t i = 0; words && i < count; ++i) chip.note("word " + std::to_string(words[i] & 0xFFFFFF));
+    });
 }
 
-ZRN_SIM_EXPORT int16_t DsiGetLo24ofS32(DSIDSP, int32_t* word, int32_t timeout) {
+ZRN_SIM_EXPORT int16_t DsiGetLo24ofS32(DSIDSP dsp, int32_t* word, int32_t timeout) {
     if (const int16_t error = answer("DsiGetLo24ofS32", {timeout})) return error;
     Dsi& d = dsi();
     std::lock_guard<std::mutex> guard(d.lock);
-    int32_t next = 0;
-    if (!d.receivedWords.empty()) {
-        next = d.receivedWords.front();
-        d.receivedWords.pop_front();
-    }
+    Chip scratch;
+    Chip& chip = dsp ? chipOf(d, dsp) : scratch;
+    if (chip.stalled) return kTimedOut;
+    const int32_t next = lo24ofS32(nextReply(d, chip));
     if (word) *word = next;
     return 0;
 }
 
-ZRN_SIM_EXPORT int16_t DsiGetLo24ofS32Check(DSIDSP, int32_t* words, int32_t count, int32_t timeout) {
-    if (const int16_t error = answer("DsiGetLo24ofS32Check", {count, timeout})) return error;
-    for (int32_t i = 0; words && i < count; ++i) words[i] = 0;
-    return 0;
+ZRN_SIM_EXPORT int16_t DsiGetLo24ofS32Check(DSIDSP dsp, int32_t* words, int32_t count, int32_t timeout) {
+    return onChip("DsiGetLo24ofS32Check", {count, timeout}, dsp, [&](Dsi& d, Chip& chip) {
+        for (int32_t i = 0; words && i < count; ++i) words[i] = lo24ofS32(nextReply(d, chip));
+    });
 }
 
-ZRN_SIM_EXPORT int16_t DsiDoHostCommand(DSIDSP, int16_t command, int32_t timeout) {
-    return answer("DsiDoHostCommand", {command, timeout});
+ZRN_SIM_EXPORT int16_t DsiDoHostCommand(DSIDSP dsp, int16_t command, int32_t timeout) {
+    return onChip("DsiDoHostCommand", {command, timeout}, dsp,
+                  [&](Dsi&, Chip& chip) { chip.note("command " + std::to_string(command)); });
 }
-ZRN_SIM_EXPORT int16_t DsiSetHostBit(DSIDSP, int16_t bit, uint8_t value) {
-    return answer("DsiSetHostBit", {bit, value});
+ZRN_SIM_EXPORT int16_t DsiSetHostBit(DSIDSP dsp, int16_t bit, uint8_t value) {
+    if (const int16_t error = answer("DsiSetHostBit", {bit, value})) return error;
+    if (!dsp) return 0;
+    if (bit < 0 || bit >= kHostBits) return kUnknownHandle;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    chipOf(d, dsp).hostBits[bit] = value ? 1 : 0;
+    return 0;
 }
-ZRN_SIM_EXPORT int16_t DsiGetHostBit(DSIDSP, int16_t bit, uint8_t* value) {
+ZRN_SIM_EXPORT int16_t DsiGetHostBit(DSIDSP dsp, int16_t bit, uint8_t* value) {
     if (value) *value = 1;
-    return answer("DsiGetHostBit", {bit});
+    if (const int16_t error = answer("DsiGetHostBit", {bit})) return error;
+    if (!dsp) return 0;
+    if (bit < 0 || bit >= kHostBits) return kUnknownHandle;
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    if (value) *value = chipOf(d, dsp).hostBits[bit];
+    return 0;
 }
 ZRN_SIM_EXPORT int16_t DsiWaitHostBit(DSIDSP, int16_t bit, uint8_t value, int32_t timeout) {
     return answer("DsiWaitHostBit", {bit, value, timeout});
 }
-ZRN_SIM_EXPORT int16_t DsiDoHostCommandOnEmptyHostPort(DSIDSP, int32_t command, int32_t timeout) {
-    return answer("DsiDoHostCommandOnEmptyHostPort", {command, timeout});
+ZRN_SIM_EXPORT int16_t DsiDoHostCommandOnEmptyHostPort(DSIDSP dsp, int32_t command, int32_t timeout) {
+    return onChip("DsiDoHostCommandOnEmptyHostPort", {command, timeout}, dsp,
+                  [&](Dsi&, Chip& chip) { chip.note("command " + std::to_string(command)); });
 }
-ZRN_SIM_EXPORT int16_t DsiDoHostCommandWithDataList(DSIDSP, int32_t command, uint8_t sendFirst, int32_t receiveCount,
-                                                    int32_t* received, int32_t sendCount, const uint32_t*) {
-    if (const int16_t error =
-            answer("DsiDoHostCommandWithDataList", {command, sendFirst, receiveCount, sendCount})) {
-        return error;
-    }
-    for (int32_t i = 0; received && i < receiveCount; ++i) received[i] = 0;
-    return 0;
+ZRN_SIM_EXPORT int16_t DsiDoHostCommandWithDataList(DSIDSP dsp, int32_t command, uint8_t sendFirst,
+                                                    int32_t receiveCount, int32_t* received, int32_t sendCount,
+                                                    const uint32_t* sent) {
+    return onChip("DsiDoHostCommandWithDataList", {command, sendFirst, receiveCount, sendCount}, dsp,
+                  [&](Dsi& d, Chip& chip) {
+                      const auto sendWords = [&] {
+                          for (int32_t i = 0; sent && i < sendCount; ++i) {
+                              chip.note("word " + std::to_string(sent[i] & 0xFFFFFF));
+                          }
+                      };
+                      if (sendFirst) sendWords();
+                      chip.note("command " + std::to_string(command));
+                      if (!sendFirst) sendWords();
+                      for (int32_t i = 0; received && i < receiveCount; ++i) {
+                          received[i] = lo24ofS32(nextReply(d, chip));
+                      }
+                  });
 }
 
 // ---- Record accessors ---------------------------------------------------------
@@ -253,9 +487,9 @@ ZRN_SIM_EXPORT int16_t DsiGetDSPShell(DSIDSP dsp, DSIShell* shell) {
     *shell = dsp->shell;
     return 0;
 }
-ZRN_SIM_EXPORT int16_t DsiGetDSPInfoRecord(DSIDSP dsp, void* info) {
+ZRN_SIM_EXPORT int16_t DsiGetDSPInfoRecord(DSIDSP dsp, DSPInformationRecord* info) {
     ZRN_SIM_ACCESS("DsiGetDSPInfoRecord", dsp, info);
-    std::memcpy(info, dsp->info, kDSPInfoRecordSize);
+    *info = dsp->info;
     return 0;
 }
 ZRN_SIM_EXPORT int16_t DsiGetDSPCoreType(DSIDSP dsp, uint32_t* coreType) {

@@ -133,7 +133,11 @@ TEST_F(DsiCompat, DirectModeReadsAndWritesTheRecordsThemselves) {
     auto* owner = reinterpret_cast<intptr_t*>(&cards);   // an address above 32 bits
     dsps[0].client = 7;
     dsps[1].coreType = protools::kDSP321CoreBit;
-    for (int i = 0; i < protools::kDSPInfoRecordSize; ++i) dsps[0].info[i] = static_cast<unsigned char>(i + 1);
+    for (size_t i = 0; i < sizeof dsps[0].info.hostPort; ++i) dsps[0].info.hostPort[i] = static_cast<uint8_t>(i + 1);
+    uint32_t registers[5] = {};
+    for (int i = 0; i < 5; ++i) dsps[0].info.registers[i] = &registers[i];
+    dsps[0].info.infoWord32 = -32;
+    dsps[0].info.infoWord68 = 68;
 
     DSIDSPRecord* next = nullptr;
     intptr_t value = 0;
@@ -144,11 +148,12 @@ TEST_F(DsiCompat, DirectModeReadsAndWritesTheRecordsThemselves) {
     EXPECT_EQ(DsiCompatSetDSPClientVal(&dsps[0], reinterpret_cast<intptr_t>(owner)), 0);
     EXPECT_EQ(DsiCompatGetDSPClientVal(&dsps[0], &value), 0);
     EXPECT_EQ(value, reinterpret_cast<intptr_t>(owner));
-    unsigned char info[protools::kDSPInfoRecordSize + 1];
-    info[protools::kDSPInfoRecordSize] = 0xAA;
-    EXPECT_EQ(DsiCompatGetDSPInfoRecord(&dsps[0], info), 0);
-    EXPECT_EQ(std::memcmp(info, dsps[0].info, protools::kDSPInfoRecordSize), 0);
-    EXPECT_EQ(info[protools::kDSPInfoRecordSize], 0xAA);
+    protools::DSPInformationRecord info{};
+    EXPECT_EQ(DsiCompatGetDSPInfoRecord(&dsps[0], &info), 0);
+    EXPECT_EQ(std::memcmp(info.hostPort, dsps[0].info.hostPort, sizeof info.hostPort), 0);
+    EXPECT_EQ(info.registers[4], &registers[4]);
+    EXPECT_EQ(info.infoWord32, -32);
+    EXPECT_EQ(info.infoWord68, 68);
     EXPECT_EQ(DsiCompatIsDSP321(&dsps[0]), 0);
     EXPECT_EQ(DsiCompatIsDSP321(&dsps[1]), 1);
     EXPECT_EQ(DsiCompatAnyDSP321(), 1);

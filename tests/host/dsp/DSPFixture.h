@@ -182,8 +182,8 @@ protected:
     // A DSP object in the group's list with a DSP record of its own.
     TestDSP* addDSP(protools::DSIDSPRecord* record, int32_t hostValue = 0x44) {
         auto* dsp = new TestDSP(&dspLog);
-        dsp->AttachReference(record);
-        dsp->SetHostValue(hostValue);
+        dsp->Initialize(record);
+        dsp->SetDriverValue(hostValue);
         dspGroup->DSPList()->push_back(dsp);
         return dsp;
     }

@@ -33,7 +33,7 @@ protected:
         return numbers;
     }
     // The budget word of a DSP's information record, for its capacity.
-    static void setBudget(DSIDSPRecord& dsp, int32_t budget) { std::memcpy(dsp.info + 68, &budget, sizeof budget); }
+    static void setBudget(DSIDSPRecord& dsp, int32_t budget) { dsp.info.infoWord68 = budget; }
 
     protools::DSICardRecord card{nullptr, 21, 0};
     DSIDSPRecord record{nullptr, 0, 0, &card, 0, nullptr, {}, 0};
@@ -305,8 +305,8 @@ TEST_F(DSPGroupTypeTest, LoadingAsksTheHostAndSetsTheDSPUp) {
     CProcessDSP* dsp = nullptr;
     EXPECT_EQ(typeA->FindOrLoadDSPGuarded(&dsp), 0);
     ASSERT_NE(dsp, nullptr);
-    EXPECT_EQ(dsp->GetReference(), &record);
-    EXPECT_EQ(dsp->GetHostValue(), 0x99);
+    EXPECT_EQ(dsp->GetDSP(), &record);
+    EXPECT_EQ(dsp->GetDriverValue(), 0x99);
     EXPECT_EQ(*dspGroup->DSPList(), (DSPObjectList{dsp}));
     EXPECT_EQ(*dspGroup->LoadedRefList(), (DSPReferenceList{&record}));
     EXPECT_EQ(dspLog, "Attach\nLoadCode 0\nSetUp 11 12\nSetUp 13\n");

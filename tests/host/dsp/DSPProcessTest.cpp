@@ -263,8 +263,8 @@ TEST_F(DSPProcessTest, ConversantInfoDescribesTheProcess) {
     EXPECT_EQ(info.plugInSpec.typeID, kDSPTypeA);
     EXPECT_EQ(info.connections, &gConnectionsAPI);
     process->connected = {2};
-    EXPECT_EQ(info.IsInputConnected(2), 1);
-    EXPECT_EQ(info.IsInputConnected(1), 0);
+    EXPECT_EQ(info.IsListenerSkipped(2), 1);
+    EXPECT_EQ(info.IsListenerSkipped(1), 0);
 
     typeA->properties[5] = -4;
     SConversantInfoFromCDSPProcess negative(*process);

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "host/core/DAEError.h"
+#include "host/core/DsiCompat.h"
 #include "host/core/GroupFuncs.h"
 #include "host/core/HostRequests.h"
 #include "host/dsp/Conversant.h"
 #include "host/dsp/DSPServices.h"
 #include "host/process/ConnectionsAPI.h"
 #include "host/process/DSPInterfaces.h"
+#include "platform/mac/MacHandles.h"
 #include "platform/protools/host/PtHost.h"
 #include "tests/host/core/SimFrameworks.h"
 #include "tests/host/dsp/TestDSP.h"
@@ -27,16 +29,16 @@ using protools::host::PtModule;
 TEST(DSPObject, UseCountStartsAtZeroOnAttachAndMayGoNegative) {
     TestDSP dsp;
     protools::DSIDSPRecord record{};
-    EXPECT_EQ(dsp.GetReference(), nullptr);
+    EXPECT_EQ(dsp.GetDSP(), nullptr);
     EXPECT_EQ(dsp.AddUse()->AddUse(), &dsp);
     EXPECT_EQ(dsp.GetUseCount(), 2);
-    EXPECT_EQ(dsp.AttachReference(&record), 0);
-    EXPECT_EQ(dsp.GetReference(), &record);
+    EXPECT_EQ(dsp.Initialize(&record), 0);
+    EXPECT_EQ(dsp.GetDSP(), &record);
     EXPECT_EQ(dsp.GetUseCount(), 0);
     dsp.RemoveUse();
     EXPECT_EQ(dsp.GetUseCount(), -1);
-    dsp.SetHostValue(-77);
-    EXPECT_EQ(dsp.GetHostValue(), -77);
+    dsp.SetDriverValue(-77);
+    EXPECT_EQ(dsp.GetDriverValue(), -77);
 }
 
 // The product builds no card classes: every DSP is refused, and a host
@@ -100,7 +102,7 @@ private:
 };
 
 struct TestConversant final : SConversantInfo {
-    uint8_t IsInputConnected(int32_t port) override { return connected.count(port) ? 1 : 0; }
+    uint8_t IsListenerSkipped(int32_t port) override { return connected.count(port) ? 1 : 0; }
     std::map<int32_t, bool> connected;
 };
 
@@ -109,6 +111,7 @@ using Walk = int32_t (*)(SConversantInfo&);
 struct WalkCase {
     const char* name;
     Walk walk;
+    int32_t first;   // first listener and first talker port
     int32_t inputs, outputs, extraFlag, extraPort;
     std::map<std::string, int32_t> answers;
     std::vector<int32_t> connected;
@@ -118,19 +121,34 @@ struct WalkCase {
 
 TEST(ConversantWalks, PortsUndoAndSkips) {
     const std::vector<WalkCase> cases = {
-        {"talkers in order", DeactivateTalkers, 1, 3, 0, 0, {}, {}, 0, {"DT 1", "DT 2", "DT 3"}},
-        {"unchanged port counts as success", ReactivateTalkers, 0, 2, 0, 0, {{"RT 1", -7103}}, {}, 0,
+        {"talkers in order", DeactivateTalkers, 1, 1, 3, 0, 0, {}, {}, 0, {"DT 1", "DT 2", "DT 3"}},
+        {"unchanged port counts as success", ReactivateTalkers, 1, 0, 2, 0, 0, {{"RT 1", -7103}}, {}, 0,
          {"RT 1", "RT 2"}},
-        {"failure undoes the ports done, latest first", DeactivateTalkers, 0, 3, 0, 0, {{"DT 3", -5}}, {}, -5,
-         {"DT 1", "DT 2", "DT 3", "RT 2", "RT 1"}},
-        {"first port failing undoes nothing", ReactivateTalkers, 0, 2, 0, 0, {{"RT 1", -9}}, {}, -9, {"RT 1"}},
-        {"listeners with the extra port", DeactivateListeners, 2, 0, 1, 9, {}, {}, 0, {"DL 1", "DL 2", "DL 9"}},
-        {"extra port ignored without its flag", DeactivateListeners, 1, 0, 0, 9, {}, {}, 0, {"DL 1"}},
-        {"reactivation skips connected inputs", ReactivateListeners, 3, 0, 0, 0, {}, {2}, 0, {"RL 1", "RL 3"}},
-        {"extra port failing undoes the counted ones", ReactivateListeners, 2, 0, 1, 7, {{"RL 7", -3}}, {1}, -3,
-         {"RL 2", "RL 7", "DL 2"}},
-        {"no ports", ReactivateListeners, 0, 0, 0, 0, {}, {}, 0, {}},
-        {"negative count", DeactivateTalkers, 0, -4, 0, 0, {}, {}, 0, {}},
+        {"second failing switches back ports 1 and 2, in order", DeactivateTalkers, 1, 0, 3, 0, 0, {{"DT 2", -5}},
+         {}, -5, {"DT 1", "DT 2", "RT 1", "RT 2"}},
+        {"first failing switches back port 1", ReactivateTalkers, 1, 0, 2, 0, 0, {{"RT 1", -9}}, {}, -9,
+         {"RT 1", "DT 1"}},
+        {"a run from below 0 steps over port 0", DeactivateTalkers, -2, 0, 4, 0, 0, {}, {}, 0,
+         {"DT -2", "DT -1", "DT 1", "DT 2"}},
+        {"a failing negative port switches nothing back", DeactivateTalkers, -2, 0, 4, 0, 0, {{"DT -1", -4}}, {},
+         -4, {"DT -2", "DT -1"}},
+        {"after port 0 is stepped over, n is the port number", ReactivateTalkers, -1, 0, 3, 0, 0, {{"RT 2", -4}},
+         {}, -4, {"RT -1", "RT 1", "RT 2", "DT -1", "DT 1"}},
+        {"switching back stops at the ports tried", DeactivateTalkers, 5, 0, 3, 0, 0, {{"DT 6", -6}}, {}, -6,
+         {"DT 5", "DT 6", "RT 5", "RT 6"}},
+        {"listeners with the extra port", DeactivateListeners, 1, 2, 0, 1, 9, {}, {}, 0, {"DL 1", "DL 2", "DL 9"}},
+        {"extra port ignored without its flag", DeactivateListeners, 1, 1, 0, 0, 9, {}, {}, 0, {"DL 1"}},
+        {"extra port ignored with a flag other than 1", DeactivateListeners, 1, 1, 0, 2, 9, {}, {}, 0, {"DL 1"}},
+        {"extra port unchanged answers 0", DeactivateListeners, 1, 2, 0, 1, 9, {{"DL 9", -7103}}, {}, 0,
+         {"DL 1", "DL 2", "DL 9"}},
+        {"extra port failing switches back the whole run", DeactivateListeners, 1, 2, 0, 1, 9, {{"DL 9", -3}}, {},
+         -3, {"DL 1", "DL 2", "DL 9", "RL 1", "RL 2"}},
+        {"reactivation skips connected inputs", ReactivateListeners, 1, 3, 0, 0, 0, {}, {2}, 0, {"RL 1", "RL 3"}},
+        {"all skipped: only the extra port", ReactivateListeners, 1, 2, 0, 1, 7, {}, {1, 2, 7}, 0, {"RL 7"}},
+        {"switching back does not skip", ReactivateListeners, 1, 2, 0, 1, 7, {{"RL 7", -3}}, {1}, -3,
+         {"RL 2", "RL 7", "DL 1", "DL 2"}},
+        {"no ports", ReactivateListeners, 1, 0, 0, 0, 0, {}, {}, 0, {}},
+        {"negative count", DeactivateTalkers, 1, 0, -4, 0, 0, {}, {}, 0, {}},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +157,8 @@ TEST(ConversantWalks, PortsUndoAndSkips) {
         TestConversant info;
         api.expectedSpec = &info.plugInSpec;
         info.connections = &api;
+        info.firstListenerPort = c.first;
+        info.firstTalkerPort = c.first;
         info.listenerCount = c.inputs;
         info.talkerCount = c.outputs;
         info.extraListenerFlag = c.extraFlag;
@@ -246,12 +266,31 @@ TEST_F(HostRequestTest, PayloadsAndAnswers) {
     EXPECT_EQ(w20.d, 0);
 }
 
-TEST_F(HostRequestTest, WithoutProcedureNothingIsSent) {
+TEST_F(HostRequestTest, WithoutProcedureOrHandleNothingIsSent) {
     EXPECT_EQ(SendHostRequest13(nullptr, 1, 2, 3), kDAENoHostCallback);
     EXPECT_EQ(SendHostRequest15(nullptr, 1, 2), kDAENoHostCallback);
     EXPECT_EQ(SendHostRequest19(nullptr, 1, 2, 3), kDAENoHostCallback);
     EXPECT_EQ(SendHostRequest20(nullptr, 1, 2), kDAENoHostCallback);
-    EXPECT_THROW(GetHostDriverValue(nullptr, nullptr), CDAEError);
+    const auto codeOf = [](protools::HostCallbackProc procedure) {
+        try {
+            GetHostDriverValue(procedure, nullptr);
+        } catch (const CDAEError& error) {
+            return error.code;
+        }
+        return 0;
+    };
+    EXPECT_EQ(codeOf(nullptr), -7175);
+    const auto host = &PtModule::HostCallback;
+    for (int request = 0; request < 5; ++request) {
+        mac::failNextHandleAllocations(1);
+        switch (request) {
+            case 0: EXPECT_EQ(SendHostRequest13(host, 1, 2, 3), -7176); break;
+            case 1: EXPECT_EQ(SendHostRequest15(host, 1, 2), -7176); break;
+            case 2: EXPECT_EQ(SendHostRequest19(host, 1, 2, 3), -7176); break;
+            case 3: EXPECT_EQ(SendHostRequest20(host, 1, 2), -7176); break;
+            default: EXPECT_EQ(codeOf(host), -7176); break;
+        }
+    }
     EXPECT_TRUE(PtModule::requests().empty());
 }
 
@@ -262,9 +301,18 @@ TEST_F(HostRequestTest, HostDriverValueAsksWithTheDriverTypeOfTheCard) {
     record.card = &card;
     PtModule::setRequestValues(15, {0x4455});
     EXPECT_EQ(GetHostDriverValue(&PtModule::HostCallback, &record), 0x4455);
+    // A host that answers 0 without writing leaves the answer at 0.
+    PtModule::clearScript();
+    EXPECT_EQ(GetHostDriverValue(&PtModule::HostCallback, &record), 0);
+    // A driver type the DSI cannot tell is 0.
+    DsiCompatSetUsesAccessorsForTesting(true);
+    dsi->script.setAnswer("DsiDSPToDriverType", -5);
+    EXPECT_EQ(GetHostDriverValue(&PtModule::HostCallback, &record), 0);
+    DsiCompatSetUsesAccessorsForTesting(false);
     const auto requests = PtModule::requests();
-    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(payloadOf<protools::HostRequestWords2>(requests[0]).a, 61072);
+    EXPECT_EQ(payloadOf<protools::HostRequestWords2>(requests[1]).a, 0);
 
     PtModule::setRequestAnswer(15, -33);
     try {

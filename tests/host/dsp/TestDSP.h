@@ -1,6 +1,7 @@
 // A DSP object for tests: it keeps the bookkeeping of CDSP and writes every
-// card operation to a shared log, one line each ("Release", "Connect-input 2
-// 1 5 9"); scripted answers make Release or LoadCode fail.
+// card operation to a shared log, one line each ("Attach" for Initialize,
+// "Release" for Uninitialize, "Connect-input 2 1 5 9"); scripted answers make
+// Uninitialize or LoadDSPCode fail. Its shell is a made-up address.
 #pragma once
 
 #include <string>
@@ -19,20 +20,22 @@ public:
         --liveObjects();
     }
 
-    int32_t AttachReference(DSPReference reference) override {
+    int32_t Initialize(DSPReference reference) override {
         note("Attach");
-        return CProcessDSP::AttachReference(reference);
+        SetDSP(reference);
+        useCount = 0;
+        return 0;
     }
-    int32_t Release() override {
+    int32_t Uninitialize() override {
         note("Release");
         if (releaseError) throw CDAEError(releaseError);
         return 0;
     }
-    void LoadCode(mac::CFBundleRef*, int16_t codeResourceID) override {
+    void LoadDSPCode(mac::CFBundleRef*, int16_t codeResourceID) override {
         note("LoadCode " + std::to_string(codeResourceID));
         if (loadError) throw CDAEError(loadError);
     }
-    int32_t GetShellValue() override { return shell; }
+    protools::DSIShell GetShell() override { return reinterpret_cast<protools::DSIShell>(shell); }
     int32_t ReleaseOnLastUse() override {
         note("ReleaseOnLastUse");
         return 0;
@@ -74,5 +77,5 @@ private:
     }
 
     std::string* log;
-    int32_t shell;
+    intptr_t shell;
 };

@@ -118,6 +118,26 @@ TEST_F(TwoMaps, ClosingTheCurrentMapFallsBackToTheOneOpenedBefore) {
     EXPECT_EQ(Count1Resources(fourCC("PgTL")), 0);
 }
 
+// GetResource looks through the current map and then the ones opened
+// before it, never the ones opened after.
+TEST_F(TwoMaps, GetResourceSearchesTheCurrentMapThenTheOlderOnes) {
+    Handle fromA = GetResource(fourCC("PgTL"), 1000);   // current is B; only A has it
+    ASSERT_NE(fromA, nullptr);
+    EXPECT_EQ(ResError(), 0);
+    EXPECT_EQ(bytesOf(fromA), (std::vector<unsigned char>{0xff, 0xfe, 0x00, 0x07}));
+    EXPECT_EQ(Get1Resource(fourCC("PgTL"), 1000), nullptr);
+    LoadResource(fromA);
+    EXPECT_EQ(ResError(), 0);
+    EXPECT_NE(GetResource(fourCC("BkCS"), 201), nullptr);
+    UseResFile(refA);
+    EXPECT_EQ(GetResource(fourCC("BkCS"), 201), nullptr);   // B was opened after A
+    EXPECT_EQ(ResError(), resNotFound);
+    Handle plain = NewHandle(1);
+    LoadResource(plain);
+    EXPECT_EQ(ResError(), resNotFound);
+    DisposeHandle(plain);
+}
+
 TEST_F(TwoMaps, ReleasedAndDetachedHandles) {
     Handle first = Get1NamedResource(fourCC("BkCS"), pstr("Only\xa5"));
     ASSERT_NE(first, nullptr);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <type_traits>
+
+#include "platform/protools/HostFrameworks.h"
 #include "tests/platform/protools/VirtualSlot.h"
 
 namespace {
@@ -62,6 +65,59 @@ TEST(ProToolsAbi, AddressFieldsHoldFull64BitPointers) {
     protools::HostRequestDSPPayload payload{&reference, &value, high, 4, 3, 2, 1};
     *payload.firstAnswer = reinterpret_cast<intptr_t>(high);
     EXPECT_EQ(reference, reinterpret_cast<intptr_t>(high));
+}
+
+// The DSP information record: the byte-wide host port's registers at byte
+// 4n + 3, five full-width register addresses, and the four words.
+TEST(ProToolsAbi, DSPInformationRecordFields) {
+    protools::DSPInformationRecord info{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&info);
+    for (int n = 0; n < 8; ++n) info.hostPort[protools::hostPortByte(n)] = static_cast<uint8_t>(0xA0 + n);
+    EXPECT_EQ(bytes[3], 0xA0);
+    EXPECT_EQ(bytes[protools::kHostPortVector], 0xA1);
+    EXPECT_EQ(bytes[protools::kHostPortStatus], 0xA2);
+    EXPECT_EQ(bytes[23], 0xA5);
+    EXPECT_EQ(bytes[27], 0xA6);
+    EXPECT_EQ(bytes[31], 0xA7);
+    auto* high = reinterpret_cast<uint32_t*>(static_cast<uintptr_t>(0x7f12345678abcdecULL));
+    info.registers[4] = high;
+    uint32_t* stored = nullptr;
+    std::memcpy(&stored, bytes + 32 + 4 * sizeof(void*), sizeof stored);
+    EXPECT_EQ(stored, high);
+    info.infoWord32 = 32;
+    info.infoWord44 = 44;
+    info.infoWord56 = 56;
+    info.infoWord68 = -68;
+    int32_t words[4];
+    std::memcpy(words, bytes + 72, sizeof words);
+    EXPECT_EQ(words[0], 32);
+    EXPECT_EQ(words[1], 44);
+    EXPECT_EQ(words[2], 56);
+    EXPECT_EQ(words[3], -68);
+    EXPECT_EQ(protools::kDSPInfoRecordSize, 88);
+}
+
+TEST(ProToolsAbi, DispatcherRecordCarriesFullAddresses) {
+    auto* chip = reinterpret_cast<protools::DSIDSPRecord*>(static_cast<uintptr_t>(0x7f0000001000ULL));
+    const protools::DispatcherRecord record{1, protools::kDispatchAfterPauseShell, 268,
+                                            static_cast<intptr_t>(0x7f12345678abcdefLL), chip, 0};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    int32_t one = 0, kind = 0;
+    int16_t selector = 0;
+    intptr_t routine = 0;
+    protools::DSIDSPRecord* dsp = nullptr;
+    std::memcpy(&one, bytes, 4);
+    std::memcpy(&kind, bytes + 4, 4);
+    std::memcpy(&selector, bytes + 8, 2);
+    std::memcpy(&routine, bytes + 16, sizeof routine);
+    std::memcpy(&dsp, bytes + 24, sizeof dsp);
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(selector, 268);
+    EXPECT_EQ(routine, static_cast<intptr_t>(0x7f12345678abcdefLL));
+    EXPECT_EQ(dsp, chip);
+    // A host-code handler answers an address.
+    static_assert(std::is_same_v<protools::HostCodeHandler, intptr_t (*)(uint32_t)>);
 }
 
 TEST(ProToolsAbi, AHandleIsTheAddressOfItsBlocksMasterPointer) {

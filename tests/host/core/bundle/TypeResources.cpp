@@ -1,6 +1,7 @@
 // A bundle whose resources are named after plug-in types: tables for the
 // base type's ID "swCl", one whose name differs from it only in case, one
-// under another name, and a table for the test type "TyA_".
+// under another name, a table for the test type "TyA_", and a DSP program
+// ('SACD' 2000) for the DSP object tests.
 #include "platform/protools/ProToolsAbi.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr unsigned char kControlTable[] = {7, 7, 7};
 constexpr unsigned char kOtherData[] = {2};
 constexpr unsigned char kAbcdData[] = {0xAB};
 constexpr unsigned char kTypeAData[] = {5, 6};
+constexpr unsigned char kDSPProgram[] = {0x0C, 0x00, 0x40};
 
 constexpr mac::ResourceEntry kEntries[] = {
     {fourCC("PgTL"), 1000, kSwCl, kPageTable, sizeof kPageTable},
@@ -24,6 +26,7 @@ constexpr mac::ResourceEntry kEntries[] = {
     {fourCC("FrTL"), 1003, kOther, kOtherData, sizeof kOtherData},
     {fourCC("ABCD"), 1004, kSwCl, kAbcdData, sizeof kAbcdData},
     {fourCC("PgTL"), 1005, kTypeA, kTypeAData, sizeof kTypeAData},
+    {fourCC("SACD"), 2000, nullptr, kDSPProgram, sizeof kDSPProgram},
 };
 
 }  // namespace
