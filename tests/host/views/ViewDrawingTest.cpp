@@ -175,6 +175,19 @@ TEST_F(Drawing, AnErrorWhileDrawingLeavesNoBracketOpen) {
     EXPECT_TRUE(PortState(port) == before);
 }
 
+TEST_F(Drawing, APortLeftCurrentByAViewDoesNotTakeTheOriginAndClipMeantForTheViewsPort) {
+    Probe* a = add(root.get(), "A", {10, 10, 20, 20});
+    a->strayPort = hostPort;
+    root->SetGrafPort(port);
+    disturb(port);
+    const PortState before(port);
+    const PortState hostBefore(hostPort);
+    root->Update(nullptr);
+    EXPECT_TRUE(PortState(port) == before);
+    EXPECT_TRUE(PortState(hostPort) == hostBefore);
+    EXPECT_EQ(currentPort(), hostPort);
+}
+
 TEST_F(Drawing, AFullPendingTableRefusesTheDrawingAndPutsThePortBack) {
     mac::WindowRef popup = nullptr;
     const mac::Rect popupBounds{0, 0, 10, 10};

@@ -47,6 +47,7 @@ public:
     void DrawSelf(const mac::Rect* area) override {
         note("DrawSelf" + text(area));
         if (drawError) throw CDAEError(drawError);
+        if (strayPort) mac::SetPort(strayPort);
         if (paint) {
             mac::RGBForeColor(&paintColor);
             mac::PaintRect(area);
@@ -86,6 +87,7 @@ public:
     mac::RGBColor paintColor{0, 0, 0};
     int32_t drawError = 0, clickError = 0, keyError = 0;
     mac::PixPatHandle pattern = nullptr;   // not owned
+    mac::CGrafPtr strayPort = nullptr;     // made current in DrawSelf and left so
 
 private:
     void note(const std::string& what) {
