@@ -11,25 +11,13 @@
 
 namespace {
 
-using viewtest::Log;
-using viewtest::Probe;
-using viewtest::same;
-using viewtest::text;
-using Drawing = viewtest::ViewFixture;
+using namespace viewtest;
+using Drawing = ViewFixture;
 
 constexpr mac::Pixel kWhite = 0xFFFFFFFFu;
 constexpr mac::Pixel kGrey = 0x888888FFu;   // the default back colour
 constexpr mac::Pixel kBlue = 0x0000FFFFu;
 constexpr mac::Pixel kRed = 0xFF0000FFu, kGreen = 0x00FF00FFu;
-
-int32_t codeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const CDAEError& error) {
-        return error.code;
-    }
-    return 0;
-}
 
 // The port's origin and clip, to compare before and after a call.
 struct PortState {

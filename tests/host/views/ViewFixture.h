@@ -22,6 +22,16 @@ namespace viewtest {
 
 using Log = std::vector<std::string>;
 
+// The code of the CDAEError the call throws; 0 when it throws none.
+inline int32_t codeOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const CDAEError& error) {
+        return error.code;
+    }
+    return 0;
+}
+
 inline std::string text(const mac::Rect& r) {
     return "(" + std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
            std::to_string(r.right) + ")";

@@ -6,20 +6,8 @@
 
 namespace {
 
-using viewtest::Log;
-using viewtest::Probe;
-using viewtest::same;
-using viewtest::text;
-using Input = viewtest::ViewFixture;
-
-int32_t codeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const CDAEError& error) {
-        return error.code;
-    }
-    return 0;
-}
+using namespace viewtest;
+using Input = ViewFixture;
 
 TEST_F(Input, AClickReachesTheNearestClickableViewAndMovesTheFocus) {
     Probe* panel = add(root.get(), "P", {10, 10, 60, 100});

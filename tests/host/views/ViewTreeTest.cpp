@@ -6,10 +6,8 @@
 
 namespace {
 
-using viewtest::Probe;
-using viewtest::same;
-using viewtest::text;
-using Tree = viewtest::ViewFixture;
+using namespace viewtest;
+using Tree = ViewFixture;
 
 TEST_F(Tree, SearchesByIDBelowTheViewDirectSubviewsFirst) {
     Probe* a = add(root.get(), "A", {0, 0, 40, 60}, fourCC("aaaa"));
