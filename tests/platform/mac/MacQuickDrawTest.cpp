@@ -215,6 +215,32 @@ TEST_F(PortTest, AClipWithAHoleLeavesTheHoleUntouched) {
     DisposeRgn(clip);
 }
 
+TEST_F(PortTest, RegionsPaintExactlyTheirPixelsUnderTheClip) {
+    RgnHandle frame = NewRgn(), hole = NewRgn();
+    SetRectRgn(frame, 4, 4, 24, 20);
+    SetRectRgn(hole, 8, 8, 16, 12);
+    DiffRgn(frame, hole, frame);
+    PaintRgn(frame);
+    EXPECT_EQ(countNotWhite(), 20 * 16 - 8 * 4);
+    EXPECT_EQ(count([&](int x, int y, Pixel p) {
+                  return (p == kBlack) != PtInRgn(Point{static_cast<int16_t>(y), static_cast<int16_t>(x)}, frame);
+              }),
+              0);
+    // Inverting twice restores; the clip cuts the region.
+    const Rect left{0, 0, kHeight, 10};
+    ClipRect(&left);
+    const int inClip = 6 * 16 - 2 * 4;
+    InvertRgn(frame);
+    EXPECT_EQ(count([](int x, int, Pixel p) { return x < 10 && p != kWhite; }), 0);
+    EXPECT_EQ(countNotWhite(), 20 * 16 - 8 * 4 - inClip);
+    InvertRgn(frame);
+    EXPECT_EQ(countNotWhite(), 20 * 16 - 8 * 4);
+    EraseRgn(frame);
+    EXPECT_EQ(countNotWhite(), 20 * 16 - 8 * 4 - inClip);
+    DisposeRgn(hole);
+    DisposeRgn(frame);
+}
+
 TEST_F(PortTest, ScrollRectMovesThePixelsAndAnswersExactlyTheUncoveredArea) {
     // A distinct colour per pixel, to follow each one.
     for (int y = 0; y < kHeight; ++y)
