@@ -1,6 +1,7 @@
 // Builds the resources of our Mac stand-ins in code, for a test bundle's
-// resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON')
-// string lists ('STR#'), versions ('vers') and dialog items, in the layouts platform/mac/MacTypes.h gives.
+// resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON'),
+// string lists ('STR#'), versions ('vers') and dialog items, in the layouts
+// platform/mac/MacTypes.h gives.
 // A test fills the exported table of a bundle with table() before it opens
 // the bundle's resource map.
 #pragma once
