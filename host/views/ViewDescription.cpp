@@ -312,7 +312,6 @@ bool ScanViewList(Parser& p) {
 
 // ---- functions -----------------------------------------------------------------------
 
-constexpr mac::ResType kStringListType = fourCC("STR#");
 constexpr mac::ResType kVersionType = fourCC("vers");
 constexpr mac::ResID kVersionID = 1;
 constexpr size_t kShortVersionOffset = 6;
