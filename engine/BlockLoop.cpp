@@ -111,7 +111,15 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
             // clearing the memory makes them silent.
             std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
         }
-        for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
+        // Every line starts at its record's time: a delay change marked
+        // before this block has no older time to fade from. (A program load
+        // marks its linked delay rows after its reset; a crossfade from a
+        // time to itself would still round differently from a plain read,
+        // and it would depend on whether the host resumed after the load.)
+        for (int r = 0; r < kNumRows; ++r) {
+            delayInUse[r] = p.TC[r];
+            delayChanged[r].store(0, std::memory_order_relaxed);
+        }
     }
 
     // Delay times changed since the last block: those rows crossfade from
