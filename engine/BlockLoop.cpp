@@ -27,15 +27,22 @@ void writeSilence(float* const* outputs, int channelCount, uint32_t sampleCount,
 
 }  // namespace
 
-bool ZrnEngine::aimedAt(const ZrnPreset& p, int r, int kind) {
+void ZrnEngine::noteAims(const ZrnPreset& p) {
+    static_assert(kModPan < 32 && kModFreq < 32, "the modulation kinds asked about fit the table's bits");
+    for (int r = 0; r < kNumRows; ++r) {
+        aimedKinds[r] = 0;
+        aimedByAny[r] = false;
+    }
     for (int j = 0; j < kNumRows; ++j) {
         if (p.oscOn[j] == 0) continue;
         for (int k = 0; k < 2; ++k) {
-            if (p.dest[j][k] != r) continue;
-            if (kind < 0 ? p.mod[j][k] != kModNone : p.mod[j][k] == kind) return true;
+            const int dest = p.dest[j][k];
+            if (dest < 0 || dest >= kNumRows) continue;
+            const int kind = p.mod[j][k];
+            if (kind != kModNone) aimedByAny[dest] = true;
+            if (kind >= 0 && kind < 32) aimedKinds[dest] |= 1u << kind;
         }
     }
-    return false;
 }
 
 void ZrnEngine::process(const float* const* inputs, float* const* outputs, int channelCount,
@@ -123,10 +130,12 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
     }
 
     // Delay times changed since the last block: those rows crossfade from
-    // the old to the new time over this block.
+    // the old to the new time over this block. (A flag is read before it is
+    // taken: mostly none is set, and a read costs far less than an exchange.)
     for (int r = 0; r < kNumRows; ++r) {
-        delayChangedPrev[r] =
-            delayChanged[r].exchange(0, std::memory_order_relaxed);
+        delayChangedPrev[r] = delayChanged[r].load(std::memory_order_relaxed) != 0
+                                  ? delayChanged[r].exchange(0, std::memory_order_relaxed)
+                                  : 0;
     }
 
     // Pitch-analysis window: 25 ms, at most half the block, and never more
@@ -191,7 +200,7 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
     plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
     plan.runProcess = inputRowMode[r] != -1;
-    plan.receives = plan.wave == kWaveSineLFO || aimedAt(p, r, -1);
+    plan.receives = plan.wave == kWaveSineLFO || aimedAt(r, -1);
     plan.mixNorm = mixNorm[r];
     for (int c = 0; c < kNumChannels; ++c) {
         const bool used = c < channelCount;
@@ -350,11 +359,11 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     RowPlan plans[kNumRows];
     bool on[kNumRows];
     // Rows that a Pan slot reaches: only their pan sums can fill again once
-    // cleared at the first sample.
+    // cleared at the first sample (a block of one sample has no other).
     bool panned[kNumRows];
     for (int r = 0; r < kNumRows; ++r) {
         on[r] = p.oscOn[r] != 0;
-        panned[r] = aimedAt(p, r, kModPan);
+        panned[r] = sampleCount > 1 && aimedAt(r, kModPan);
         if (on[r]) {
             planRow(plans[r], r, channelCount);
             planBlockSource(plans[r], r, channelCount, sampleCount);
@@ -390,10 +399,13 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     }
     // A row whose own steps take every kind that reaches it has nothing
     // left to discard after the first sample. (A Delay row that reads
-    // ahead does not add its own sweep to its delay sum.)
+    // ahead does not add its own sweep to its delay sum.) A block of one
+    // sample has no later sample: its first discards in any case.
     for (int r = 0; r < kNumRows; ++r) {
         if (!on[r]) continue;
         RowPlan& plan = plans[r];
+        plan.discardEach = false;
+        if (sampleCount < 2) continue;
         const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
         const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
         plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
