@@ -37,13 +37,20 @@ VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float
     return opcode == audioMasterVersion ? 2400 : 0;
 }
 
+// An effect set up as a host sets it up: rate, block size, resume, then the
+// program (none for a negative one).
+std::unique_ptr<AZrn> makeEffect(float rate, VstInt32 block, VstInt32 program) {
+    auto effect = std::make_unique<AZrn>(quietHost);
+    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, rate);
+    effect->dispatcher(effSetBlockSize, 0, block, nullptr, 0.0f);
+    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    if (program >= 0) effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    return effect;
+}
+
 void BM_Preset(benchmark::State& st) {
     const auto program = static_cast<VstInt32>(st.range(0));
-    auto effect = std::make_unique<AZrn>(quietHost);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, kRate);
-    effect->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
-    effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    auto effect = makeEffect(kRate, kBlock, program);
     st.SetLabel(effect->getPrograms()[program].nameSav);
 
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
@@ -71,10 +78,7 @@ void BM_Preset(benchmark::State& st) {
 // cost at most about one plain block more.
 void BM_ProgramChange(benchmark::State& st) {
     const VstInt32 programs[2] = {static_cast<VstInt32>(st.range(0)), static_cast<VstInt32>(st.range(1))};
-    auto effect = std::make_unique<AZrn>(quietHost);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, kRate);
-    effect->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    auto effect = makeEffect(kRate, kBlock, -1);
     st.SetLabel(std::string(effect->getPrograms()[programs[0]].nameSav) + " <-> " +
                 effect->getPrograms()[programs[1]].nameSav);
 
@@ -106,11 +110,7 @@ void BM_ShortBlocks(benchmark::State& st) {
     const auto block = static_cast<VstInt32>(st.range(1));
     const auto rate = static_cast<float>(st.range(2));
     constexpr VstInt32 kSpan = 512;
-    auto effect = std::make_unique<AZrn>(quietHost);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, rate);
-    effect->dispatcher(effSetBlockSize, 0, block, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
-    effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    auto effect = makeEffect(rate, block, program);
     st.SetLabel(effect->getPrograms()[program].nameSav);
 
     std::vector<float> left(kSpan), right(kSpan), outL(kSpan), outR(kSpan);
