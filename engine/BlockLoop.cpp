@@ -29,10 +29,8 @@ void writeSilence(float* const* outputs, int channelCount, uint32_t sampleCount,
 
 void ZrnEngine::noteAims(const ZrnPreset& p) {
     static_assert(kModPan < 32 && kModFreq < 32, "the modulation kinds asked about fit the table's bits");
-    for (int r = 0; r < kNumRows; ++r) {
-        aimedKinds[r] = 0;
-        aimedByAny[r] = false;
-    }
+    std::memset(aimedKinds, 0, sizeof aimedKinds);
+    std::memset(aimedByAny, 0, sizeof aimedByAny);
     for (int j = 0; j < kNumRows; ++j) {
         if (p.oscOn[j] == 0) continue;
         for (int k = 0; k < 2; ++k) {
@@ -201,6 +199,7 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
     plan.runProcess = inputRowMode[r] != -1;
     plan.receives = plan.wave == kWaveSineLFO || aimedAt(r, -1);
+    plan.discardEach = false;  // the sample loop's planning says otherwise
     plan.mixNorm = mixNorm[r];
     for (int c = 0; c < kNumChannels; ++c) {
         const bool used = c < channelCount;
@@ -369,46 +368,49 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
             planBlockSource(plans[r], r, channelCount, sampleCount);
         }
     }
-    // What each row's accumulators can receive during the block: what the
-    // other rows send, and a Sine LFO's own sweep.
-    uint32_t sent[kNumRows] = {};
-    for (int r = 0; r < kNumRows; ++r) {
-        if (!on[r]) continue;
-        for (const RowPlan::Slot& slot : plans[r].slot) {
-            if (slot.send != RowPlan::Send::None) sent[slot.dest] |= RowPlan::bitOf(slot.send);
-        }
-    }
     using Send = RowPlan::Send;
-
-    // Delay rows whose delay only their own sweep moves read their lines
-    // ahead of the samples, in runs of samples whose reads take nothing
-    // written within the run.
     blockWritePos = s.writePos & delayMask;
     bool readsAhead[kNumRows] = {};
     bool anyReadsAhead = false;
     int32_t* safeFrom = readSafeFrom.get();
-    if (!freshLap && safeFrom && sampleCount <= static_cast<uint32_t>(blockSize)) {
-        std::fill(safeFrom, safeFrom + sampleCount, 0);
-        const uint32_t moved = RowPlan::bitOf(Send::Delay) | RowPlan::bitOf(Send::PitchDelay);
+    // What follows plans the samples after the first: a block of one sample
+    // has none (its first sample discards every sum, and reading a line
+    // ahead of one sample would cost more than reading it in the process
+    // step).
+    if (sampleCount > 1) {
+        // What each row's accumulators can receive during the block: what
+        // the other rows send, and a Sine LFO's own sweep.
+        uint32_t sent[kNumRows] = {};
         for (int r = 0; r < kNumRows; ++r) {
-            if (!on[r] || plans[r].process != kProcDelay || !plans[r].runProcess) continue;
-            if (delayChangedPrev[r] || (sent[r] & moved) != 0) continue;
-            readsAhead[r] = planDelayReads(plans[r], r, sampleCount, safeFrom);
-            anyReadsAhead = anyReadsAhead || readsAhead[r];
+            if (!on[r]) continue;
+            for (const RowPlan::Slot& slot : plans[r].slot) {
+                if (slot.send != RowPlan::Send::None) sent[slot.dest] |= RowPlan::bitOf(slot.send);
+            }
         }
-    }
-    // A row whose own steps take every kind that reaches it has nothing
-    // left to discard after the first sample. (A Delay row that reads
-    // ahead does not add its own sweep to its delay sum.) A block of one
-    // sample has no later sample: its first discards in any case.
-    for (int r = 0; r < kNumRows; ++r) {
-        if (!on[r]) continue;
-        RowPlan& plan = plans[r];
-        plan.discardEach = false;
-        if (sampleCount < 2) continue;
-        const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
-        const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
-        plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
+
+        // Delay rows whose delay only their own sweep moves read their lines
+        // ahead of the samples, in runs of samples whose reads take nothing
+        // written within the run.
+        if (!freshLap && safeFrom && sampleCount <= static_cast<uint32_t>(blockSize)) {
+            std::fill(safeFrom, safeFrom + sampleCount, 0);
+            const uint32_t moved = RowPlan::bitOf(Send::Delay) | RowPlan::bitOf(Send::PitchDelay);
+            for (int r = 0; r < kNumRows; ++r) {
+                if (!on[r] || plans[r].process != kProcDelay || !plans[r].runProcess) continue;
+                if (delayChangedPrev[r] || (sent[r] & moved) != 0) continue;
+                readsAhead[r] = planDelayReads(plans[r], r, sampleCount, safeFrom);
+                anyReadsAhead = anyReadsAhead || readsAhead[r];
+            }
+        }
+        // A row whose own steps take every kind that reaches it has nothing
+        // left to discard after the first sample. (A Delay row that reads
+        // ahead does not add its own sweep to its delay sum.)
+        for (int r = 0; r < kNumRows; ++r) {
+            if (!on[r]) continue;
+            RowPlan& plan = plans[r];
+            const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
+            const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
+            plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
+        }
     }
     // The channel sums of the sample being computed (the state's outBus).
     float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};
