@@ -3,8 +3,15 @@
 // before any item text is parsed, also when the views come from a static
 // library.
 #include "host/views/CustomView.h"
+#include "host/views/MacControlView.h"
+#include "host/views/PictureView.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
     RegisterViewClass("Background", NewCustomView);
+    // Controls of the Control Manager and pictures.
+    RegisterViewClass("Button", CButtonView::New);
+    RegisterViewClass("CheckBox", CCheckBoxView::New);
+    RegisterViewClass("RadioButton", CRadioButtonView::New);
+    RegisterViewClass("Picture", CPictureView::New);
 }
