@@ -7,8 +7,7 @@
 #include "host/core/DAEError.h"
 #include "host/views/MacControlView.h"
 #include "platform/mac/MacControls.h"
-#include "tests/host/views/PlugInBundle.h"
-#include "tests/host/views/ViewFixture.h"
+#include "tests/host/views/BundleViewFixture.h"
 
 namespace {
 
@@ -30,20 +29,15 @@ std::string titleOf(mac::ControlRef control) {
     return std::string(reinterpret_cast<const char*>(control->title + 1), control->title[0]);
 }
 
-class ControlViews : public ViewFixture {
+class ControlViews : public BundleViewFixture {
 protected:
     ControlViews() {
         resources.add(fourCC("CNTL"), 128,
                       testres::cntl({50, 60, 66, 100}, 1, false, 1, 0, mac::checkBoxProc, 5, "From a resource"));
     }
     void SetUp() override {
-        ViewFixture::SetUp();
-        bundle = std::make_unique<TestPlugInBundle>(resources);
+        BundleViewFixture::SetUp();
         mac::clearControlCalls();
-    }
-    void TearDown() override {
-        bundle.reset();
-        ViewFixture::TearDown();
     }
     template <class View>
     View* addControl(mac::Rect r, const std::string& title) {
@@ -54,16 +48,9 @@ protected:
         root->AddSubview(view, false);
         return view;
     }
-    std::unique_ptr<CPlugInView> describe(const std::string& text) {
-        const testres::Bytes bytes = testres::dialogItem({10, 10, 26, 70}, 4, text);
-        DialogItem item;
-        EXPECT_NE(ReadDialogItem(bytes.data(), bytes.size(), &item), 0u);
-        bool isDescription = false;
-        return std::unique_ptr<CPlugInView>(CreateViewFromDescription(&item, &isDescription));
+    static std::unique_ptr<CPlugInView> describe(const std::string& text) {
+        return BundleViewFixture::describe(text, {10, 10, 26, 70}, 4);
     }
-
-    testres::ResourceBuilder resources;
-    std::unique_ptr<TestPlugInBundle> bundle;
 };
 
 TEST_F(ControlViews, TheControlLivesWithThePortAndShowsAtItsFirstDrawing) {

@@ -5,8 +5,7 @@
 
 #include "host/core/DAEError.h"
 #include "host/views/PictureView.h"
-#include "tests/host/views/PlugInBundle.h"
-#include "tests/host/views/ViewFixture.h"
+#include "tests/host/views/BundleViewFixture.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr mac::Pixel kWhite = 0xFFFFFFFFu, kBlack = 0x000000FFu;
 
 testres::Bytes plain(mac::Pixel color) { return testres::pict({0, 0, 2, 2}, {color, color, color, color}); }
 
-class PictureViews : public ViewFixture {
+class PictureViews : public BundleViewFixture {
 protected:
     PictureViews() {
         resources.add(fourCC("PICT"), 200, plain(kRed))
@@ -29,14 +28,6 @@ protected:
         std::array<uint32_t, 32> rows{};
         rows.fill(0xFFFFFFFFu);
         resources.add(fourCC("ICON"), 128, testres::icon(rows));
-    }
-    void SetUp() override {
-        ViewFixture::SetUp();
-        bundle = std::make_unique<TestPlugInBundle>(resources);
-    }
-    void TearDown() override {
-        bundle.reset();
-        ViewFixture::TearDown();
     }
     std::unique_ptr<CPictureView> picture(int16_t normalID, mac::Rect r = {10, 10, 30, 30}) {
         auto view = std::make_unique<CPictureView>();
@@ -54,16 +45,9 @@ protected:
         view->SetGrafPort(port);
         view->Update(nullptr);
     }
-    std::unique_ptr<CPlugInView> describe(const std::string& text) {
-        const testres::Bytes bytes = testres::dialogItem({10, 10, 30, 30}, 8, text);
-        DialogItem item;
-        EXPECT_NE(ReadDialogItem(bytes.data(), bytes.size(), &item), 0u);
-        bool isDescription = false;
-        return std::unique_ptr<CPlugInView>(CreateViewFromDescription(&item, &isDescription));
+    static std::unique_ptr<CPlugInView> describe(const std::string& text) {
+        return BundleViewFixture::describe(text, {10, 10, 30, 30}, 8);
     }
-
-    testres::ResourceBuilder resources;
-    std::unique_ptr<TestPlugInBundle> bundle;
 };
 
 TEST_F(PictureViews, ViewsShareOnePictureAndTheCacheGoesWithTheLast) {

@@ -2,6 +2,7 @@
 // drawn in the window's port, moving, and tracking with a scripted mouse.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/mac/MacResources.h"
 #include "platform/mac/MacToolbox.h"
 #include "tests/platform/mac/ResourceBuilder.h"
+#include "tests/platform/mac/ResourceModule.h"
 #include "tests/platform/mac/WindowFixture.h"
 
 namespace {
@@ -131,25 +133,16 @@ protected:
             .add(fourCC("CNTL"), 129, testres::truncated(testres::cntl({0, 0, 9, 9}, 0, false, 1, 0, 0, 0, "Long"), 25))
             .add(fourCC("CNTL"), 130, testres::cntl({0, 0, 9, 9}, 0, false, 1, 0, 9, 0, ""))
             .add(fourCC("CNTL"), 131, testres::truncated(testres::cntl({0, 0, 9, 9}, 0, false, 1, 0, 0, 0, ""), 22));
-        CFURLRef url = CFURLCreateWithFileSystemPath(QUICKDRAW_MODULE);
-        bundle = CFBundleCreate(nullptr, url);
-        CFRelease(url);
-        ASSERT_NE(bundle, nullptr);
-        auto* table = static_cast<ResourceTable*>(CFBundleGetDataPointerForName(bundle, kResourceTableSymbol));
-        ASSERT_NE(table, nullptr);
-        *table = resources.table();
-        map = CFBundleOpenBundleResourceMap(bundle);
-        ASSERT_GT(map, 0);
+        module = std::make_unique<testres::ResourceModule>(resources);
+        ASSERT_TRUE(module->open());
     }
     void TearDown() override {
-        CFBundleCloseBundleResourceMap(bundle, map);
-        CFRelease(bundle);
+        module.reset();
         Controls::TearDown();
     }
 
     testres::ResourceBuilder resources;
-    CFBundleRef bundle = nullptr;
-    ResFileRefNum map = 0;
+    std::unique_ptr<testres::ResourceModule> module;
 };
 
 TEST_F(ResourceControls, GetNewControlReadsTheResource) {
