@@ -109,6 +109,8 @@ uint32_t GetCurrentKeyModifiers() {
 
 Point currentGlobalMouse() { return lastSample.where; }
 
+void noteMouseSample(const MouseSample& sample) { lastSample = sample; }
+
 // ---- display devices -----------------------------------------------------------------
 
 GDHandle GetDeviceList() { return handleOf(*devices().nodes.front()); }
