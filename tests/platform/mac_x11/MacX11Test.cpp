@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -332,6 +333,55 @@ TEST_F(ForeignWindowFixture, AForeignWindowThatGoesAwayEndsThePress) {
     EXPECT_EQ(passes, 0);
     button(false);
     EXPECT_TRUE(x11DisplayAlive());
+}
+
+// The window shown by this copy, the press tracked by a module's copy of
+// the stand-ins on a connection of its own.
+struct ModuleTrackFixture : X11Fixture {
+    static void nextStep(void* context, int pass) {
+        auto* self = static_cast<ModuleTrackFixture*>(context);
+        if (pass < static_cast<int>(std::size(self->steps))) {
+            self->move(self->steps[pass][0], self->steps[pass][1]);
+        } else {
+            self->button(false);
+        }
+    }
+    const int steps[3][2] = {{520, 430}, {560, 450}, {700, 380}};
+};
+
+TEST_F(ModuleTrackFixture, AModuleReadsAHeldDragOnItsOwnConnectionAndShowsWhatItDraws) {
+    void* module = dlopen(TRACKING_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using Track = int (*)(WindowRef, int16_t, int16_t, void (*)(void*, int), void*, Point*, int);
+    auto track = reinterpret_cast<Track>(dlsym(module, "trackingModuleTrack"));
+    ASSERT_NE(track, nullptr);
+
+    WindowRef w = makeWindow(500, 400, 150, 100);
+    auto show = X11WindowShow::open(w, X11WindowShow::Kind::TopLevel);
+    ASSERT_TRUE(show);
+    move(510, 410);
+    button(true);
+    EventRecord event{};
+    ASSERT_TRUE(show->nextMouseDown(&event));   // this copy owns the button events
+
+    Point points[16]{};
+    const int passes = track(w, 20, 30, nextStep, this, points, 16);
+    ASSERT_EQ(passes, 4);
+    EXPECT_EQ(points[0].h, 30);
+    EXPECT_EQ(points[0].v, 40);
+    for (int i = 1; i < passes; ++i) {
+        EXPECT_EQ(points[i].h, steps[i - 1][0] - 500 + 20) << i;
+        EXPECT_EQ(points[i].v, steps[i - 1][1] - 400 + 30) << i;
+    }
+    // What the module drew is on the window (this copy put none of it):
+    // each square went on before the next sample was read, the last one
+    // before the sample that ended the press.
+    EXPECT_TRUE(EmptyRgn(w->invalid));
+    EXPECT_EQ(shown(show->windowId(), 150, 100), png(w));
+    // The moves and the release it saw are no press of its own.
+    EXPECT_FALSE(show->nextMouseDown(&event));
+    show.reset();
+    dlclose(module);
 }
 
 TEST(X11Connection, AServerThatGoesAwayUnderAHeldPressEndsItAndNotTheProcess) {
