@@ -515,10 +515,33 @@ void CopyPixPat(PixPatHandle src, PixPatHandle dst) {
 
 // ---- pictures and icons ------------------------------------------------------------------
 
+namespace {
+
+// Scales a width x height source to r, nearest pixel: f(pixel, sx, sy) for
+// every pixel of r inside buffer and clip, with the source pixel that lands
+// on it.
+template <typename F>
+void drawScaled(CGrafPtr port, const Rect& r, int64_t width, int64_t height, F&& f) {
+    const int64_t targetWidth = int64_t{r.right} - r.left, targetHeight = int64_t{r.bottom} - r.top;
+    if (targetWidth <= 0 || targetHeight <= 0) return;
+    Painter paint(port, Ink::Fore);
+    const int32_t first = std::max<int32_t>(r.top, paint.firstRow());
+    const int32_t end = std::min<int32_t>(r.bottom, paint.endRow());
+    const int32_t originH = port->portBounds.left;
+    for (int32_t y = first; y < end; ++y) {
+        const int64_t sy = (y - r.top) * height / targetHeight;
+        paint.visit(y, r.left, r.right, [&](Pixel& p, int32_t wx, int32_t) {
+            f(p, (wx + originH - r.left) * width / targetWidth, sy);
+        });
+    }
+}
+
+}  // namespace
+
 void DrawPicture(PicHandle picture, const Rect* r) {
     CGrafPtr port = qd::drawingPort();
     auto handle = reinterpret_cast<Handle>(picture);
-    if (!port || !r || EmptyRect(r) || !IsValidHandle(handle)) return;
+    if (!port || !r || !IsValidHandle(handle)) return;
     const int64_t size = GetHandleSize(handle);
     if (size < static_cast<int64_t>(sizeof(Picture))) return;
     Rect frame{};
@@ -526,39 +549,21 @@ void DrawPicture(PicHandle picture, const Rect* r) {
     const int64_t width = int64_t{frame.right} - frame.left, height = int64_t{frame.bottom} - frame.top;
     if (width <= 0 || height <= 0 || size < static_cast<int64_t>(sizeof(Picture)) + 4 * width * height) return;
     const auto* source = reinterpret_cast<const Pixel*>(*handle + sizeof(Picture));
-    const int64_t targetWidth = int64_t{r->right} - r->left, targetHeight = int64_t{r->bottom} - r->top;
-    Painter paint(port, Ink::Fore);
-    const int32_t first = std::max<int32_t>(r->top, paint.firstRow());
-    const int32_t end = std::min<int32_t>(r->bottom, paint.endRow());
-    const int32_t originH = port->portBounds.left;
-    for (int32_t y = first; y < end; ++y) {
-        const int64_t sy = (y - r->top) * height / targetHeight;
-        paint.visit(y, r->left, r->right, [&](Pixel& p, int32_t wx, int32_t) {
-            const int64_t sx = (wx + originH - r->left) * width / targetWidth;
-            const Pixel value = source[sy * width + sx];
-            if ((value & 0xFFu) != 0) p = value | 0xFFu;
-        });
-    }
+    drawScaled(port, *r, width, height, [&](Pixel& p, int64_t sx, int64_t sy) {
+        const Pixel value = source[sy * width + sx];
+        if ((value & 0xFFu) != 0) p = value | 0xFFu;
+    });
 }
 
 OSErr PlotIcon(const Rect* r, Handle icon) {
     CGrafPtr port = qd::drawingPort();
     if (!r || !IsValidHandle(icon) || GetHandleSize(icon) < kIconBytes) return paramErr;
-    if (!port || EmptyRect(r)) return 0;
+    if (!port) return 0;
     const auto* bits = reinterpret_cast<const uint8_t*>(*icon);
-    const int64_t targetWidth = int64_t{r->right} - r->left, targetHeight = int64_t{r->bottom} - r->top;
-    Painter paint(port, Ink::Fore);
-    const int32_t first = std::max<int32_t>(r->top, paint.firstRow());
-    const int32_t end = std::min<int32_t>(r->bottom, paint.endRow());
-    const int32_t originH = port->portBounds.left;
-    for (int32_t y = first; y < end; ++y) {
-        const int64_t row = (y - r->top) * 32 / targetHeight;
-        paint.visit(y, r->left, r->right, [&](Pixel& p, int32_t wx, int32_t) {
-            const int64_t column = (wx + originH - r->left) * 32 / targetWidth;
-            const bool set = (bits[row * 4 + column / 8] & (0x80 >> (column % 8))) != 0;
-            p = set ? 0x000000FFu : 0xFFFFFFFFu;
-        });
-    }
+    drawScaled(port, *r, 32, 32, [&](Pixel& p, int64_t sx, int64_t sy) {
+        const bool set = (bits[sy * 4 + sx / 8] & (0x80 >> (sx % 8))) != 0;
+        p = set ? 0x000000FFu : 0xFFFFFFFFu;
+    });
     return 0;
 }
 

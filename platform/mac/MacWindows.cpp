@@ -176,16 +176,14 @@ void SetPort(GrafPtr port) { current = isPort(port) ? port : nullptr; }
 void SetOrigin(int16_t h, int16_t v) {
     CGrafPtr port = qd::currentPort();
     if (!port) return;
-    const int32_t width = int32_t{port->portBounds.right} - port->portBounds.left;
-    const int32_t height = int32_t{port->portBounds.bottom} - port->portBounds.top;
+    const int32_t width = qd::isWindow(port->window) ? port->window->width
+                                                     : int32_t{port->portBounds.right} - port->portBounds.left;
+    const int32_t height = qd::isWindow(port->window) ? port->window->height
+                                                      : int32_t{port->portBounds.bottom} - port->portBounds.top;
     // The bounds' far edges stop at the 16-bit range; the pixels beyond it
     // cannot be named in local coordinates and are never drawn.
     port->portBounds = Rect{v, h, static_cast<int16_t>(std::min<int32_t>(v + height, INT16_MAX)),
                             static_cast<int16_t>(std::min<int32_t>(h + width, INT16_MAX))};
-    if (qd::isWindow(port->window)) {
-        port->portBounds.bottom = static_cast<int16_t>(std::min<int32_t>(v + port->window->height, INT16_MAX));
-        port->portBounds.right = static_cast<int16_t>(std::min<int32_t>(h + port->window->width, INT16_MAX));
-    }
 }
 
 Rect* GetPortBounds(CGrafPtr port, Rect* bounds) {

@@ -36,7 +36,26 @@ TEST(MacHandles, SizeLockAndFailure) {
     DisposeHandle(h);
     EXPECT_EQ(NewHandle(-1), nullptr);
 
+    // Resizing keeps what fits; a failed or refused resize changes nothing.
+    h = NewHandle(4);
+    std::memcpy(*h, "abcd", 4);
+    SetHandleSize(h, 100000);
+    EXPECT_EQ(MemError(), 0);
+    EXPECT_EQ(GetHandleSize(h), 100000);
+    EXPECT_EQ(std::string(*h, 4), "abcd");
+    failNextHandleAllocations(1);
+    SetHandleSize(h, 2);
+    EXPECT_EQ(MemError(), memFullErr);
+    SetHandleSize(h, -1);
+    EXPECT_EQ(MemError(), memFullErr);
+    EXPECT_EQ(GetHandleSize(h), 100000);
+    SetHandleSize(h, 2);
+    EXPECT_EQ(std::string(*h, 2), "ab");
+    DisposeHandle(h);
+
     char* notHandle[4] = {};
+    SetHandleSize(notHandle, 8);
+    EXPECT_EQ(MemError(), nilHandleErr);
     EXPECT_EQ(GetHandleSize(notHandle), 0);
     EXPECT_EQ(MemError(), nilHandleErr);
     DisposeHandle(notHandle);

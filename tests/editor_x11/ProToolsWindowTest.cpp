@@ -1,0 +1,75 @@
+// Zarnet.so loaded by the simulated Pro Tools host: the host makes a window
+// record for a real X11 window and hands its port over with SetViewPort;
+// the product's VST editor must open as a child of that native window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/mac/MacQuickDraw.h"
+#include "platform/protools/host/PtHost.h"
+#include "platform/protools/host/RoutineCalls.h"
+
+// Last: Xlib's macros would clash with the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+using protools::host::PtModule;
+namespace calls = protools::host::calls;
+
+std::vector<Window> childrenOf(Display* x, Window parent) {
+    Window root = 0, up = 0;
+    Window* kids = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> out;
+    if (XQueryTree(x, parent, &root, &up, &kids, &count)) out.assign(kids, kids + count);
+    if (kids) XFree(kids);
+    return out;
+}
+
+TEST(ProToolsWindow, TheEditorOpensInTheNativeWindowThePortsWindowRecordNames) {
+    Display* x = XOpenDisplay(nullptr);   // the binary's Xvfb server
+    ASSERT_NE(x, nullptr);
+    const Window parent = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 732, 462, 0, 0, 0);
+    XMapWindow(x, parent);
+    XSync(x, False);
+
+    PtModule::clearScript();
+    protools::host::PtHostOptions options;
+    options.frameworksFolder = ZARNET_SIM_DIR;
+    std::string error;
+    auto module = PtModule::load(ZARNET_BUNDLE_PATH, options, &error);
+    ASSERT_NE(module, nullptr) << error;
+    ASSERT_EQ(module->loadResult(), 0);
+    module->call<calls::SetSampleRate>(44100);
+    uint32_t type = 0, product = 0, manufacturer = 0;
+    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
+    int32_t process = 0;
+    ASSERT_EQ(module->createProcess(type, &process), 0);
+
+    // A headless window record has no native window: nothing opens.
+    const mac::Rect bounds{0, 0, 462, 732};
+    mac::WindowRef headless = nullptr;
+    ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &headless), 0);
+    EXPECT_EQ(module->call<calls::SetViewPort>(type, process, mac::GetWindowPort(headless)), 0);
+    module->call<calls::SetViewPort>(type, process, nullptr);
+
+    mac::WindowRef window = nullptr;
+    ASSERT_EQ(mac::CreateNewWindow(parent, &bounds, &window), 0);
+    EXPECT_EQ(module->call<calls::SetViewPort>(type, process, mac::GetWindowPort(window)), 0);
+    XSync(x, False);
+    EXPECT_EQ(childrenOf(x, parent).size(), 1u);
+    module->call<calls::SetViewPort>(type, process, nullptr);
+    XSync(x, False);
+    EXPECT_EQ(childrenOf(x, parent).size(), 0u);
+
+    module->deleteProcess(type, process);
+    module.reset();
+    mac::DisposeWindow(window);
+    mac::DisposeWindow(headless);
+    XDestroyWindow(x, parent);
+    XCloseDisplay(x);
+}
+
+}  // namespace

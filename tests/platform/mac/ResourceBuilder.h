@@ -1,0 +1,97 @@
+// Builds the resources of our Mac stand-ins in code, for a test bundle's
+// resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON')
+// and string lists ('STR#'), in the layouts platform/mac/MacTypes.h gives.
+// A test fills the exported table of a bundle with table() before it opens
+// the bundle's resource map.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/mac/MacTypes.h"
+
+namespace testres {
+
+using Bytes = std::vector<uint8_t>;
+
+template <typename T>
+void append(Bytes& bytes, const T& value) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), p, p + sizeof value);
+}
+
+// 'ppat': width, height, then the pixels row by row.
+inline Bytes ppat(uint16_t width, uint16_t height, const std::vector<mac::Pixel>& pixels) {
+    Bytes bytes;
+    append(bytes, width);
+    append(bytes, height);
+    for (mac::Pixel p : pixels) append(bytes, p);
+    return bytes;
+}
+
+// 'PICT': the frame, then the pixels row by row.
+inline Bytes pict(mac::Rect frame, const std::vector<mac::Pixel>& pixels) {
+    Bytes bytes;
+    append(bytes, frame);
+    for (mac::Pixel p : pixels) append(bytes, p);
+    return bytes;
+}
+
+// 'ICON': 32 rows of 32 bits, the high bit leftmost, stored byte by byte
+// from the left.
+inline Bytes icon(const std::array<uint32_t, 32>& rows) {
+    Bytes bytes;
+    for (uint32_t row : rows) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(row >> shift));
+    }
+    return bytes;
+}
+
+// 'STR#': the count, then length-prefixed strings.
+inline Bytes strList(const std::vector<std::string>& strings) {
+    Bytes bytes;
+    append(bytes, static_cast<uint16_t>(strings.size()));
+    for (const std::string& s : strings) {
+        bytes.push_back(static_cast<uint8_t>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+    }
+    return bytes;
+}
+
+// The first `size` bytes of a resource: a truncated copy.
+inline Bytes truncated(Bytes bytes, size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+class ResourceBuilder {
+public:
+    ResourceBuilder& add(mac::ResType type, mac::ResID id, Bytes data, const std::string& name = "") {
+        data_.push_back(std::move(data));
+        const unsigned char* stored = nullptr;
+        if (!name.empty()) {
+            std::string pascal(1, static_cast<char>(name.size()));
+            pascal += name;
+            names_.push_back(std::move(pascal));
+            stored = reinterpret_cast<const unsigned char*>(names_.back().data());
+        }
+        entries_.push_back({type, id, stored, data_.back().data(), static_cast<uint32_t>(data_.back().size())});
+        return *this;
+    }
+    // The table of what was added; it stays valid while the builder lives
+    // and nothing more is added.
+    mac::ResourceTable table() const {
+        return {mac::kResourceTableMagic, static_cast<uint32_t>(entries_.size()), entries_.data()};
+    }
+
+private:
+    std::deque<Bytes> data_;
+    std::deque<std::string> names_;
+    std::vector<mac::ResourceEntry> entries_;
+};
+
+}  // namespace testres
