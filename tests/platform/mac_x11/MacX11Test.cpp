@@ -119,6 +119,14 @@ struct X11Fixture : ::testing::Test {
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, sym), down ? True : False, CurrentTime);
         XSync(x, False);
     }
+    // Presses the button at a root point and takes the press as the shown
+    // window's mouse-down event.
+    bool pressIn(X11WindowShow& show, int rootX, int rootY) {
+        move(rootX, rootY);
+        button(true);
+        EventRecord event{};
+        return show.nextMouseDown(&event);
+    }
     Point local() {
         Point pt{};
         GetMouse(&pt);
@@ -227,10 +235,7 @@ TEST_F(X11Fixture, ADragInAWindowThisCopyShowsIsReadMoveByMove) {
     SetOrigin(50, 50);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::TopLevel);
     ASSERT_TRUE(show);
-    move(110, 110);
-    button(true);
-    EventRecord event{};
-    ASSERT_TRUE(show->nextMouseDown(&event));
+    ASSERT_TRUE(pressIn(*show, 110, 110));
     const int steps[][2] = {{120, 115}, {140, 130}, {90, 80}};   // the last one outside the window
     for (const auto& s : steps) move(s[0], s[1]);
     for (const auto& s : steps) {
@@ -250,10 +255,7 @@ TEST_F(X11Fixture, AWindowDestroyedUnderAHeldPressEndsItAndNoErrorEndsTheProcess
     WindowRef w = makeWindow(100, 100, 80, 80);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::Popup);
     ASSERT_TRUE(show);
-    move(120, 120);
-    button(true);
-    EventRecord event{};
-    ASSERT_TRUE(show->nextMouseDown(&event));
+    ASSERT_TRUE(pressIn(*show, 120, 120));
     XDestroyWindow(x, show->windowId());
     XSync(x, False);
     EXPECT_FALSE(StillDown());
@@ -359,10 +361,8 @@ TEST_F(ModuleTrackFixture, AModuleReadsAHeldDragOnItsOwnConnectionAndShowsWhatIt
     WindowRef w = makeWindow(500, 400, 150, 100);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::TopLevel);
     ASSERT_TRUE(show);
-    move(510, 410);
-    button(true);
+    ASSERT_TRUE(pressIn(*show, 510, 410));   // this copy owns the button events
     EventRecord event{};
-    ASSERT_TRUE(show->nextMouseDown(&event));   // this copy owns the button events
 
     Point points[16]{};
     const int passes = track(w, 20, 30, nextStep, this, points, 16);
