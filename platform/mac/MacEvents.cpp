@@ -23,6 +23,11 @@ struct DeviceNode {
 constexpr Rect kDefaultDevice{0, 0, 768, 1024};
 
 struct Devices {
+    Devices() = default;
+    Devices(Devices&& other) noexcept : nodes(std::move(other.nodes)), gray(other.gray) { other.gray = nullptr; }
+    Devices& operator=(Devices&&) = delete;
+    // A module's copy is unloaded with its region freed.
+    ~Devices() { DisposeRgn(gray); }
     std::vector<std::unique_ptr<DeviceNode>> nodes;
     RgnHandle gray = nullptr;
 };
