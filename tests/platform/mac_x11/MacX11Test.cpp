@@ -207,6 +207,13 @@ TEST_F(X11Fixture, AClickArrivesAsASampleAtTheRightLocalPoint) {
     SetOrigin(-5, 7);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::Popup);
     ASSERT_TRUE(show);
+    XWindowAttributes a{};
+    ASSERT_TRUE(XGetWindowAttributes(x, show->windowId(), &a));
+    EXPECT_TRUE(a.override_redirect);
+    EXPECT_EQ(a.x, 200);
+    EXPECT_EQ(a.y, 150);
+    EXPECT_EQ(a.width, 100);
+    EXPECT_EQ(a.height, 60);
     EventRecord event{};
     EXPECT_FALSE(show->nextMouseDown(&event));
     move(230, 170);
