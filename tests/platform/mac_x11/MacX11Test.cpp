@@ -258,6 +258,30 @@ TEST_F(X11Fixture, ADragInAWindowThisCopyShowsIsReadMoveByMove) {
     EXPECT_FALSE(StillDown());
 }
 
+TEST_F(X11Fixture, APopupOpenedByAHeldPressReadsTheLivePointer) {
+    WindowRef main = makeWindow(100, 100, 200, 100);
+    auto mainShow = X11WindowShow::open(main, X11WindowShow::Kind::TopLevel);
+    ASSERT_TRUE(mainShow);
+    ASSERT_TRUE(pressIn(*mainShow, 150, 150));
+    // The popup gets no events: the main window holds the pointer grab.
+    WindowRef popup = makeWindow(400, 300, 80, 120);
+    auto popupShow = X11WindowShow::open(popup, X11WindowShow::Kind::Popup);
+    ASSERT_TRUE(popupShow);
+    SetOrigin(0, 10);
+    const int steps[][2] = {{410, 320}, {450, 390}};
+    for (const auto& s : steps) {
+        move(s[0], s[1]);
+        ASSERT_TRUE(StillDown());
+        EXPECT_EQ(local().h, s[0] - 400);
+        EXPECT_EQ(local().v, s[1] - 300 + 10);
+    }
+    button(false);
+    EXPECT_FALSE(StillDown());
+    EventRecord event{};
+    EXPECT_FALSE(mainShow->nextMouseDown(&event));
+    EXPECT_FALSE(popupShow->nextMouseDown(&event));
+}
+
 TEST_F(X11Fixture, AWindowDestroyedUnderAHeldPressEndsItAndNoErrorEndsTheProcess) {
     WindowRef w = makeWindow(100, 100, 80, 80);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::Popup);
