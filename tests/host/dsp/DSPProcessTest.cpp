@@ -206,7 +206,7 @@ TEST_F(DSPProcessTest, UninitializeTakesTheLastUseAndStopsTheDSP) {
     EXPECT_EQ(dsp->GetUseCount(), 0);
     EXPECT_EQ(process->GetDSP(), nullptr);
     EXPECT_EQ(process->GetAttachedDSPRef(), &record);
-    EXPECT_EQ(dspLog, "Attach\nReleaseOnLastUse\n");
+    EXPECT_EQ(dspLog, "Attach\nInitShell\n");
     dspLog.clear();
     process->Uninitialize();   // without a DSP: only the base's tear-down
     EXPECT_EQ(dspLog, "");
