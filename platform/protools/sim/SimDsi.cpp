@@ -33,6 +33,7 @@ constexpr uint32_t kWideWordToReceive = 4;
 constexpr uint32_t kCommandPendingBit = 1;
 // What the chip leaves in the transmit register once it took a word.
 constexpr uint32_t kTakenMark = 0xA5A5A5A5u;
+constexpr uint8_t kTakenByteMark = 0xA5;
 constexpr size_t kWatchedBytes[] = {kHostPortControl, kHostPortVector, kHostPortStatus,
                                     kHostPortDataHigh, kHostPortDataMiddle, kHostPortDataLow};
 
@@ -47,6 +48,7 @@ struct Chip {
     uint32_t seenRegisters[kChipRegisters] = {};
     int64_t steps = 0;
     int replyStepsLeft = 0;   // above 0 while a reply is up
+    bool markReplyRead = false;
 
     Chip() { resetBits(); }
     void resetBits() {
@@ -125,6 +127,11 @@ void storeRegister(Chip& chip, int n, uint32_t value) {
 void step(Chip& chip) {
     if (!chip.block) return;
     ++chip.steps;
+    // A reply read: its bytes are marked as a word the host sent would be.
+    if (chip.markReplyRead && load(chip.block, kHostPortDataLow) == chip.seen[kHostPortDataLow]) {
+        store(chip, kHostPortDataLow, kTakenByteMark);
+    }
+    chip.markReplyRead = false;
     bool hostWrote = false;
     for (const size_t offset : kWatchedBytes) {
         const uint8_t value = load(chip.block, offset);
@@ -135,9 +142,9 @@ void step(Chip& chip) {
         if (offset == kHostPortDataLow) {
             const int32_t word = chip.seen[kHostPortDataHigh] << 16 | chip.seen[kHostPortDataMiddle] << 8 | value;
             chip.note("word " + std::to_string(word));
-            // Taken: the low byte changes, so the next word shows even
-            // when it repeats this one.
-            store(chip, kHostPortDataLow, static_cast<uint8_t>(~value));
+            // Taken: the chip marks the low byte, so the next word shows
+            // even when it repeats this one.
+            store(chip, kHostPortDataLow, kTakenByteMark);
         }
     }
     for (int n = 0; n < kChipRegisters; ++n) {
@@ -165,7 +172,8 @@ void step(Chip& chip) {
     uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~(kHostPortWordToReceive | kHostPortRoomToSend |
                                                                          kHostPortEmpty));
     if (chip.replyStepsLeft > 0) {
-        --chip.replyStepsLeft;
+        // The host reads the low byte after this step: mark it at the next.
+        if (--chip.replyStepsLeft == 0) chip.markReplyRead = true;
     } else if (!chip.stalled && !hostWrote && (!chip.replies.empty() || !d.receivedWords.empty())) {
         const auto word = static_cast<uint32_t>(nextReply(d, chip));
         store(chip, kHostPortDataHigh, static_cast<uint8_t>(word >> 16));
@@ -249,6 +257,7 @@ void attachHostPort(DSIDSPRecord* dsp, uint8_t* block) {
     chip.block = block;
     chip.steps = 0;
     chip.replyStepsLeft = 0;
+    chip.markReplyRead = false;
     if (!block) return;
     for (const size_t offset : kWatchedBytes) chip.seen[offset] = load(block, offset);
     for (int n = 0; n < kChipRegisters; ++n) chip.seenRegisters[n] = loadRegister(chip, n);
@@ -333,6 +342,7 @@ ZRN_SIM_EXPORT int16_t ResetDSP(DSIDSP dsp) {
     chip.replies.clear();
     chip.stalled = false;
     chip.replyStepsLeft = 0;
+    chip.markReplyRead = false;
     chip.note("reset");
     return 0;
 }
