@@ -76,15 +76,7 @@ int32_t COnyxChipDSP::HostBit(int16_t bit) {
     return value ? 1 : 0;
 }
 
-void COnyxChipDSP::SetHostPort(protools::DSPInformationRecord* block) {
-    if (UsesAccessors() || !block) {
-        bytePort = nullptr;
-        wordPort = nullptr;
-    } else {
-        bytePort = block->hostPort;
-        wordPort = block->registers;
-    }
-}
+void COnyxChipDSP::SetHostPort(protools::DSPInformationRecord* block) { SetHostPortViews(block); }
 
 int32_t COnyxChipDSP::WaitHostStatus(int32_t mask) {
     if (UsesAccessors()) return DsiCompatWaitHostFlag(dsp, mask);
@@ -198,50 +190,31 @@ int32_t COnyxChipDSP::TryReceiveWord(uint8_t* success) {
     return value;
 }
 
-int32_t COnyxChipDSP::CanSendWord() {
-    if (UsesAccessors()) return HostBit(kBitRoomToSend);
-    return HasRegisters() && StatusHas(kStatusRoomToSend) ? 1 : 0;
+int32_t COnyxChipDSP::StatusFlag(int16_t hostBit, uint32_t statusMask) {
+    if (UsesAccessors()) return HostBit(hostBit);
+    return HasRegisters() && StatusHas(statusMask) ? 1 : 0;
 }
 
-int32_t COnyxChipDSP::CanReceiveWord() {
-    if (UsesAccessors()) return HostBit(kBitWordToReceive);
-    return HasRegisters() && StatusHas(kStatusWordToReceive) ? 1 : 0;
-}
+int32_t COnyxChipDSP::CanSendWord() { return StatusFlag(kBitRoomToSend, kStatusRoomToSend); }
+int32_t COnyxChipDSP::CanReceiveWord() { return StatusFlag(kBitWordToReceive, kStatusWordToReceive); }
+uint8_t COnyxChipDSP::IsDSPFlagSet() { return static_cast<uint8_t>(StatusFlag(kBitDSPFlag0, kStatusDSPFlag0)); }
+int32_t COnyxChipDSP::IsDSPFlag1Set() { return StatusFlag(kBitDSPFlag1, kStatusDSPFlag1); }
+int32_t COnyxChipDSP::IsDSPFlag2Set() { return StatusFlag(kBitDSPFlag2, kStatusDSPFlag2); }
 
-uint8_t COnyxChipDSP::IsDSPFlagSet() {
-    if (UsesAccessors()) return static_cast<uint8_t>(HostBit(kBitDSPFlag0));
-    return HasRegisters() && StatusHas(kStatusDSPFlag0) ? 1 : 0;
-}
-
-int32_t COnyxChipDSP::IsDSPFlag1Set() {
-    if (UsesAccessors()) return HostBit(kBitDSPFlag1);
-    return HasRegisters() && StatusHas(kStatusDSPFlag1) ? 1 : 0;
-}
-
-int32_t COnyxChipDSP::IsDSPFlag2Set() {
-    if (UsesAccessors()) return HostBit(kBitDSPFlag2);
-    return HasRegisters() && StatusHas(kStatusDSPFlag2) ? 1 : 0;
-}
-
-void COnyxChipDSP::SetHostFlags(uint32_t mask) {
+void COnyxChipDSP::ChangeHostFlags(uint32_t mask, bool set) {
     if (UsesAccessors()) {
         for (const auto& flag : kHostFlagBits) {
-            if (mask & flag.mask) DsiCompatSetHostBit(dsp, flag.bit, 1);
+            if (mask & flag.mask) DsiCompatSetHostBit(dsp, flag.bit, set ? 1 : 0);
         }
         return;
     }
-    if (HasRegisters()) WriteRegister32(kControl, ReadRegister32(kControl) | mask);
+    if (!HasRegisters()) return;
+    const uint32_t control = ReadRegister32(kControl);
+    WriteRegister32(kControl, set ? control | mask : control & ~mask);
 }
 
-void COnyxChipDSP::ClearHostFlags(uint32_t mask) {
-    if (UsesAccessors()) {
-        for (const auto& flag : kHostFlagBits) {
-            if (mask & flag.mask) DsiCompatSetHostBit(dsp, flag.bit, 0);
-        }
-        return;
-    }
-    if (HasRegisters()) WriteRegister32(kControl, ReadRegister32(kControl) & ~mask);
-}
+void COnyxChipDSP::SetHostFlags(uint32_t mask) { ChangeHostFlags(mask, true); }
+void COnyxChipDSP::ClearHostFlags(uint32_t mask) { ChangeHostFlags(mask, false); }
 
 int32_t COnyxChipDSP::TestHostFlags(uint32_t mask) {
     uint32_t set = 0;

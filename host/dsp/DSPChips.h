@@ -114,10 +114,13 @@ protected:
     bool StatusHas(uint32_t mask);
     // A DSI host bit as 0 or 1 (a failing call reads as clear).
     int32_t HostBit(int16_t bit);
+    // A flag of the port: the DSI's host bit, or the status register's bit.
+    int32_t StatusFlag(int16_t hostBit, uint32_t statusMask);
     // Waits until the command register's pending bit clears; false after
     // 30 ticks.
     bool WaitCommandAccepted();
     int32_t ChangeBits(int32_t space, uint32_t address, uint32_t mask, uint32_t bits);
+    void ChangeHostFlags(uint32_t mask, bool set);
 
     int32_t onyxCommandBase = 58;
 };

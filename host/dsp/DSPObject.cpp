@@ -302,7 +302,7 @@ void CDSP::HostPortPause() {
 
 CDSP::HostPortPauseHook CDSP::SetHostPortPauseHook(HostPortPauseHook hook) { return pauseHook.exchange(hook); }
 
-void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
+void CDSP::SetHostPortViews(protools::DSPInformationRecord* block) {
     if (UsesAccessors() || !block) {
         bytePort = nullptr;
         wordPort = nullptr;
@@ -310,6 +310,10 @@ void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
         bytePort = block->hostPort;
         wordPort = block->registers;
     }
+}
+
+void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
+    SetHostPortViews(block);
     int32_t cardType = 0;
     DsiCompatGetCardTypeFromDSP(dsp, &cardType);
     cardType18 = cardType == 18 ? 1 : 0;

@@ -170,6 +170,8 @@ protected:
     // Polls until `mask` of register `offset` reads as `set`; false when it
     // never did within kByteHostPortPolls polls.
     bool WaitForRegister(size_t offset, uint8_t mask, bool set);
+    // Both views of the register block (none in accessor mode).
+    void SetHostPortViews(protools::DSPInformationRecord* block);
     // The command number the DSI's data-list call is given for `number`.
     virtual int32_t DataListCommand(int16_t number) { return number + hostCommandBase; }
     // A transfer with a command, in the given order.
