@@ -29,6 +29,7 @@ struct Card {
     const std::type_info* made;
     int32_t messageCommand;   // host command 13 as the chip takes it
     int32_t initCommand;      // host command 0
+    int32_t startCommand;     // host command 1
     int32_t portBase;
     int32_t nullInput;
     int32_t nullOutput;
@@ -37,10 +38,10 @@ struct Card {
 void PrintTo(const Card& card, std::ostream* out) { *out << card.name; }
 
 const Card kCards[] = {
-    {"Type18", 18, 0, 0, &typeid(CProcessDSP), 31, 18, 65472, 63, 63},
-    {"Onyx", 21, 0, 0, &typeid(COnyxChipDSP), 142, 116, 8389056, 63, 63},
-    {"Presto", 26, 1, 0, &typeid(CPrestoChipDSP), 174, 148, 8394752, 511, 510},
-    {"DSP321", 28, 3, protools::kDSP321CoreBit, &typeid(C321ChipDSP), 71, 58, 8394752, 511, 510},
+    {"Type18", 18, 0, 0, &typeid(CProcessDSP), 31, 18, 19, 65472, 63, 63},
+    {"Onyx", 21, 0, 0, &typeid(COnyxChipDSP), 142, 116, 118, 8389056, 63, 63},
+    {"Presto", 26, 1, 0, &typeid(CPrestoChipDSP), 174, 148, 150, 8394752, 511, 510},
+    {"DSP321", 28, 3, protools::kDSP321CoreBit, &typeid(C321ChipDSP), 71, 58, 59, 8394752, 511, 510},
 };
 
 class DSPCardsEndToEnd : public DSPFixture, public ::testing::WithParamInterface<std::tuple<Card, bool>> {
@@ -139,6 +140,15 @@ TEST_P(DSPCardsEndToEnd, AProcessPlacedConnectedAndDeletedSpeaksToItsChip) {
                             message({2, typeIndex, 1, 2, 3 + c.portBase}) + " " +
                             message({1, typeIndex, 1, 1, c.nullInput + c.portBase}) + " " +
                             message({2, typeIndex, 1, 2, c.nullOutput + c.portBase}));
+
+    // The host's DSP software reaches the object through the chip: the
+    // shell's request to start, and an exported entry point.
+    using ShellRoutine = int16_t (*)(protools::DSIDSP);
+    const auto startShell = reinterpret_cast<ShellRoutine>(CDSP::GetShellHostCallback(267));
+    ASSERT_NE(startShell, nullptr);
+    EXPECT_EQ(startShell(&chip), 0);
+    CDSPSendLoLong(&chip, 0x123456);
+    EXPECT_EQ(events(), "command " + std::to_string(c.startCommand) + " word 1193046");
 
     // Deleting: the last process gone, the shell is initialised again, and
     // the group gives the chip back to the DSI's standard shell.
