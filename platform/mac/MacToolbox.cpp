@@ -6,6 +6,9 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <thread>
+
+#include "platform/mac/MacEvents.h"
 
 namespace mac {
 
@@ -14,6 +17,9 @@ namespace {
 const auto processStart = std::chrono::steady_clock::now();
 std::atomic<TickSource> tickSource{nullptr};
 std::atomic<uint64_t> polls{0};
+std::atomic<uint32_t> testTicks{0};
+
+uint32_t testClock() { return testTicks.load(std::memory_order_relaxed); }
 
 std::mutex keyMutex;
 KeyMap heldKeys{};
@@ -42,12 +48,35 @@ uint32_t TickCount() {
 
 TickSource setTickSource(TickSource source) { return tickSource.exchange(source); }
 
+void useTestClock(uint32_t start) {
+    testTicks.store(start, std::memory_order_relaxed);
+    setTickSource(testClock);
+}
+
+void advanceTestClock(uint32_t ticks) { testTicks.fetch_add(ticks, std::memory_order_relaxed); }
+
+void useRealClock() { setTickSource(nullptr); }
+
+void Delay(uint32_t ticks, uint32_t* finalTicks) {
+    const TickSource source = tickSource.load(std::memory_order_acquire);
+    if (source == testClock) {
+        advanceTestClock(ticks);
+    } else if (!source) {
+        // Sleep to the deadline on the steady clock the ticks are counted on.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(int64_t{ticks} * 1000000 / 60);
+        std::this_thread::sleep_until(until);
+    }
+    if (finalTicks) *finalTicks = TickCount();
+}
+
 Boolean EventAvail(uint16_t, EventRecord* event) {
     polls.fetch_add(1, std::memory_order_relaxed);
     if (event) {
         *event = EventRecord{};
         event->what = nullEvent;
         event->when = TickCount();
+        event->where = currentGlobalMouse();
+        event->modifiers = static_cast<uint16_t>(GetCurrentKeyModifiers());
     }
     return false;
 }

@@ -18,9 +18,20 @@ uint32_t TickCount();
 // source installed before (nullptr: the clock).
 using TickSource = uint32_t (*)();
 TickSource setTickSource(TickSource source);
+// A clock for tests: while it is installed TickCount answers its count,
+// which only advanceTestClock and Delay move. useTestClock installs it at
+// `start`; useRealClock goes back to the real clock.
+void useTestClock(uint32_t start);
+void advanceTestClock(uint32_t ticks);
+void useRealClock();
+// Waits `ticks` sixtieths of a second and sets *finalTicks (when given) to
+// TickCount afterwards. Only the real clock is waited on: the test clock is
+// advanced instead, and under another tick source Delay returns at once.
+void Delay(uint32_t ticks, uint32_t* finalTicks);
 
 // There are never events waiting: answers false and fills `event` (when
-// given) as a null event at the current tick. Every call is counted.
+// given) as a null event at the current tick, with the mouse's global point
+// and the modifiers of platform/mac/MacEvents.h. Every call is counted.
 Boolean EventAvail(uint16_t eventMask, EventRecord* event);
 // Calls of EventAvail so far (any thread).
 uint64_t eventAvailPolls();
