@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets: valid and broken chunks and
 legacy preset files, built from the stored layouts. Run from anywhere; it
-rewrites tests/fuzz/corpus/{chunk,legacy,macroman}."""
+rewrites tests/fuzz/corpus/{chunk,legacy,macroman,midi,settings_chunk,view_description}."""
 import os
 import struct
 
@@ -88,6 +88,15 @@ def settings_chunk(chunk_id, body, size=None, version=0x00050001):
     return header + b"\0" * 32 + body
 
 
+def dialog_item(text, rect=(0, 0, 20, 40), kind=8, length=None):
+    """One dialog item: 4 unused bytes, the rectangle and the type in the
+    host's (little-endian) byte order, the text length and the text."""
+    data = text.encode("latin-1") if isinstance(text, str) else text
+    n = len(data) if length is None else length
+    item = b"\0" * 4 + struct.pack("<4h", *rect) + bytes([kind, n]) + data
+    return item + (b"\0" if len(data) % 2 else b"")
+
+
 def write(folder, name, data):
     path = os.path.join(HERE, "corpus", folder)
     os.makedirs(path, exist_ok=True)
@@ -140,6 +149,18 @@ def main():
     write("settings_chunk", "no-marker", settings_chunk(b"elck", b"\1\1\1\0" + keyed[4:]))
     write("settings_chunk", "negative-size", settings_chunk(b"elck", controls, size=-60))
     write("settings_chunk", "long-name", settings_chunk(b"midi", marker + entry(b"l_", b"n" * 252, b"\0\0\0\7")))
+
+    write("view_description", "background", dialog_item("!Background (('bgnd' 4 plate))"))
+    write("view_description", "sunken-disabled", dialog_item("  !  Background [['sunk' inversePlate 6],[]]", kind=0x88))
+    write("view_description", "literals", dialog_item(
+        "!Background (('lit ' - 12 0x1f 0X1F 4294967295 12. .5 -0.0 '' 'a' \"s\\t\\'\" (1 [2]) foo))"))
+    write("view_description", "functions", dialog_item(
+        "!FuzzGroups (('func' getString(128 2)) (3 getString(128 3)) (shortVersion longVersion (getString(128 1))))"))
+    write("view_description", "groups", dialog_item("!FuzzGroups (('grps' 2 plate) (7 \"seven\") ((1) ()) ('xtra'))"))
+    write("view_description", "nul-ends", dialog_item(b"!Background (('nul ' 1))\0 (junk"))
+    write("view_description", "caption", dialog_item("Gain (dB)"))
+    write("view_description", "long-claim", dialog_item("!Background (('bgnd'", length=200))
+    write("view_description", "bad-escape", dialog_item("!Background (('bgnd' \"a\\qb\"))"))
 
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())

@@ -1,6 +1,7 @@
 // Builds the resources of our Mac stand-ins in code, for a test bundle's
-// resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON')
-// and string lists ('STR#'), in the layouts platform/mac/MacTypes.h gives.
+// resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON'),
+// string lists ('STR#'), versions ('vers') and dialog items, in the layouts
+// platform/mac/MacTypes.h gives.
 // A test fills the exported table of a bundle with table() before it opens
 // the bundle's resource map.
 #pragma once
@@ -59,6 +60,31 @@ inline Bytes strList(const std::vector<std::string>& strings) {
         bytes.push_back(static_cast<uint8_t>(s.size()));
         bytes.insert(bytes.end(), s.begin(), s.end());
     }
+    return bytes;
+}
+
+// ---- version and dialog item kinds -------------------------------------------
+// 'vers': the version numbers (major, minor, stage, non-release: 4 bytes),
+// a 16-bit region code, then the short and the long version texts, each
+// length-prefixed.
+inline Bytes vers(const std::string& shortText, const std::string& longText) {
+    Bytes bytes{1, 0, 0x80, 0, 0, 0};
+    for (const std::string* text : {&shortText, &longText}) {
+        bytes.push_back(static_cast<uint8_t>(text->size()));
+        bytes.insert(bytes.end(), text->begin(), text->end());
+    }
+    return bytes;
+}
+
+// One item of a 'DITL': 4 unused bytes, the display rectangle, the type
+// byte, the data length and the data, padded to an even size.
+inline Bytes dialogItem(mac::Rect rect, uint8_t type, const std::string& data) {
+    Bytes bytes(4, 0);
+    append(bytes, rect);
+    bytes.push_back(type);
+    bytes.push_back(static_cast<uint8_t>(data.size()));
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    if (data.size() & 1) bytes.push_back(0);
     return bytes;
 }
 
