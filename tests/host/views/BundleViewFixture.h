@@ -22,14 +22,17 @@ protected:
         ViewFixture::TearDown();
     }
     // The view an item of `type` with this text makes; null when the text
-    // is no description that can be read.
-    static std::unique_ptr<CPlugInView> describe(const std::string& text, mac::Rect rect, uint8_t type) {
+    // is no description that can be read. `made` (when given) gets the
+    // description flag.
+    static std::unique_ptr<CPlugInView> describe(const std::string& text, mac::Rect rect, uint8_t type,
+                                                 bool* made = nullptr) {
         const testres::Bytes bytes = testres::dialogItem(rect, type, text);
         DialogItem item;
         EXPECT_NE(ReadDialogItem(bytes.data(), bytes.size(), &item), 0u);
-        bool isDescription = false;
+        bool isDescription = true;
         std::unique_ptr<CPlugInView> view(CreateViewFromDescription(&item, &isDescription));
         EXPECT_EQ(isDescription, view != nullptr);
+        if (made) *made = isDescription;
         return view;
     }
 

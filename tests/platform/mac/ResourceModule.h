@@ -10,17 +10,25 @@
 
 namespace testres {
 
+// The test module as a new bundle (the caller releases it), with the
+// address of its exported resource table in `table` (null when missing).
+inline mac::CFBundleRef openTestModule(mac::ResourceTable** table) {
+    *table = nullptr;
+    mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(QUICKDRAW_MODULE);
+    mac::CFBundleRef bundle = mac::CFBundleCreate(nullptr, url);
+    mac::CFRelease(url);
+    EXPECT_NE(bundle, nullptr);
+    if (!bundle) return nullptr;
+    *table = static_cast<mac::ResourceTable*>(mac::CFBundleGetDataPointerForName(bundle, mac::kResourceTableSymbol));
+    EXPECT_NE(*table, nullptr);
+    return bundle;
+}
+
 class ResourceModule {
 public:
     // `resources` must outlive the object and stay unchanged while it lives.
     explicit ResourceModule(const ResourceBuilder& resources) {
-        mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(QUICKDRAW_MODULE);
-        bundle = mac::CFBundleCreate(nullptr, url);
-        mac::CFRelease(url);
-        EXPECT_NE(bundle, nullptr);
-        if (!bundle) return;
-        table = static_cast<mac::ResourceTable*>(mac::CFBundleGetDataPointerForName(bundle, mac::kResourceTableSymbol));
-        EXPECT_NE(table, nullptr);
+        bundle = openTestModule(&table);
         if (!table) return;
         *table = resources.table();
         map = mac::CFBundleOpenBundleResourceMap(bundle);
