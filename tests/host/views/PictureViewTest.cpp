@@ -2,6 +2,7 @@
 // life), showing their states, read from descriptions; icon views.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/core/DAEError.h"
 #include "host/views/PictureView.h"
@@ -183,6 +184,30 @@ TEST_F(PictureViews, TheStateChoosesThePicture) {
         draw(view.get());
         EXPECT_EQ(pixel(15, 15), c.shown);
     }
+}
+
+// Pressed in a window, the view shows its clicked picture until the button
+// goes up.
+TEST_F(PictureViews, APressShowsTheClickedPicture) {
+    auto* view = new CPictureView;
+    view->SetViewRect({10, 10, 30, 30});
+    view->SetPicture(kPictureNormal, 200);
+    view->SetPicture(kPictureClicked, 201);
+    view->SetClickable(true);
+    root->AddSubview(view, false);
+    root->SetGrafPort(port);
+    root->Update(nullptr);
+    EXPECT_EQ(pixel(15, 15), kRed);
+    std::vector<mac::Pixel> seen;
+    group.onYield = [&] { seen.push_back(pixel(15, 15)); };
+    mouseAt(15, 15, true);   // the press itself
+    mouseAt(15, 15, true);
+    mouseAt(50, 50, true);
+    mouseAt(15, 15, true);
+    mouseAt(15, 15, false);
+    root->MouseDown(click(15, 15));
+    EXPECT_EQ(seen, (std::vector<mac::Pixel>{kGreen, kRed, kGreen}));
+    EXPECT_EQ(pixel(15, 15), kRed);
 }
 
 TEST_F(PictureViews, ClickableRedrawsOnlyOnAChange) {
