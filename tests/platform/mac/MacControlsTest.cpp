@@ -221,6 +221,13 @@ TEST_F(Controls, ControlsDrawOnlyWhenAskedAndInsideTheirBounds) {
     ShowControl(dot);
     EXPECT_EQ(at(2 + 6, 26 + 6), kBlack);
     EXPECT_EQ(at(2, 24), kWhite);   // outside the circle
+
+    // Hidden again, it draws nothing until shown.
+    EraseRect(&all);
+    HideControl(dot);
+    EXPECT_FALSE(IsControlVisible(dot));
+    Draw1Control(dot);
+    EXPECT_EQ(countNotWhite(), 0);
 }
 
 TEST_F(Controls, MovingKeepsTheSizeAndMarksAVisibleControlsPlaces) {
