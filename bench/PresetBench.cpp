@@ -1,11 +1,12 @@
 // Factory-preset benchmark: the real-time factor (counter "RTF") of every
 // program of the factory bank, rendered by the whole effect (try-lock, host
-// tempo, slider links and the engine) at 44.1 kHz in 512-sample blocks, and
-// of blocks that each start with a program change.
+// tempo, slider links and the engine) at 44.1 kHz in 512-sample blocks, of
+// blocks that each start with a program change, and of short host blocks.
 //
 //   build/bench/preset_bench
 //   build/bench/preset_bench --benchmark_filter='Preset/2[2-9]$'
 //   build/bench/preset_bench --benchmark_filter=ProgramChange
+//   build/bench/preset_bench --benchmark_filter=ShortBlocks
 //
 // After the table, one summary line covers the Preset runs: the slowest
 // program (index, name, factor), the median factor and how many programs
@@ -36,13 +37,20 @@ VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float
     return opcode == audioMasterVersion ? 2400 : 0;
 }
 
+// An effect set up as a host sets it up: rate, block size, resume, then the
+// program (none for a negative one).
+std::unique_ptr<AZrn> makeEffect(float rate, VstInt32 block, VstInt32 program) {
+    auto effect = std::make_unique<AZrn>(quietHost);
+    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, rate);
+    effect->dispatcher(effSetBlockSize, 0, block, nullptr, 0.0f);
+    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    if (program >= 0) effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    return effect;
+}
+
 void BM_Preset(benchmark::State& st) {
     const auto program = static_cast<VstInt32>(st.range(0));
-    auto effect = std::make_unique<AZrn>(quietHost);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, kRate);
-    effect->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
-    effect->dispatcher(effSetProgram, 0, program, nullptr, 0.0f);
+    auto effect = makeEffect(kRate, kBlock, program);
     st.SetLabel(effect->getPrograms()[program].nameSav);
 
     std::vector<float> left(kBlock), right(kBlock), outL(kBlock), outR(kBlock);
@@ -70,10 +78,7 @@ void BM_Preset(benchmark::State& st) {
 // cost at most about one plain block more.
 void BM_ProgramChange(benchmark::State& st) {
     const VstInt32 programs[2] = {static_cast<VstInt32>(st.range(0)), static_cast<VstInt32>(st.range(1))};
-    auto effect = std::make_unique<AZrn>(quietHost);
-    effect->dispatcher(effSetSampleRate, 0, 0, nullptr, kRate);
-    effect->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
-    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    auto effect = makeEffect(kRate, kBlock, -1);
     st.SetLabel(std::string(effect->getPrograms()[programs[0]].nameSav) + " <-> " +
                 effect->getPrograms()[programs[1]].nameSav);
 
@@ -91,6 +96,42 @@ void BM_ProgramChange(benchmark::State& st) {
         benchmark::ClobberMemory();
     }
     const double audioSeconds = static_cast<double>(st.iterations()) * kBlock / kRate;
+    st.counters["RTF"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+}
+
+// Short host blocks: a host that splits its blocks at automation points
+// calls the effect with a few frames at a time, so the fixed set-up cost of
+// each call (try-lock, tempo, slider check, the engine's block plan) weighs
+// as much as the samples. Program range(0) at range(2) Hz, called with
+// range(1) frames at a time (also the block size announced); each iteration
+// renders 512 frames, so the time per iteration compares across sizes.
+void BM_ShortBlocks(benchmark::State& st) {
+    const auto program = static_cast<VstInt32>(st.range(0));
+    const auto block = static_cast<VstInt32>(st.range(1));
+    const auto rate = static_cast<float>(st.range(2));
+    constexpr VstInt32 kSpan = 512;
+    auto effect = makeEffect(rate, block, program);
+    st.SetLabel(effect->getPrograms()[program].nameSav);
+
+    std::vector<float> left(kSpan), right(kSpan), outL(kSpan), outR(kSpan);
+    fillBenchInput(left, right, 777u);
+    const auto renderSpan = [&] {
+        for (VstInt32 done = 0; done < kSpan; done += block) {
+            float* in[kNumChannels] = {left.data() + done, right.data() + done};
+            float* out[kNumChannels] = {outL.data() + done, outR.data() + done};
+            effect->processReplacing(in, out, std::min(block, kSpan - done));
+        }
+    };
+    // A warm-up of a quarter second: delay lines and the limiter settle.
+    for (VstInt32 done = 0; done < static_cast<VstInt32>(rate / 4); done += kSpan) renderSpan();
+
+    for (auto _ : st) {
+        renderSpan();
+        benchmark::DoNotOptimize(outL.data());
+        benchmark::DoNotOptimize(outR.data());
+        benchmark::ClobberMemory();
+    }
+    const double audioSeconds = static_cast<double>(st.iterations()) * kSpan / rate;
     st.counters["RTF"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
 }
 
@@ -153,6 +194,12 @@ private:
 
 }  // namespace
 
+BENCHMARK(BM_ShortBlocks)
+    ->ArgNames({"program", "block", "rate"})
+    ->ArgsProduct({{0, 33}, {1, 32, 512}, {192000}})
+    ->Args({0, 1, 44100})
+    ->Args({0, 32, 44100})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgramChange)->Args({0, 1})->Args({20, 25})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Preset)->Name("Preset")->DenseRange(0, kNumPrograms - 1)->Unit(benchmark::kMicrosecond);
 

@@ -348,5 +348,4 @@ protected:
     std::atomic<float> hostTempo{120.0f};
     // Tempo last seen by applyDirtySliders; kept per instance.
     float lastSeenTempo = 120.0f;
-    char replyText[128] = {};
 };

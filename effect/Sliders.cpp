@@ -75,6 +75,8 @@ void AZrn::setParameter(VstInt32 index, float value) {
 }
 
 void AZrn::applyPendingParameters() {
+    // Mostly nothing waits: a plain read first spares the exchange.
+    if (pendingParameters.load(std::memory_order_relaxed) == 0) return;
     uint32_t pending = pendingParameters.exchange(0, std::memory_order_acquire);
     if (pending == 0 || currentPreset == nullptr) return;
     ZrnPreset* preset = currentPreset;
@@ -297,15 +299,20 @@ void AZrn::applyDirtySliders() {
     applyPendingParameters();
     ZrnPreset* p = currentPreset;
     // The tempo this instance last applied its host-tempo sliders at; only
-    // one caller sees a given change.
+    // one caller sees a given change. It and the sliders' flags are read
+    // before they are taken: this runs before every block, and a plain read
+    // is far cheaper than an exchange when nothing changed (a change that
+    // lands after the read waits for the next call).
     const float tempo = tempoOrDefault();
-    const bool tempoChanged =
-        std::atomic_ref<float>(lastSeenTempo).exchange(tempo, std::memory_order_relaxed) != tempo;
+    std::atomic_ref<float> seenTempo(lastSeenTempo);
+    const bool tempoChanged = seenTempo.load(std::memory_order_relaxed) != tempo &&
+                              seenTempo.exchange(tempo, std::memory_order_relaxed) != tempo;
 
     for (int32_t s = 0; s < kNumSliders; ++s) {
         // Taking the flag first leaves a move that arrives while the links
         // are written pending for the next block.
-        const bool moved = sliderDirty[s].exchange(false, std::memory_order_acquire);
+        const bool moved = sliderDirty[s].load(std::memory_order_relaxed) &&
+                           sliderDirty[s].exchange(false, std::memory_order_acquire);
         if (!moved && !tempoChanged) continue;
 
         const int32_t master = p->panel.marked[s][0];

@@ -262,17 +262,22 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
             if (e) e->setClipLight(0);
             return 0;
         case kPrivateValueText:
-            replyText[0] = 0;
+        case kPrivateParamLabel: {
+            // The text is handed back by address. Each calling thread has a
+            // buffer of its own, so a host thread and an editor or wrapper
+            // thread asking at once never write into the text the other is
+            // still copying; it stays valid until that thread asks again.
+            thread_local char reply[128];
+            reply[0] = 0;
             if (isSliderIndex(index)) {
-                formatFixed(denormalizeSliderValue(index, opt), 2, replyText, sizeof replyText);
+                if (-opcode == kPrivateValueText)
+                    formatFixed(denormalizeSliderValue(index, opt), 2, reply, sizeof reply);
+                else
+                    getParameterLabel(index, reply);
             }
-            if (ptr) *static_cast<char**>(ptr) = replyText;
+            if (ptr) *static_cast<char**>(ptr) = reply;
             return 0;
-        case kPrivateParamLabel:
-            replyText[0] = 0;
-            if (isSliderIndex(index)) getParameterLabel(index, replyText);
-            if (ptr) *static_cast<char**>(ptr) = replyText;
-            return 0;
+        }
         case kPrivateLastSlider:
             return e ? e->getLastClickedSlider() : 0;
         default:

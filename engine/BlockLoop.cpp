@@ -27,15 +27,20 @@ void writeSilence(float* const* outputs, int channelCount, uint32_t sampleCount,
 
 }  // namespace
 
-bool ZrnEngine::aimedAt(const ZrnPreset& p, int r, int kind) {
+void ZrnEngine::noteAims(const ZrnPreset& p) {
+    static_assert(kModPan < 32 && kModFreq < 32, "the modulation kinds asked about fit the table's bits");
+    std::memset(aimedKinds, 0, sizeof aimedKinds);
+    std::memset(aimedByAny, 0, sizeof aimedByAny);
     for (int j = 0; j < kNumRows; ++j) {
         if (p.oscOn[j] == 0) continue;
         for (int k = 0; k < 2; ++k) {
-            if (p.dest[j][k] != r) continue;
-            if (kind < 0 ? p.mod[j][k] != kModNone : p.mod[j][k] == kind) return true;
+            const int dest = p.dest[j][k];
+            if (dest < 0 || dest >= kNumRows) continue;
+            const int kind = p.mod[j][k];
+            if (kind != kModNone) aimedByAny[dest] = true;
+            if (kind >= 0 && kind < 32) aimedKinds[dest] |= 1u << kind;
         }
     }
-    return false;
 }
 
 void ZrnEngine::process(const float* const* inputs, float* const* outputs, int channelCount,
@@ -111,14 +116,24 @@ void ZrnEngine::renderBlock(const float* const* inputs, float* const* outputs, i
             // clearing the memory makes them silent.
             std::memset(delayMemory.get(), 0, sizeof(float) * kDelayMemoryAlloc);
         }
-        for (int r = 0; r < kNumRows; ++r) delayInUse[r] = p.TC[r];
+        // Every line starts at its record's time: a delay change marked
+        // before this block has no older time to fade from. (A program load
+        // marks its linked delay rows after its reset; a crossfade from a
+        // time to itself would still round differently from a plain read,
+        // and it would depend on whether the host resumed after the load.)
+        for (int r = 0; r < kNumRows; ++r) {
+            delayInUse[r] = p.TC[r];
+            delayChanged[r].store(0, std::memory_order_relaxed);
+        }
     }
 
     // Delay times changed since the last block: those rows crossfade from
-    // the old to the new time over this block.
+    // the old to the new time over this block. (A flag is read before it is
+    // taken: mostly none is set, and a read costs far less than an exchange.)
     for (int r = 0; r < kNumRows; ++r) {
-        delayChangedPrev[r] =
-            delayChanged[r].exchange(0, std::memory_order_relaxed);
+        delayChangedPrev[r] = delayChanged[r].load(std::memory_order_relaxed) != 0
+                                  ? delayChanged[r].exchange(0, std::memory_order_relaxed)
+                                  : 0;
     }
 
     // Pitch-analysis window: 25 ms, at most half the block, and never more
@@ -183,7 +198,8 @@ void ZrnEngine::planRow(RowPlan& plan, int r, int channelCount) const {
     const bool leftOnly = p.chanOutBtn[r][1] == 0 && p.mod[r][0] == kModNone && p.mod[r][1] == kModNone;
     plan.channels = leftOnly && channelCount > 1 ? 1 : channelCount;
     plan.runProcess = inputRowMode[r] != -1;
-    plan.receives = plan.wave == kWaveSineLFO || aimedAt(p, r, -1);
+    plan.receives = plan.wave == kWaveSineLFO || aimedAt(r, -1);
+    plan.discardEach = false;  // the sample loop's planning says otherwise
     plan.mixNorm = mixNorm[r];
     for (int c = 0; c < kNumChannels; ++c) {
         const bool used = c < channelCount;
@@ -342,53 +358,59 @@ __attribute__((flatten)) void ZrnEngine::sampleLoop(float* const* outputs, int c
     RowPlan plans[kNumRows];
     bool on[kNumRows];
     // Rows that a Pan slot reaches: only their pan sums can fill again once
-    // cleared at the first sample.
+    // cleared at the first sample (a block of one sample has no other).
     bool panned[kNumRows];
     for (int r = 0; r < kNumRows; ++r) {
         on[r] = p.oscOn[r] != 0;
-        panned[r] = aimedAt(p, r, kModPan);
+        panned[r] = sampleCount > 1 && aimedAt(r, kModPan);
         if (on[r]) {
             planRow(plans[r], r, channelCount);
             planBlockSource(plans[r], r, channelCount, sampleCount);
         }
     }
-    // What each row's accumulators can receive during the block: what the
-    // other rows send, and a Sine LFO's own sweep.
-    uint32_t sent[kNumRows] = {};
-    for (int r = 0; r < kNumRows; ++r) {
-        if (!on[r]) continue;
-        for (const RowPlan::Slot& slot : plans[r].slot) {
-            if (slot.send != RowPlan::Send::None) sent[slot.dest] |= RowPlan::bitOf(slot.send);
-        }
-    }
     using Send = RowPlan::Send;
-
-    // Delay rows whose delay only their own sweep moves read their lines
-    // ahead of the samples, in runs of samples whose reads take nothing
-    // written within the run.
     blockWritePos = s.writePos & delayMask;
     bool readsAhead[kNumRows] = {};
     bool anyReadsAhead = false;
     int32_t* safeFrom = readSafeFrom.get();
-    if (!freshLap && safeFrom && sampleCount <= static_cast<uint32_t>(blockSize)) {
-        std::fill(safeFrom, safeFrom + sampleCount, 0);
-        const uint32_t moved = RowPlan::bitOf(Send::Delay) | RowPlan::bitOf(Send::PitchDelay);
+    // What follows plans the samples after the first: a block of one sample
+    // has none (its first sample discards every sum, and reading a line
+    // ahead of one sample would cost more than reading it in the process
+    // step).
+    if (sampleCount > 1) {
+        // What each row's accumulators can receive during the block: what
+        // the other rows send, and a Sine LFO's own sweep.
+        uint32_t sent[kNumRows] = {};
         for (int r = 0; r < kNumRows; ++r) {
-            if (!on[r] || plans[r].process != kProcDelay || !plans[r].runProcess) continue;
-            if (delayChangedPrev[r] || (sent[r] & moved) != 0) continue;
-            readsAhead[r] = planDelayReads(plans[r], r, sampleCount, safeFrom);
-            anyReadsAhead = anyReadsAhead || readsAhead[r];
+            if (!on[r]) continue;
+            for (const RowPlan::Slot& slot : plans[r].slot) {
+                if (slot.send != RowPlan::Send::None) sent[slot.dest] |= RowPlan::bitOf(slot.send);
+            }
         }
-    }
-    // A row whose own steps take every kind that reaches it has nothing
-    // left to discard after the first sample. (A Delay row that reads
-    // ahead does not add its own sweep to its delay sum.)
-    for (int r = 0; r < kNumRows; ++r) {
-        if (!on[r]) continue;
-        RowPlan& plan = plans[r];
-        const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
-        const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
-        plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
+
+        // Delay rows whose delay only their own sweep moves read their lines
+        // ahead of the samples, in runs of samples whose reads take nothing
+        // written within the run.
+        if (!freshLap && safeFrom && sampleCount <= static_cast<uint32_t>(blockSize)) {
+            std::fill(safeFrom, safeFrom + sampleCount, 0);
+            const uint32_t moved = RowPlan::bitOf(Send::Delay) | RowPlan::bitOf(Send::PitchDelay);
+            for (int r = 0; r < kNumRows; ++r) {
+                if (!on[r] || plans[r].process != kProcDelay || !plans[r].runProcess) continue;
+                if (delayChangedPrev[r] || (sent[r] & moved) != 0) continue;
+                readsAhead[r] = planDelayReads(plans[r], r, sampleCount, safeFrom);
+                anyReadsAhead = anyReadsAhead || readsAhead[r];
+            }
+        }
+        // A row whose own steps take every kind that reaches it has nothing
+        // left to discard after the first sample. (A Delay row that reads
+        // ahead does not add its own sweep to its delay sum.)
+        for (int r = 0; r < kNumRows; ++r) {
+            if (!on[r]) continue;
+            RowPlan& plan = plans[r];
+            const bool ownSweep = plan.wave == kWaveSineLFO && !readsAhead[r];
+            const uint32_t fills = sent[r] | (ownSweep ? RowPlan::bitOf(Send::Delay) : 0u);
+            plan.discardEach = (fills & ~takenEachSample(plan, r, channelCount)) != 0;
+        }
     }
     // The channel sums of the sample being computed (the state's outBus).
     float bus[kNumChannels] = {s.outBus[0], s.outBus[1]};

@@ -20,11 +20,14 @@ void ZrnEngine::processInputRows(uint32_t sampleCount, int channelCount, const f
     const float* in0 = (inputs && channelCount > 0) ? inputs[0] : nullptr;
     const float* in1 = (inputs && channelCount > 1) ? inputs[1] : nullptr;
 
+    // What the slots aim at this block, for these rows and the plans of
+    // the sample loop.
+    noteAims(p);
     for (int r = 0; r < kNumRows; ++r) {
         inputRowMode[r] = 0;
         if (p.oscOn[r] == 0) continue;
 
-        if (aimedAt(p, r, -1) || (p.process[r] == kProcDelay && delayChangedPrev[r])) inputRowMode[r] = 1;
+        if (aimedAt(r, -1) || (p.process[r] == kProcDelay && delayChangedPrev[r])) inputRowMode[r] = 1;
 
         const int wave = p.wave[r];
         if (!isInputWave(wave)) continue;

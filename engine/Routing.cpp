@@ -2,8 +2,30 @@
 // normalisers, the envelope-follower gains, fresh filter coefficients and the
 // slices of the delay memory that the Delay and PitchTrack rows use.
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/ZrnEngine.h"
+
+namespace {
+
+// Zeroes the entries of the first `channelCount` channels of every row of a
+// [row][channel] array (of numbers or of pairs of them). With both channels
+// that is the whole array, which the compiler clears with a few wide
+// stores: this runs before every block, however short. (Zero bytes are the
+// zero of every type used here, +0 for floating point.)
+template <class Array>
+void clearChannels(Array& array, int channelCount) {
+    static_assert(std::extent_v<Array, 0> == kNumRows && std::extent_v<Array, 1> == kNumChannels);
+    if (channelCount == kNumChannels) {
+        std::memset(&array, 0, sizeof array);
+        return;
+    }
+    for (int r = 0; r < kNumRows; ++r)
+        for (int c = 0; c < channelCount; ++c) std::memset(&array[r][c], 0, sizeof array[r][c]);
+}
+
+}  // namespace
 
 void ZrnEngine::prepareRouting(int channelCount) {
     ZrnPreset& p = *preset;
@@ -13,20 +35,19 @@ void ZrnEngine::prepareRouting(int channelCount) {
     // Start the block's counts from zero; filters recompute their
     // coefficients at the first sample.
     for (int c = 0; c < channelCount; ++c) s.outCount[c] = 0.0f;
-    for (int r = 0; r < kNumRows; ++r) {
-        for (int c = 0; c < channelCount; ++c) {
-            s.mixCount[r][c] = 0;
-            s.delayModCount[r][c] = 0;
-            s.pitchDelayModCount[r][c] = 0;
-            s.panCount[r][c] = 0;
-            s.powerModCount[r][c] = 0;
-            s.modModCount[r][c][0] = 0;
-            s.modModCount[r][c][1] = 0;
-            filterCountdown[r][c] = 0;
-            filterGain[r][c] = 1.0;
-            filterC1[r][c] = 0.0;
-            filterC2[r][c] = 0.0;
-            filterC3[r][c] = 0.0;
+    clearChannels(s.mixCount, channelCount);
+    clearChannels(s.delayModCount, channelCount);
+    clearChannels(s.pitchDelayModCount, channelCount);
+    clearChannels(s.panCount, channelCount);
+    clearChannels(s.powerModCount, channelCount);
+    clearChannels(s.modModCount, channelCount);
+    clearChannels(filterCountdown, channelCount);
+    clearChannels(filterC1, channelCount);
+    clearChannels(filterC2, channelCount);
+    clearChannels(filterC3, channelCount);
+    for (auto& gains : filterGain) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            if (c < channelCount) gains[c] = 1.0;
         }
     }
 
@@ -38,6 +59,16 @@ void ZrnEngine::prepareRouting(int channelCount) {
     const uint64_t reach = std::max<uint64_t>(static_cast<uint64_t>(lineLength),
                                               delayMask >= 0 ? static_cast<uint64_t>(delayMask) + 1
                                                              : UINT64_MAX / 2);
+
+    // The Mix slots of the rows that are on, counted per row they aim at.
+    int mixAimed[kNumRows] = {};
+    for (int j = 0; j < kNumRows; ++j) {
+        if (p.oscOn[j] == 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            const int d = p.dest[j][k];
+            if (p.mod[j][k] == kModMix && d >= 0 && d < kNumRows) ++mixAimed[d];
+        }
+    }
 
     // Count, per row and channel, what the other rows send to it, the
     // outputs each channel receives, and hand out the delay lines.
@@ -99,13 +130,7 @@ void ZrnEngine::prepareRouting(int channelCount) {
         }
 
         // Mix normaliser: the row's own source plus every Mix slot aimed at it.
-        int n = (wave == kWaveNoOsc || wave == kWaveSineLFO) ? 0 : 1;
-        for (int j = 0; j < kNumRows; ++j) {
-            if (p.oscOn[j] == 0) continue;
-            for (int k = 0; k < 2; ++k) {
-                if (p.mod[j][k] == kModMix && p.dest[j][k] == r) ++n;
-            }
-        }
+        const int n = ((wave == kWaveNoOsc || wave == kWaveSineLFO) ? 0 : 1) + mixAimed[r];
         mixNorm[r] = n != 0 ? 1.0f / static_cast<float>(n) : 0.0f;
     }
 

@@ -224,10 +224,12 @@ void ZrnEngine::planBlockSource(RowPlan& plan, int r, int channelCount, uint32_t
     const int wave = plan.wave;
     const bool oscillator = wave == kWaveSine || wave == kWaveTriangle || wave == kWaveSquare ||
                             wave == kWaveSaw || wave == kWaveSineLFO;
-    if (!oscillator || !sourceValues || sampleCount == 0 || sampleCount > static_cast<uint32_t>(blockSize)) return;
+    // A block of one sample takes its one value from the sample loop's own
+    // steps: working it out ahead costs more there than it saves.
+    if (!oscillator || !sourceValues || sampleCount < 2 || sampleCount > static_cast<uint32_t>(blockSize)) return;
     // Quantize Frq and PhaseShape bend the phase step; leave them per sample.
     if (plan.process == kProcQuantizeFrq || plan.process == kProcPhaseShape) return;
-    if (aimedAt(p, r, kModFreq)) return;
+    if (aimedAt(r, kModFreq)) return;
     const int channels = std::min(plan.channels, channelCount);
     for (int c = 0; c < channels; ++c) {
         // Nothing left over from an earlier block may reach the phase step.

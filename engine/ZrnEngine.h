@@ -385,8 +385,19 @@ private:
     void planRow(RowPlan& plan, int r, int channelCount) const;
     // Whether a slot of a row that is on aims at row r with modulation kind
     // `kind` (any kind but No Mod for -1). Rows that are off receive
-    // nothing, so r is taken to be on.
-    static bool aimedAt(const ZrnPreset& p, int r, int kind);
+    // nothing, so r is taken to be on. Read from the table noteAims made at
+    // the start of the block (processInputRows), so that the rows' plans
+    // do not walk every slot of the record for every row they ask about.
+    bool aimedAt(int r, int kind) const {
+        if (kind < 0) return aimedByAny[r];
+        return kind < 32 && ((aimedKinds[r] >> kind) & 1u) != 0;
+    }
+    // Fills the table aimedAt reads, from the record's slots: one pass.
+    void noteAims(const ZrnPreset& p);
+    // Per row, the modulation kinds (bit k for kind k below 32) that a slot
+    // of a row that is on aims at it, and whether any kind but No Mod does.
+    uint32_t aimedKinds[kNumRows] = {};
+    bool aimedByAny[kNumRows] = {};
     // Works out the source values of the whole block for an oscillator row
     // whose phase nothing modulates (the phase then runs on by itself, and
     // its values do not depend on the other rows), with the same phase and

@@ -320,8 +320,8 @@ void writeRandomVibrato(ZrnPreset& p) {
         .power = F(0x3DCCCCCD, 0.1), .pitchTrackInt = intPattern(882), .pitchTrackLow = 441,
         .pitchTrackHigh = 147, .numRpts = F(0x41D80000, 27), .mod = {kModAmpl, kModNone},
         .dest = {6, 0}, .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kFreqBtnS = 1, .kHzRptsS = 1,
-        .accPhase = {F(0x4096CBE4, 4.712389), F(0x4096CBE4, 4.712389)},
+        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kFreqBtnS = 1,
+        .kHzRptsS = 1, .accPhase = {F(0x4096CBE4, 4.712389), F(0x4096CBE4, 4.712389)},
         .pitch = {F(0x43DBFFFC, 439.99988), F(0x43DBFFFC, 439.99988)},
     });
     writeSlider(p, 0, "Lowpass Freq Hz", F(0x00000000, 0), F(0x41200000, 10), F(0x40400000, 3),
@@ -441,8 +441,8 @@ void writeRandomVibrato2(ZrnPreset& p) {
         .power = F(0x3DCCCCCD, 0.1), .pitchTrackInt = intPattern(882), .pitchTrackLow = 441,
         .pitchTrackHigh = 147, .numRpts = F(0x41D80000, 27), .mod = {kModAmpl, kModNone},
         .dest = {6, 0}, .modAmp = {F(0x3F800000, 1), F(0x3F800000, 1)},
-        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kFreqBtnS = 1, .kHzRptsS = 1,
-        .accPhase = {F(0x4096CBE4, 4.712389), F(0x4096CBE4, 4.712389)},
+        .chanOutAmp = {F(0x3F800000, 1), F(0x3F800000, 1)}, .kNoteBtnS = 1, .kFreqBtnS = 1,
+        .kHzRptsS = 1, .accPhase = {F(0x4096CBE4, 4.712389), F(0x4096CBE4, 4.712389)},
         .pitch = {F(0x43DBFFFC, 439.99988), F(0x43DBFFFC, 439.99988)},
     });
     writeSlider(p, 0, "Lowpass Freq Hz", F(0x00000000, 0), F(0x41200000, 10), F(0x40A00000, 5),

@@ -4,6 +4,8 @@
 #   scripts/fuzz.sh               every target, FUZZ_RUNS inputs each (50000)
 #   scripts/fuzz.sh chunk_fuzzer  one target
 # New inputs go to a scratch folder: the committed seeds stay as they are.
+# The chunk fuzzer also starts from whole banks and programs that the effect
+# saves (chunk_seeds writes them), and takes inputs as long as a bank.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --fuzz
@@ -17,7 +19,11 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(macroman_fuzzer chunk_fuzzer legacy_fuzzer midi_fuzzer settings_chunk_fuzzer view_description_fuzzer)
 fi
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+build=("${targets[@]}")
+for t in "${targets[@]}"; do
+  if [ "$t" = chunk_fuzzer ]; then build+=(chunk_seeds); fi
+done
+cmake --build "$dir" -j "$(nproc)" --target "${build[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -26,11 +32,19 @@ mkdir -p "$artifacts"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for t in "${targets[@]}"; do
-  corpus=tests/fuzz/corpus/${t%_fuzzer}
+  corpus=(tests/fuzz/corpus/${t%_fuzzer})
+  max_len=12000
   mkdir -p "$scratch/$t"
-  echo "fuzz: $t ($runs runs at most, ${seconds}s at most)"
-  "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len=12000 \
+  if [ "$t" = chunk_fuzzer ]; then
+    # A whole bank chunk: 44-byte header and 354 records of 2500 bytes.
+    max_len=885044
+    mkdir -p "$scratch/chunk-seeds"
+    "$dir/chunk_seeds" "$scratch/chunk-seeds"
+    corpus+=("$scratch/chunk-seeds")
+  fi
+  echo "fuzz: $t ($runs runs at most, ${seconds}s at most, inputs up to $max_len bytes)"
+  "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
     -artifact_prefix="$artifacts/$t-" \
-    "$scratch/$t" "$corpus" >"$scratch/$t.log" 2>&1 || { tail -60 "$scratch/$t.log"; exit 1; }
+    "$scratch/$t" "${corpus[@]}" >"$scratch/$t.log" 2>&1 || { tail -60 "$scratch/$t.log"; exit 1; }
   grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true
 done

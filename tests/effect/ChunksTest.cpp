@@ -419,3 +419,58 @@ TEST_F(ChunksTest, SwapChunkByteOrderIsItsOwnInverse) {
 }
 
 }  // namespace
+
+// A program starts the same however it is chosen: before the host resumes
+// the effect, after it, or restored as the current program of a bank chunk
+// (whose save applied the sliders, marking the linked delay rows changed).
+// Long blocks show it: the first block reaches past a delay row's time, and
+// a line that starts with a crossfade rounds differently from a plain read.
+TEST(ChunkPrograms, AProgramStartsAlikeChosenBeforeOrAfterResumeOrFromABankChunk) {
+    constexpr VstInt32 kBlock = 1024;
+    std::vector<float> left(kBlock), right(kBlock);
+    for (VstInt32 i = 0; i < kBlock; ++i) {
+        left[static_cast<size_t>(i)] = 0.5f * std::sin(0.031f * static_cast<float>(i));
+        right[static_cast<size_t>(i)] = 0.4f * std::sin(0.017f * static_cast<float>(i) + 1.0f);
+    }
+    const auto firstBlock = [&](AZrn& effect) {
+        std::vector<float> outL(kBlock), outR(kBlock);
+        renderBlock(effect, left.data(), right.data(), outL.data(), outR.data(), kBlock);
+        outL.insert(outL.end(), outR.begin(), outR.end());
+        return outL;
+    };
+    const auto sameBits = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    };
+    // 0 and 4: a linked delay row shorter than the block; 1: delay rows swept
+    // by an LFO, which differ from the first sample on.
+    for (const VstInt32 program : {0, 1, 4}) {
+        SCOPED_TRACE(program);
+        testHost() = TestHostState{};
+        auto chosenFirst = std::make_unique<AZrn>(testHostCallback);
+        chosenFirst->dispatcher(effSetSampleRate, 0, 0, nullptr, 44100.0f);
+        chosenFirst->dispatcher(effSetBlockSize, 0, kBlock, nullptr, 0.0f);
+        chosenFirst->setProgram(program);
+        chosenFirst->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+        const std::vector<float> expected = firstBlock(*chosenFirst);
+
+        auto chosenAfter = makeTestEffect(44100.0f, kBlock);
+        chosenAfter->setProgram(program);
+        EXPECT_TRUE(sameBits(firstBlock(*chosenAfter), expected)) << "chosen after resume";
+
+        auto restored = makeTestEffect(44100.0f, kBlock);
+        // A host that sets its controls before saving: the sliders are then
+        // applied by the save.
+        for (VstInt32 i = 0; i < restored->getAeffect()->numParams; ++i)
+            restored->setParameter(i, restored->getParameter(i));
+        void* data = nullptr;
+        const VstInt32 size = restored->getChunk(&data, false);
+        ASSERT_EQ(size, kBankChunkSize);
+        std::vector<unsigned char> bank(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+        const uint32_t current = static_cast<uint32_t>(program);
+        for (int b = 0; b < 4; ++b)
+            bank[offsetof(ZrnChunkHeader, currentProgram) + static_cast<size_t>(b)] =
+                static_cast<unsigned char>(current >> (24 - 8 * b));
+        ASSERT_EQ(restored->setChunk(bank.data(), size, false), 1);
+        EXPECT_TRUE(sameBits(firstBlock(*restored), expected)) << "restored from a bank chunk";
+    }
+}

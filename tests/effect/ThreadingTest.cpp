@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -185,6 +186,56 @@ TEST(Threading, HostEditorAndAudioThreadsShareTheEffect) {
     float* outputs[2] = {outL.data(), outR.data()};
     effect->processReplacing(inputs, outputs, 256);
     for (float v : outL) EXPECT_TRUE(std::isfinite(v));
+}
+
+// The private value-text and label opcodes hand their text back by address.
+// Two threads asking at once (a host's or wrapper's thread showing a value,
+// another showing a label) each get a text no other thread writes into: the
+// answer is the one for their own request, copied after the call.
+TEST(Threading, ValueTextsAskedFromTwoThreadsAtOnceStayTheirOwn) {
+    auto effect = std::make_unique<AZrn>(threadedHost);
+    effect->dispatcher(effMainsChanged, 0, 1, nullptr, 0.0f);
+    effect->setProgram(0);  // four sliders in use, with units
+
+    struct Ask {
+        VstInt32 opcode, slider;
+        float value;
+    };
+    // Each thread's own requests, and the texts a lone caller gets for them.
+    const std::vector<Ask> asks[2] = {{{-11, 0, 0.25f}, {-12, 0, 0.0f}, {-11, 2, 0.9f}},
+                                      {{-11, 1, 0.75f}, {-12, 2, 0.0f}, {-11, 3, 0.1f}}};
+    std::vector<std::string> expected[2];
+    for (int t = 0; t < 2; ++t) {
+        for (const Ask& a : asks[t]) {
+            char* text = nullptr;
+            effect->dispatcher(a.opcode, a.slider, 0, &text, a.value);
+            ASSERT_NE(text, nullptr);
+            expected[t].emplace_back(text);
+        }
+    }
+    ASSERT_NE(expected[0][0], expected[1][0]);
+
+    std::atomic<int> wrong{0};
+    std::atomic<int> ready{0};
+    char* seen[2] = {nullptr, nullptr};
+    auto asker = [&](int t) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) std::this_thread::yield();
+        for (int round = 0; round < kRounds * 10; ++round) {
+            const size_t k = static_cast<size_t>(round) % asks[t].size();
+            const Ask& a = asks[t][k];
+            char* text = nullptr;
+            effect->dispatcher(a.opcode, a.slider, 0, &text, a.value);
+            if (text == nullptr || expected[t][k] != text) wrong.fetch_add(1);
+            seen[t] = text;
+        }
+    };
+    std::thread first(asker, 0), second(asker, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(wrong.load(), 0);
+    ASSERT_NE(seen[0], nullptr);
+    EXPECT_NE(seen[0], seen[1]) << "both threads were answered in one buffer";
 }
 
 }  // namespace

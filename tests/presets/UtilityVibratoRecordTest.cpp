@@ -313,6 +313,28 @@ TEST_F(LastCategories, SharpFlatVibratoInFull) {
     EXPECT_EQ(bank[351].panel.sliderCurrent[2], 4.0000005f);
 }
 
+// The two-path vibratos share their summing rows 7 and 8 (indices 6 and 7):
+// the same pitch-tracker words, repeat counts, captured pitch and note
+// buttons in all three, whatever the rest of each patch.
+TEST_F(LastCategories, TwoPathVibratosShareTheirSummingRows) {
+    for (const int index : {349, 350, 351}) {
+        SCOPED_TRACE("record " + std::to_string(index));
+        const ZrnPreset& p = bank[index];
+        for (const int row : {6, 7}) {
+            SCOPED_TRACE("row index " + std::to_string(row));
+            EXPECT_EQ(p.oscOn[row], 1);
+            EXPECT_EQ(p.pitchTrackHigh[row], 147);
+            EXPECT_EQ(p.pitchTrackLow[row], 441);
+            EXPECT_EQ(std::bit_cast<uint32_t>(p.pitchTrackInt[row]), 0x372u);
+            EXPECT_EQ(p.numRpts[row], row == 6 ? 22.0f : 27.0f);
+            EXPECT_EQ(p.pitch[row][0], 439.99988f);
+            EXPECT_EQ(p.pitch[row][1], 439.99988f);
+            EXPECT_EQ(p.panel.kNoteBtnS[row], 1);
+        }
+        for (int row = 0; row < 6; ++row) EXPECT_EQ(p.panel.kNoteBtnS[row], 0) << "row index " << row;
+    }
+}
+
 // One line per program: name, sliders in use, rows on, one slider and one of
 // its links (six-digit catalogue values, so compared relatively).
 TEST_F(LastCategories, CatalogueOfUtilitiesAndVibrato) {

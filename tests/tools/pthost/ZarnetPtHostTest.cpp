@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FourCC.h"
@@ -362,6 +366,52 @@ TEST_F(ZarnetPtHost, RendersTheVstFacesSamplesAt44100) {
         const Difference d = compare(pt, vst);
         EXPECT_EQ(d.samples, 0u) << d;
     }
+}
+
+// Every program of the bank, chosen through the product's settings chunk,
+// sounds as the VST face's program chosen directly, in the long blocks where
+// the first block after the choice reaches past a delay row's time (a delay
+// line that starts with a crossfade differs from one that does not). The
+// pairs run a few at a time; 0.1 s holds the first blocks and a few more.
+TEST_F(ZarnetPtHost, EveryProgramSoundsAsTheVstFacesInLongBlocks) {
+    constexpr int kPrograms = 354;
+    constexpr int kWorkers = 3;
+    const std::vector<std::string> blocks = {"1000", "1024"};
+    const int pairs = kPrograms * static_cast<int>(blocks.size());
+    std::atomic<int> next{0};
+    std::mutex failuresHeld;
+    std::vector<std::string> failures;
+    auto worker = [&](int id) {
+        const std::string pt = "pt" + std::to_string(id) + ".wav", vst = "vst" + std::to_string(id) + ".wav";
+        for (int k = next.fetch_add(1); k < pairs; k = next.fetch_add(1)) {
+            const std::string program = std::to_string(k % kPrograms);
+            const std::string& block = blocks[static_cast<size_t>(k / kPrograms)];
+            const std::vector<std::string> options = {"--program", program, "--block", block, "--seconds", "0.1"};
+            std::vector<std::string> ptOptions = {"--type", "Ster"};
+            ptOptions.insert(ptOptions.end(), options.begin(), options.end());
+            const ToolRun a = pthost(ptOptions, pt);
+            const ToolRun b = render(options, vst);
+            std::string failure;
+            if (a.exitCode != 0 || b.exitCode != 0) {
+                failure = a.output + b.output;
+            } else {
+                const Difference d = compare(readWav(dir / pt), readWav(dir / vst));
+                if (d.samples != 0) {
+                    std::ostringstream text;
+                    text << d;
+                    failure = text.str();
+                }
+            }
+            if (!failure.empty()) {
+                const std::lock_guard<std::mutex> hold(failuresHeld);
+                failures.push_back("program " + program + ", block " + block + ": " + failure);
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int id = 0; id < kWorkers; ++id) workers.emplace_back(worker, id);
+    for (std::thread& t : workers) t.join();
+    EXPECT_TRUE(failures.empty()) << failures.size() << " programs differ, the first: " << (failures.empty() ? "" : failures.front());
 }
 
 // The one-channel types, which the VST face has no match for, agree with
