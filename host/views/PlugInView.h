@@ -63,8 +63,8 @@ public:
     virtual void ReadItem(DialogItem* item);
     // Adds `view` (owned from now on; null is ignored). With intoContainer
     // it goes into the first subview whose rectangle encloses its own (equal
-    // edges enclose), as deep as such containers go; otherwise it is
-    // appended to the direct subviews.
+    // edges enclose), as deep as such containers go; without, or when no
+    // subview encloses it, it is appended to the direct subviews.
     virtual void AddSubview(CPlugInView* view, bool intoContainer);
     // Appends `view` after the last view of this view's sibling list.
     virtual void AppendSibling(CPlugInView* view);
