@@ -2,9 +2,15 @@
 // is first used, so every class listed here is linked in and registered
 // before any item text is parsed, also when the views come from a static
 // library.
+#include "host/views/ControlView.h"
 #include "host/views/CustomView.h"
+#include "host/views/DialControlEditor.h"
+#include "host/views/SliderControlEditor.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
     RegisterViewClass("Background", NewCustomView);
+    RegisterViewClass("ProcessControl", NewProcessControlView);
+    RegisterViewClass("Slider", NewSliderControlEditor);
+    RegisterViewClass("Dial", NewDialControlEditor);
 }

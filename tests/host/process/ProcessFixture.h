@@ -15,6 +15,8 @@
 #include "host/process/CProcess.h"
 #include "host/process/PluginControls.h"
 #include "platform/FourCC.h"
+#include "host/core/HostRoutines.h"
+#include "platform/mac/MacBundles.h"
 #include "tests/host/views/ViewDouble.h"
 
 namespace processtest {
@@ -81,6 +83,29 @@ public:
     std::vector<Highlight> highlights;
 };
 
+// The bundle of type resources as the plug-in's bundle while the object
+// lives: custom views load their shared patterns from the plug-in's
+// resources when they are made.
+class PlugInBundleScope {
+public:
+    PlugInBundleScope() {
+        mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(TYPE_RESOURCE_BUNDLE);
+        bundle = mac::CFBundleCreate(nullptr, url);
+        mac::CFRelease(url);
+        EXPECT_NE(bundle, nullptr);
+        SetPlugInBundleRef(bundle);
+    }
+    ~PlugInBundleScope() {
+        SetPlugInBundleRef(nullptr);
+        if (bundle) mac::CFRelease(bundle);
+    }
+    PlugInBundleScope(const PlugInBundleScope&) = delete;
+    PlugInBundleScope& operator=(const PlugInBundleScope&) = delete;
+
+private:
+    mac::CFBundleRef bundle = nullptr;
+};
+
 // A type whose resources are the word tables the test gives it.
 class TableType : public CProcessType {
 public:
@@ -114,7 +139,7 @@ public:
 
 // The view factory the tests install: a root with a process control view
 // for the mode and gain controls and a plain view between them.
-struct ViewFactory {
+struct TreeFactory {
     static inline viewdouble::DialogDouble* lastMade = nullptr;
     static inline int made = 0;
     static inline int32_t initializeError = 0;
