@@ -17,6 +17,8 @@
 #include "platform/FourCC.h"
 #include "host/core/HostRoutines.h"
 #include "platform/mac/MacBundles.h"
+#include "host/views/SliderControlEditor.h"
+#include "platform/mac/MacEvents.h"
 #include "tests/host/views/ViewDouble.h"
 
 namespace processtest {
@@ -163,6 +165,50 @@ struct TreeFactory {
         initializeError = 0;
         giveNone = false;
     }
+};
+
+// A window's tree without a port: a process control view for the gain
+// control and a slider 133 high and 44 wide (a travel of 100) editing it,
+// with a scripted mouse in the window's coordinates. Needs the plug-in
+// bundle while it lives.
+struct GainSliderWindow {
+    GainSliderWindow() {
+        previousMouse = mac::setMouseSource(&mouse);
+        root.SetViewRect({0, 0, 200, 200});
+        control = new CProcessControlView;
+        control->SetID(kGainID);
+        root.AddSubview(control, false);
+        slider = new CSliderControlEditor;
+        slider->SetViewRect({0, 0, 133, 44});
+        slider->SetClickable(true);
+        slider->SetControlViewID(kGainID);
+        root.AddSubview(slider, false);
+        slider->Initialize();
+        root.ResolveLinks();
+    }
+    ~GainSliderWindow() { mac::setMouseSource(previousMouse); }
+
+    // The mouse pressed on the thumb, moved `up` pixels up and let go.
+    void dragThumbUp(int16_t up, uint16_t modifiers = 0) {
+        const mac::Point from = slider->GetCenter();
+        mouse.push(from, true);
+        mouse.push({static_cast<int16_t>(from.v - up), from.h}, true);
+        mouse.push({static_cast<int16_t>(from.v - up), from.h}, false);
+        slider->Click(event(from, modifiers));
+    }
+    static mac::EventRecord event(mac::Point where, uint16_t modifiers = 0, uint16_t what = mac::mouseDown) {
+        mac::EventRecord made{};
+        made.what = what;
+        made.where = where;
+        made.modifiers = modifiers;
+        return made;
+    }
+
+    mac::ScriptedMouse mouse;
+    mac::MouseSource* previousMouse = nullptr;
+    CCustomView root;
+    CProcessControlView* control = nullptr;
+    CSliderControlEditor* slider = nullptr;
 };
 
 }  // namespace processtest

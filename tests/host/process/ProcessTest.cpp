@@ -460,4 +460,48 @@ TEST_F(Process, AViewThatCannotBeMadeOrBuiltFailsInitializeAndIsGone) {
     EXPECT_EQ(process.rootView(), nullptr);
 }
 
+// An editor drives a real control through its control view: the value is
+// applied at once without the host's automation service.
+TEST_F(Process, ASliderDragsAndResetsTheControlItEdits) {
+    GainSliderWindow window;
+    window.control->AttachToProcess(&process, 3, true);
+    EXPECT_EQ(window.control->GetNumSteps(), process.GetControl(3)->GetNumSteps());
+    process.ApplyControlValue(3, 0);
+    window.slider->UpdateFromControl();
+    window.dragThumbUp(10);
+    int32_t value = 0;
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, 429496729);
+    EXPECT_EQ(window.slider->GetValue(), 429496729);
+    EXPECT_EQ(process.updates.back(), 3);
+    mac::Rect place{};
+    window.slider->GetThumbRect(&place);
+    EXPECT_EQ(window.slider->GetThumb()->GetRect().top, place.top);
+
+    window.dragThumbUp(10, mac::cmdKey);
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, 429496729 + 71582788);
+
+    // Option-click puts the control's own default back.
+    window.mouse.push({1, 1}, false);
+    window.slider->Click(GainSliderWindow::event({1, 1}, mac::optionKey));
+    int32_t fallback = 0;
+    process.GetControlDefaultValue(3, &fallback);
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, fallback);
+
+    // The mode control (0 to 10, eleven steps) has an exact middle.
+    window.control->AttachToProcess(&process, 2, false);
+    EXPECT_EQ(window.slider->GetNumSteps(), 11);
+    window.slider->SetStepIndex(5);
+    process.GetControlValue(2, &value);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(window.slider->GetStepIndex(), 5);
+    window.slider->SetStepIndex(10);
+    EXPECT_EQ(window.slider->GetStepIndex(), 10);
+    unsigned char text[256];
+    window.control->GetValueString(window.slider->GetValue(), text, 255);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 1), text[0]), "10");
+}
+
 }  // namespace
