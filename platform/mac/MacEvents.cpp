@@ -23,6 +23,11 @@ struct DeviceNode {
 constexpr Rect kDefaultDevice{0, 0, 768, 1024};
 
 struct Devices {
+    Devices() = default;
+    Devices(Devices&& other) noexcept : nodes(std::move(other.nodes)), gray(other.gray) { other.gray = nullptr; }
+    Devices& operator=(Devices&&) = delete;
+    // A module's copy is unloaded with its region freed.
+    ~Devices() { DisposeRgn(gray); }
     std::vector<std::unique_ptr<DeviceNode>> nodes;
     RgnHandle gray = nullptr;
 };
@@ -108,6 +113,8 @@ uint32_t GetCurrentKeyModifiers() {
 }
 
 Point currentGlobalMouse() { return lastSample.where; }
+
+void noteMouseSample(const MouseSample& sample) { lastSample = sample; }
 
 // ---- display devices -----------------------------------------------------------------
 

@@ -70,6 +70,9 @@ void GetMouse(Point* pt);
 uint32_t GetCurrentKeyModifiers();
 // Its point in global coordinates (for null events).
 Point currentGlobalMouse();
+// For event sources: a mouse-down handed out as an event is the sample
+// taken last, as if StillDown had read it.
+void noteMouseSample(const MouseSample& sample);
 
 // ---- display devices -----------------------------------------------------------
 // A display device: its rectangle in global coordinates. Devices are listed
