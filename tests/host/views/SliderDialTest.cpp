@@ -273,6 +273,30 @@ TEST_F(SliderDial, ADragTurnsTheDialAndItsPointerFollows) {
     counting.SetGrafPort(nullptr);
 }
 
+// A click forwarded by another view tracks without waiting for the button
+// to come up over the view, and ends where the view is cut off.
+TEST_F(SliderDial, AForwardedDragEndsWhereTheViewIsCutOff) {
+    auto* dial = editor<CDialControlEditor>("Dial", {0, 0, 100, 100});
+    dial->SetLimitRect({0, 0, 60, 100});
+    open();
+    drag({{50, 95}, {50, 5}, {95, 50}, {50, 95}});
+    mac::EventRecord event = click(95, 50, kSyntheticClickMessage);
+    root->MouseDown(event);
+    // The click's own point does not count; 270 degrees does; the point at
+    // the bottom is outside the visible part and ends the drag before the
+    // last one could count.
+    EXPECT_EQ(control->GetValue(), static_cast<int32_t>(0xB05C0000));
+
+    auto* slider = place<CSliderControlEditor>("!Slider (('sldr') ('gain') ())", {0, 120, 133, 164});
+    root->ResolveLinks();
+    slider->SetLimitRect({0, 120, 120, 164});
+    control->SetValue(0);
+    slider->UpdateFromControl();
+    drag({{56, 142}, {125, 142}, {30, 142}});
+    root->MouseDown(click(142, 66, kSyntheticClickMessage));
+    EXPECT_EQ(control->GetValue(), 429496729);
+}
+
 TEST_F(SliderDial, ADialThatWasNeverBoundDrawsNoPointer) {
     auto* dial = place<CDialControlEditor>("!Dial (('dial') ('NONE') ())", {10, 10, 110, 110});
     ASSERT_NE(dial, nullptr);

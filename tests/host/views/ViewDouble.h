@@ -141,7 +141,6 @@ public:
     void GetHighlightInfo(int16_t* first, int16_t* second, char* text) const override {
         Base::GetHighlightInfo(first, second, text);
     }
-    void Idle(int32_t value) override { Base::Idle(value); }
 };
 
 // An editor that counts how often its control view refreshed it.
