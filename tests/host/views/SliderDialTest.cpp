@@ -297,6 +297,33 @@ TEST_F(SliderDial, AForwardedDragEndsWhereTheViewIsCutOff) {
     EXPECT_EQ(control->GetValue(), 429496729);
 }
 
+// Brought up to date by invalidation: the thumb moves with both places
+// marked, the dial marks itself only when its pointer moved.
+TEST_F(SliderDial, InvalidatingMarksOnlyWhatMoved) {
+    auto* slider = editor<CSliderControlEditor>("Slider", {0, 0, 60, 16});
+    auto* dial = place<CDialControlEditor>("!Dial (('dial') ('gain') ())", {0, 20, 60, 80});
+    root->ResolveLinks();
+    open();
+    takeInvalid();
+    control->SetValue(INT32_MAX);
+    slider->InvalidateFromControl();
+    EXPECT_EQ(text(slider->GetThumb()->GetRect()), text(mac::Rect{0, 0, 12, 16}));
+    EXPECT_EQ(slider->GetCenter().v, 6);
+    EXPECT_EQ(slider->GetCenter().h, 8);
+    EXPECT_FALSE(takeInvalid().empty());
+
+    const mac::Point before = dial->GetOuterEnd();
+    dial->InvalidateFromControl();
+    EXPECT_EQ(dial->GetOuterEnd().h, before.h);
+    const std::vector<mac::Rect> marked = takeInvalid();
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(text(marked[0]), text(mac::Rect{0, 20, 60, 80}));
+    dial->UpdateFromControl();
+    takeInvalid();
+    dial->InvalidateFromControl();
+    EXPECT_TRUE(takeInvalid().empty());
+}
+
 TEST_F(SliderDial, ADialThatWasNeverBoundDrawsNoPointer) {
     auto* dial = place<CDialControlEditor>("!Dial (('dial') ('NONE') ())", {10, 10, 110, 110});
     ASSERT_NE(dial, nullptr);

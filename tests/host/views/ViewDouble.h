@@ -1,6 +1,7 @@
-// A view tree for tests: plain, control and process-control views with
-// rectangles, IDs and flags set by the test, which record what a process
-// does to them. The tree answers queries the way the plug-in window views do.
+// A view tree for tests: plain views and the real control and
+// process-control views, with rectangles, IDs and flags set by the test;
+// the plain views record what a process does to them. The tree answers
+// queries the way the plug-in window views do.
 #pragma once
 
 #include <algorithm>
