@@ -14,7 +14,7 @@
 #include "host/process/ProcessGroup.h"
 #include "host/process/ProcessType.h"
 #include "host/process/PluginControls.h"
-#include "host/views/PlugInView.h"
+#include "host/views/ControlView.h"
 #include "platform/mac/MacToolbox.h"
 
 using namespace protools;

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "host/process/PluginControlList.h"
+#include "host/views/ControlView.h"
 #include "platform/protools/HostFrameworks.h"
 #include "platform/protools/ProToolsAbi.h"
 
@@ -34,7 +35,9 @@ class CProcessType;
 class CPlugInView;
 class CPluginControl;
 
-class CProcess {
+// The control operations the window's control views call are those of
+// IViewControlProcess, which the process implements.
+class CProcess : public IViewControlProcess {
 public:
     using Rect = mac::Rect;
     using EventRecord = mac::EventRecord;

@@ -23,7 +23,6 @@
 #include "platform/mac/MacTypes.h"
 #include "platform/protools/ProToolsAbi.h"
 
-class CProcess;
 struct DialogItem;
 
 // Highlight texts are C strings of at most this many bytes, NUL included.
@@ -293,29 +292,6 @@ extern int16_t gPendingUpdateCount;
 extern mac::PixPatHandle gSavedBackPixPat;
 // For tests: no overlay, nothing pending, no saved pattern.
 void ResetPlugInViewState();
-
-// A view that shows one control's value through its editors.
-class CControlView : public CPlugInView {
-public:
-    // Each redraws the editors when something changed. The text is copied
-    // (at most kHighlightTextCapacity - 1 characters).
-    virtual void SetHighlighted(bool on) = 0;
-    virtual void SetHighlightInfo(int16_t first, int16_t second, const char* text) = 0;
-    // Every editor refreshes itself from the bound control.
-    virtual void UpdateEditors() = 0;
-};
-
-// A control view bound to a control of a process while the window is open.
-class CProcessControlView : public CControlView {
-public:
-    bool IsProcessControlView() const override { return true; }
-    // Binds the view to `process`'s control `index` (null and 0 unbind);
-    // with a process it takes the control's value, and with `refresh` it
-    // then updates its editors.
-    virtual void AttachToProcess(CProcess* process, int32_t index, bool refresh) = 0;
-    // The control index the view is bound to; 0 when unbound.
-    virtual int32_t GetAttachedIndex() const = 0;
-};
 
 // The root view of a process window, built from a dialog resource.
 class CDialogView : public CPlugInView {

@@ -2,9 +2,12 @@
 // is first used, so every class listed here is linked in and registered
 // before any item text is parsed, also when the views come from a static
 // library.
+#include "host/views/ControlView.h"
 #include "host/views/CustomView.h"
 #include "host/views/MacControlView.h"
 #include "host/views/PictureView.h"
+#include "host/views/DialControlEditor.h"
+#include "host/views/SliderControlEditor.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
@@ -14,4 +17,7 @@ void RegisterStandardViewClasses() {
     RegisterViewClass("CheckBox", CCheckBoxView::New);
     RegisterViewClass("RadioButton", CRadioButtonView::New);
     RegisterViewClass("Picture", CPictureView::New);
+    RegisterViewClass("ProcessControl", NewProcessControlView);
+    RegisterViewClass("Slider", NewSliderControlEditor);
+    RegisterViewClass("Dial", NewDialControlEditor);
 }

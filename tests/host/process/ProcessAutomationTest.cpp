@@ -590,4 +590,64 @@ TEST_F(Creation, InstancesAreNumberedBySuccessfulCreationsOnly) {
     EXPECT_EQ(engine->liveHandles(), 1);   // the critical section
 }
 
+// Editors frame their clicks with the host's touch and release: one touch
+// and one release per click, the values in between asked of the engine.
+TEST_F(Automation, AnEditorsClickTouchesTheControlOnceAndReleasesOnlyItsOwnTouch) {
+    PlugInBundleScope bundle;
+    TestProcess* process = make();
+    GainSliderWindow window;
+    window.control->AttachToProcess(process, 3, true);
+    process->ApplyControlValue(3, 0);
+    window.slider->UpdateFromControl();
+    const int32_t control = nameOf(process, 3);
+
+    int32_t start = engine->tokenCount();
+    window.dragThumbUp(10);
+    std::vector<Sent> sent = sentSince(start);
+    std::vector<int16_t> touches;
+    std::vector<int32_t> values;
+    for (const Sent& token : sent) {
+        if (token.header.subtype == kSDSControlTouch && token.header.targetNameID == control) {
+            touches.push_back(token.at<int16_t>(38));
+        }
+        if (token.header.type == kSDSSetValue && token.header.subtype == kSDSControlValue) {
+            values.push_back(token.at<int32_t>(38));
+        }
+    }
+    EXPECT_EQ(touches, (std::vector<int16_t>{1, 0}));
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().header.subtype, kSDSControlTouch);
+    EXPECT_EQ(values, std::vector<int32_t>{429496729});
+    // The engine has the value: it comes back when the host applies it.
+    int32_t value = -1;
+    process->GetControlValue(3, &value);
+    EXPECT_EQ(value, 0);
+
+    // Option-click: the default, between one touch and one release.
+    start = engine->tokenCount();
+    window.mouse.push({1, 1}, false);
+    window.slider->Click(GainSliderWindow::event({1, 1}, mac::optionKey));
+    sent = sentSince(start);
+    int32_t fallback = 0;
+    process->GetControlDefaultValue(3, &fallback);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].at<int16_t>(38), 1);
+    EXPECT_EQ(sent[2].header.subtype, kSDSControlValue);
+    EXPECT_EQ(sent[2].at<int32_t>(38), fallback);
+    EXPECT_EQ(sent[3].header.subtype, kSDSControlTouch);
+    EXPECT_EQ(sent[3].at<int16_t>(38), 0);
+
+    // While something else holds the control, an event that is no
+    // mouse-down neither touches nor releases it: the other touch stays.
+    EXPECT_EQ(process->BeginControlTouch(3), 0);
+    start = engine->tokenCount();
+    window.slider->Click(GainSliderWindow::event({1, 1}, 0, mac::mouseUp));
+    EXPECT_EQ(engine->tokenCount(), start);
+    EXPECT_EQ(process->EndControlTouch(3), 0);
+    sent = sentSince(start);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header.subtype, kSDSControlTouch);
+    EXPECT_EQ(sent[0].at<int16_t>(38), 0);
+}
+
 }  // namespace

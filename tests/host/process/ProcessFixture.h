@@ -15,6 +15,10 @@
 #include "host/process/CProcess.h"
 #include "host/process/PluginControls.h"
 #include "platform/FourCC.h"
+#include "host/core/HostRoutines.h"
+#include "platform/mac/MacBundles.h"
+#include "host/views/SliderControlEditor.h"
+#include "platform/mac/MacEvents.h"
 #include "tests/host/views/ViewDouble.h"
 
 namespace processtest {
@@ -81,6 +85,29 @@ public:
     std::vector<Highlight> highlights;
 };
 
+// The bundle of type resources as the plug-in's bundle while the object
+// lives: custom views load their shared patterns from the plug-in's
+// resources when they are made.
+class PlugInBundleScope {
+public:
+    PlugInBundleScope() {
+        mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(TYPE_RESOURCE_BUNDLE);
+        bundle = mac::CFBundleCreate(nullptr, url);
+        mac::CFRelease(url);
+        EXPECT_NE(bundle, nullptr);
+        SetPlugInBundleRef(bundle);
+    }
+    ~PlugInBundleScope() {
+        SetPlugInBundleRef(nullptr);
+        if (bundle) mac::CFRelease(bundle);
+    }
+    PlugInBundleScope(const PlugInBundleScope&) = delete;
+    PlugInBundleScope& operator=(const PlugInBundleScope&) = delete;
+
+private:
+    mac::CFBundleRef bundle = nullptr;
+};
+
 // A type whose resources are the word tables the test gives it.
 class TableType : public CProcessType {
 public:
@@ -114,7 +141,7 @@ public:
 
 // The view factory the tests install: a root with a process control view
 // for the mode and gain controls and a plain view between them.
-struct ViewFactory {
+struct TreeFactory {
     static inline viewdouble::DialogDouble* lastMade = nullptr;
     static inline int made = 0;
     static inline int32_t initializeError = 0;
@@ -138,6 +165,50 @@ struct ViewFactory {
         initializeError = 0;
         giveNone = false;
     }
+};
+
+// A window's tree without a port: a process control view for the gain
+// control and a slider 133 high and 44 wide (a travel of 100) editing it,
+// with a scripted mouse in the window's coordinates. Needs the plug-in
+// bundle while it lives.
+struct GainSliderWindow {
+    GainSliderWindow() {
+        previousMouse = mac::setMouseSource(&mouse);
+        root.SetViewRect({0, 0, 200, 200});
+        control = new CProcessControlView;
+        control->SetID(kGainID);
+        root.AddSubview(control, false);
+        slider = new CSliderControlEditor;
+        slider->SetViewRect({0, 0, 133, 44});
+        slider->SetClickable(true);
+        slider->SetControlViewID(kGainID);
+        root.AddSubview(slider, false);
+        slider->Initialize();
+        root.ResolveLinks();
+    }
+    ~GainSliderWindow() { mac::setMouseSource(previousMouse); }
+
+    // The mouse pressed on the thumb, moved `up` pixels up and let go.
+    void dragThumbUp(int16_t up, uint16_t modifiers = 0) {
+        const mac::Point from = slider->GetCenter();
+        mouse.push(from, true);
+        mouse.push({static_cast<int16_t>(from.v - up), from.h}, true);
+        mouse.push({static_cast<int16_t>(from.v - up), from.h}, false);
+        slider->Click(event(from, modifiers));
+    }
+    static mac::EventRecord event(mac::Point where, uint16_t modifiers = 0, uint16_t what = mac::mouseDown) {
+        mac::EventRecord made{};
+        made.what = what;
+        made.where = where;
+        made.modifiers = modifiers;
+        return made;
+    }
+
+    mac::ScriptedMouse mouse;
+    mac::MouseSource* previousMouse = nullptr;
+    CCustomView root;
+    CProcessControlView* control = nullptr;
+    CSliderControlEditor* slider = nullptr;
 };
 
 }  // namespace processtest

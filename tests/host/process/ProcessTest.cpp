@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(gEngineObject, nullptr);
         gCustomViewDisabled = true;
-        ViewFactory::reset();
-        previousFactory = SetDialogViewFactory(&ViewFactory::make);
+        TreeFactory::reset();
+        previousFactory = SetDialogViewFactory(&TreeFactory::make);
     }
     void TearDown() override {
         SetDialogViewFactory(previousFactory);
@@ -33,6 +33,7 @@ protected:
         return text;
     }
 
+    PlugInBundleScope bundle;   // outlives the process and its views
     TestProcess process;
     DialogViewFactory previousFactory = nullptr;
 };
@@ -350,7 +351,7 @@ TEST_F(PageTables, TheBypassControlIsFoundByCategory) {
 
 TEST_F(Process, WithViewsDisabledNoViewIsMade) {
     process.Initialize();
-    EXPECT_EQ(ViewFactory::made, 0);
+    EXPECT_EQ(TreeFactory::made, 0);
     EXPECT_EQ(process.rootView(), nullptr);
     EXPECT_EQ(process.CreateView(), nullptr);
     uint8_t handled = 9;
@@ -363,32 +364,37 @@ TEST_F(Process, WithViewsDisabledNoViewIsMade) {
 TEST_F(Process, TheViewBindsItsControlViewsWhileTheWindowIsOpen) {
     gCustomViewDisabled = false;
     process.Initialize();
-    ASSERT_EQ(ViewFactory::made, 1);
-    viewdouble::DialogDouble* root = ViewFactory::lastMade;
+    ASSERT_EQ(TreeFactory::made, 1);
+    viewdouble::DialogDouble* root = TreeFactory::lastMade;
     ASSERT_EQ(process.rootView(), root);
     EXPECT_EQ(root->record.initializes, 1);
     auto* mode = dynamic_cast<viewdouble::ProcessControlView*>(root->FindSubviewByID(kModeID));
     auto* gain = dynamic_cast<viewdouble::ProcessControlView*>(root->FindSubviewByID(kGainID));
     ASSERT_TRUE(mode && gain);
 
+    viewdouble::CountingEditor editor;
+    gain->AttachEditor(&editor);
+    EXPECT_EQ(editor.refreshes, 1);
+
     process.ApplyControlValue(3, 2024);
     mac::OpaqueGrafPtr port{};
     port.magic = mac::kGrafPortMagic;
     process.SetViewPort(&port);
-    EXPECT_EQ(gain->record.value, 2024);
     EXPECT_EQ(root->record.port, &port);
-    EXPECT_EQ(mode->record.process, &process);
-    EXPECT_EQ(mode->record.attachedIndex, 2);
-    EXPECT_EQ(gain->record.attachedIndex, 3);
-    EXPECT_EQ(gain->record.editorUpdates, 1);
+    EXPECT_EQ(mode->GetProcess(), &process);
+    EXPECT_EQ(mode->GetAttachedIndex(), 2);
+    EXPECT_EQ(gain->GetAttachedIndex(), 3);
+    EXPECT_EQ(gain->GetValue(), 2024);
+    EXPECT_EQ(editor.refreshes, 2);
 
     // Beyond the list, an ID comes from a direct subview bound to the index.
-    mode->record.attachedIndex = 6;
+    mode->AttachToProcess(&process, 6, false);
     uint32_t id = 0;
     EXPECT_EQ(process.GetControlID(6, &id), 0);
     EXPECT_EQ(id, kModeID);
     EXPECT_EQ(process.GetControlID(7, &id), -7300);
     EXPECT_EQ(id, fourCC("NONE"));
+    mode->AttachToProcess(&process, 2, false);
 
     // A click lands on the clickable view; its editor names the control.
     mode->editorIndex = 2;
@@ -405,22 +411,28 @@ TEST_F(Process, TheViewBindsItsControlViewsWhileTheWindowIsOpen) {
     EXPECT_EQ(process.GetControlHighlight(3, &on, &colour), 0);
     EXPECT_EQ(on, 1);
     EXPECT_EQ(colour, 9);
-    EXPECT_EQ(gain->record.second, 6);
-    EXPECT_EQ(gain->record.text, "auto");
+    int16_t first = 0, second = 0;
+    char text[kHighlightTextCapacity] = {};
+    gain->GetHighlightInfo(&first, &second, text);
+    EXPECT_EQ(second, 6);
+    EXPECT_STREQ(text, "auto");
     EXPECT_EQ(process.GetControlHighlight(1, &on, &colour), 0);   // no view for the bypass
     EXPECT_EQ(on, 0);
     EXPECT_EQ(colour, 0);
 
     EXPECT_EQ(process.RefreshControlView(3), 0);
-    EXPECT_EQ(gain->record.editorUpdates, 2);
+    EXPECT_EQ(editor.refreshes, 3);
 
-    // Closing the window unbinds every control view.
+    // Closing the window detaches every control view; each keeps the value
+    // it read.
     process.SetViewPort(nullptr);
     EXPECT_EQ(root->record.port, nullptr);
-    EXPECT_EQ(mode->record.process, nullptr);
-    EXPECT_EQ(mode->record.attachedIndex, 0);
-    EXPECT_EQ(gain->record.process, nullptr);
-    EXPECT_EQ(gain->record.attachedIndex, 0);
+    EXPECT_EQ(mode->GetProcess(), nullptr);
+    EXPECT_EQ(mode->GetAttachedIndex(), 0);
+    EXPECT_EQ(gain->GetProcess(), nullptr);
+    EXPECT_EQ(gain->GetAttachedIndex(), 0);
+    EXPECT_EQ(gain->GetValue(), 2024);
+    gain->DetachEditor(&editor);
 
     process.Uninitialize();
     EXPECT_EQ(process.rootView(), nullptr);
@@ -428,7 +440,7 @@ TEST_F(Process, TheViewBindsItsControlViewsWhileTheWindowIsOpen) {
 
 TEST_F(Process, AViewThatCannotBeMadeOrBuiltFailsInitializeAndIsGone) {
     gCustomViewDisabled = false;
-    ViewFactory::giveNone = true;
+    TreeFactory::giveNone = true;
     try {
         process.Initialize();
         FAIL() << "no view, no failure";
@@ -437,8 +449,8 @@ TEST_F(Process, AViewThatCannotBeMadeOrBuiltFailsInitializeAndIsGone) {
     }
     EXPECT_EQ(process.rootView(), nullptr);
 
-    ViewFactory::giveNone = false;
-    ViewFactory::initializeError = -7400;
+    TreeFactory::giveNone = false;
+    TreeFactory::initializeError = -7400;
     try {
         process.Initialize();
         FAIL() << "the view's failure was lost";
@@ -446,6 +458,50 @@ TEST_F(Process, AViewThatCannotBeMadeOrBuiltFailsInitializeAndIsGone) {
         EXPECT_EQ(error.code, -7400);
     }
     EXPECT_EQ(process.rootView(), nullptr);
+}
+
+// An editor drives a real control through its control view: the value is
+// applied at once without the host's automation service.
+TEST_F(Process, ASliderDragsAndResetsTheControlItEdits) {
+    GainSliderWindow window;
+    window.control->AttachToProcess(&process, 3, true);
+    EXPECT_EQ(window.control->GetNumSteps(), process.GetControl(3)->GetNumSteps());
+    process.ApplyControlValue(3, 0);
+    window.slider->UpdateFromControl();
+    window.dragThumbUp(10);
+    int32_t value = 0;
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, 429496729);
+    EXPECT_EQ(window.slider->GetValue(), 429496729);
+    EXPECT_EQ(process.updates.back(), 3);
+    mac::Rect place{};
+    window.slider->GetThumbRect(&place);
+    EXPECT_EQ(window.slider->GetThumb()->GetRect().top, place.top);
+
+    window.dragThumbUp(10, mac::cmdKey);
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, 429496729 + 71582788);
+
+    // Option-click puts the control's own default back.
+    window.mouse.push({1, 1}, false);
+    window.slider->Click(GainSliderWindow::event({1, 1}, mac::optionKey));
+    int32_t fallback = 0;
+    process.GetControlDefaultValue(3, &fallback);
+    process.GetControlValue(3, &value);
+    EXPECT_EQ(value, fallback);
+
+    // The mode control (0 to 10, eleven steps) has an exact middle.
+    window.control->AttachToProcess(&process, 2, false);
+    EXPECT_EQ(window.slider->GetNumSteps(), 11);
+    window.slider->SetStepIndex(5);
+    process.GetControlValue(2, &value);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(window.slider->GetStepIndex(), 5);
+    window.slider->SetStepIndex(10);
+    EXPECT_EQ(window.slider->GetStepIndex(), 10);
+    unsigned char text[256];
+    window.control->GetValueString(window.slider->GetValue(), text, 255);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 1), text[0]), "10");
 }
 
 }  // namespace

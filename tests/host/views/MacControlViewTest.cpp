@@ -29,9 +29,9 @@ std::string titleOf(mac::ControlRef control) {
     return std::string(reinterpret_cast<const char*>(control->title + 1), control->title[0]);
 }
 
-class ControlViews : public BundleViewFixture {
+class MacControlViews : public BundleViewFixture {
 protected:
-    ControlViews() {
+    MacControlViews() {
         resources.add(fourCC("CNTL"), 128,
                       testres::cntl({50, 60, 66, 100}, 1, false, 1, 0, mac::checkBoxProc, 5, "From a resource"));
     }
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(ControlViews, TheControlLivesWithThePortAndShowsAtItsFirstDrawing) {
+TEST_F(MacControlViews, TheControlLivesWithThePortAndShowsAtItsFirstDrawing) {
     auto* view = addControl<CCheckBoxView>({10, 10, 26, 70}, "Mute");
     const mac::Rect r = view->GetRect();
     view->Draw(&r);
@@ -90,7 +90,7 @@ TEST_F(ControlViews, TheControlLivesWithThePortAndShowsAtItsFirstDrawing) {
 
 // A port given while a control exists replaces it: the window never holds
 // two controls for one view.
-TEST_F(ControlViews, ANewPortDisposesOfTheEarlierControlFirst) {
+TEST_F(MacControlViews, ANewPortDisposesOfTheEarlierControlFirst) {
     auto* view = addControl<CButtonView>({10, 10, 26, 70}, "OK");
     root->SetGrafPort(port);
     root->SetGrafPort(port);
@@ -99,7 +99,7 @@ TEST_F(ControlViews, ANewPortDisposesOfTheEarlierControlFirst) {
     EXPECT_TRUE(view->IsShowPending());
 }
 
-TEST_F(ControlViews, TheControlFollowsTheViewWhenMovedHiddenOrShown) {
+TEST_F(MacControlViews, TheControlFollowsTheViewWhenMovedHiddenOrShown) {
     auto* view = addControl<CRadioButtonView>({10, 10, 26, 70}, "One");
     view->Offset(3, 4);   // no control yet: the view moves alone
     EXPECT_TRUE(callNames().empty());
@@ -124,7 +124,7 @@ TEST_F(ControlViews, TheControlFollowsTheViewWhenMovedHiddenOrShown) {
 
 // A click tracks the control and nothing else: the value is neither read
 // nor set.
-TEST_F(ControlViews, ACheckBoxClickOnlyTracks) {
+TEST_F(MacControlViews, ACheckBoxClickOnlyTracks) {
     auto* view = addControl<CCheckBoxView>({10, 10, 26, 70}, "Mute");
     view->SetValue(1);
     root->SetGrafPort(port);
@@ -151,7 +151,7 @@ TEST_F(ControlViews, ACheckBoxClickOnlyTracks) {
     EXPECT_FALSE(view->GetHilite());
 }
 
-TEST_F(ControlViews, AResourceControlTakesTheViewsCornerAndGivesItsSize) {
+TEST_F(MacControlViews, AResourceControlTakesTheViewsCornerAndGivesItsSize) {
     auto* view = new CResControlView;
     view->SetViewRect({5, 8, 9, 9});
     view->SetCNTLID(128);
@@ -172,7 +172,7 @@ TEST_F(ControlViews, AResourceControlTakesTheViewsCornerAndGivesItsSize) {
     EXPECT_TRUE(mac::IsControlVisible(control));
 }
 
-TEST_F(ControlViews, ControlsThatCannotBeMadeFail) {
+TEST_F(MacControlViews, ControlsThatCannotBeMadeFail) {
     CMacControlView bare;
     EXPECT_EQ(codeOf([&] { bare.SetGrafPort(port); }), -7400);
     CResControlView noID;
@@ -187,7 +187,7 @@ TEST_F(ControlViews, ControlsThatCannotBeMadeFail) {
     EXPECT_EQ(window->controlList, nullptr);
 }
 
-TEST_F(ControlViews, DescriptionsGiveTitleMinimumMaximumAndValue) {
+TEST_F(MacControlViews, DescriptionsGiveTitleMinimumMaximumAndValue) {
     struct Made {
         const char* text;
         int16_t procID;
@@ -218,7 +218,7 @@ TEST_F(ControlViews, DescriptionsGiveTitleMinimumMaximumAndValue) {
     }
 }
 
-TEST_F(ControlViews, TitlesKeepAtMost255Characters) {
+TEST_F(MacControlViews, TitlesKeepAtMost255Characters) {
     auto* view = addControl<CButtonView>({10, 10, 26, 70}, std::string(300, 'x'));
     EXPECT_EQ(view->GetTitle().size(), 255u);
     root->SetGrafPort(port);

@@ -1,6 +1,7 @@
-// A view tree for tests: plain, control and process-control views with
-// rectangles, IDs and flags set by the test, which record what a process
-// does to them. The tree answers queries the way the plug-in window views do.
+// A view tree for tests: plain views and the real control and
+// process-control views, with rectangles, IDs and flags set by the test;
+// the plain views record what a process does to them. The tree answers
+// queries the way the plug-in window views do.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "host/core/DAEError.h"
-#include "host/process/CProcess.h"
+#include "host/views/ControlEditor.h"
+#include "host/views/ControlView.h"
 #include "host/views/PlugInView.h"
 
 namespace viewdouble {
@@ -25,17 +27,6 @@ struct Record {
     int deactivations = 0;
     mac::CGrafPtr port = nullptr;
     int portSets = 0;
-    // Control views.
-    bool highlighted = false;
-    int16_t first = 0;
-    int16_t second = 0;
-    std::string text;
-    int editorUpdates = 0;
-    // Process control views.
-    CProcess* process = nullptr;
-    int32_t attachedIndex = 0;
-    int32_t value = 0;   // the control's value when it was attached
-    int attaches = 0;
 };
 
 // The tree links every view of the double has, whatever its interface.
@@ -138,45 +129,32 @@ public:
     Record record;
 };
 
+// Control views of the double are the real ones, placed in the double's
+// tree: they keep their own value, steps and highlight, and take the
+// process's values while attached. Being custom views, they need the
+// plug-in's bundle while they are made and deleted.
 template <class Base>
 class ControlOf : public ViewOf<Base> {
 public:
     using ViewOf<Base>::ViewOf;
-    using ViewOf<Base>::record;
 
-    bool IsHighlighted() const override { return record.highlighted; }
+    bool IsHighlighted() const override { return Base::IsHighlighted(); }
     void GetHighlightInfo(int16_t* first, int16_t* second, char* text) const override {
-        *first = record.first;
-        *second = record.second;
-        const size_t length = std::min(record.text.size(), kHighlightTextCapacity - 1);
-        record.text.copy(text, length);
-        text[length] = '\0';
+        Base::GetHighlightInfo(first, second, text);
     }
-    void SetHighlighted(bool on) override { record.highlighted = on; }
-    void SetHighlightInfo(int16_t first, int16_t second, const char* text) override {
-        record.first = first;
-        record.second = second;
-        record.text = std::string(text, strnlen(text, kHighlightTextCapacity - 1));
-    }
-    void UpdateEditors() override { ++record.editorUpdates; }
+};
+
+// An editor that counts how often its control view refreshed it.
+class CountingEditor : public CControlEditor {
+public:
+    void UpdateFromControl() override { ++refreshes; }
+    int refreshes = 0;
 };
 
 using PlainView = ViewOf<CPlugInView>;
 using RootView = ViewOf<CDialogView>;   // abstract: SetDLOGID
 using ControlView = ControlOf<CControlView>;
-
-class ProcessControlView : public ControlOf<CProcessControlView> {
-public:
-    using ControlOf::ControlOf;
-    void AttachToProcess(CProcess* process, int32_t index, bool refresh) override {
-        record.process = process;
-        record.attachedIndex = index;
-        ++record.attaches;
-        if (process) process->GetControlValue(index, &record.value);
-        if (refresh) UpdateEditors();
-    }
-    int32_t GetAttachedIndex() const override { return record.attachedIndex; }
-};
+using ProcessControlView = ControlOf<CProcessControlView>;
 
 // RootView with the dialog ID it was given.
 class DialogDouble : public RootView {
