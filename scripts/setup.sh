@@ -18,7 +18,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libx11-dev libxrandr-dev libxtst-dev libsndfile1-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libx11-dev libxrandr-dev libxtst-dev libsndfile1-dev libfreetype-dev
+  fonts-dejavu-core fonts-dejavu-extra
 )
 for flag in "$@"; do
   case "$flag" in

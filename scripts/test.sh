@@ -5,7 +5,8 @@
 #   scripts/test.sh --tsan     the effect's tests, the host objects' and the
 #                              real-time and offline effect processes'
 #                              render-thread tests, a DSP chip on its own
-#                              thread and zarnet-pthost's renders under
+#                              thread, two threads messaging one chip and
+#                              zarnet-pthost's renders under
 #                              ThreadSanitizer
 #                              (build-tsan/)
 # Setup installs what every test needs (Ardour for the real-host test
@@ -29,8 +30,9 @@ if [ "${1:-}" = "--tsan" ]; then
   "$dir/tests/host_objects_tests" --gtest_brief=1
   "$dir/tests/host_effect_tests" --gtest_brief=1 --gtest_filter='RTASProcessTest.*:ASProcessTest.*'
   "$dir/tests/pthost_tests" --gtest_brief=1 --gtest_filter='PtHost.TheModulesRealTimeProcessRendersThroughTheEngine'
-  # A simulated DSP chip stepped on its own thread beside a DSP object.
-  "$dir/tests/host_dsp_tests" --gtest_brief=1 --gtest_filter='DSPChipThreads.*'
+  # A simulated DSP chip stepped on its own thread beside a DSP object, and
+  # two threads messaging one chip through its critical section.
+  "$dir/tests/host_dsp_tests" --gtest_brief=1 --gtest_filter='DSPChipThreads.*:DSPMessageThreads.*'
   # zarnet-pthost (built with TSan too) renders on the engine's thread.
   "$dir/tests/pthost_tool_tests" --gtest_brief=1 --gtest_filter='PtHostTool.Renders*:PtHostTool.Automation*'
   # Zarnet.so's processes render through its effect on the engine's thread.

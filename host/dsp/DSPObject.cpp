@@ -29,6 +29,8 @@ LiveObjects& liveObjects() {
 
 int16_t status16(int32_t status) { return static_cast<int16_t>(status); }
 
+std::atomic<CDSP::HostPortPauseHook> pauseHook{nullptr};
+
 // ---- the host-code routines -------------------------------------------------
 
 // The bundle's exported Dispatcher, looked up anew for every request; null
@@ -295,9 +297,12 @@ void CDSP::HostPortPause() {
     if (UsesAccessors()) return;
     int32_t settling = 0;
     DsiCompatGetCardRecordValue(dsp, &settling);
+    if (const HostPortPauseHook hook = pauseHook.load(std::memory_order_acquire)) hook(*this);
 }
 
-void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
+CDSP::HostPortPauseHook CDSP::SetHostPortPauseHook(HostPortPauseHook hook) { return pauseHook.exchange(hook); }
+
+void CDSP::SetHostPortViews(protools::DSPInformationRecord* block) {
     if (UsesAccessors() || !block) {
         bytePort = nullptr;
         wordPort = nullptr;
@@ -305,6 +310,10 @@ void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
         bytePort = block->hostPort;
         wordPort = block->registers;
     }
+}
+
+void CDSP::SetHostPort(protools::DSPInformationRecord* block) {
+    SetHostPortViews(block);
     int32_t cardType = 0;
     DsiCompatGetCardTypeFromDSP(dsp, &cardType);
     cardType18 = cardType == 18 ? 1 : 0;
@@ -406,7 +415,7 @@ int32_t CDSP::Transfer(int16_t number, bool dataFirst, int32_t replyCount, int32
     if (!data) dataCount = 0;
     if (!replies) replyCount = 0;
     if (UsesAccessors()) {
-        return DsiCompatDoHostCommandWithDataList(dsp, number + hostCommandBase, dataFirst ? 1 : 0,
+        return DsiCompatDoHostCommandWithDataList(dsp, DataListCommand(number), dataFirst ? 1 : 0,
                                                   replyCount > 0 ? replyCount : 0, replies,
                                                   dataCount > 0 ? dataCount : 0, data);
     }

@@ -30,6 +30,7 @@ constexpr int32_t kDAEMissingDSPCode = -7061;        // no DSP code resource
 constexpr int32_t kDAENoDSPReference = -7077;        // an allocation that gave no reference
 constexpr int32_t kDAENoDSPManager = -7080;          // the host's DSP manager is missing
 constexpr int32_t kDAEDSPUseCountNegative = -7150;   // a DSP object used fewer than no times
+constexpr int32_t kDAEHostPortNoDSP = -7201;         // a host-port wait without a chip
 constexpr int32_t kDAEHostPortTimedOut = -7218;      // the host port did not get ready in time
 
 // The shell every DSP object makes carries this ID.
@@ -135,6 +136,12 @@ public:
     // addresses of its 32-bit ones. Direct mode clears control bit 0.
     virtual void SetHostPort(protools::DSPInformationRecord* block);
 
+    // Test double: while a hook is installed, every direct-mode HostPortPause
+    // calls it with the object after its settling read (a test steps its
+    // simulated chip there). Answers the hook installed before. Any thread.
+    using HostPortPauseHook = void (*)(CDSP& object);
+    static HostPortPauseHook SetHostPortPauseHook(HostPortPauseHook hook);
+
     CDSP* AddUse();
     CDSP* RemoveUse();
     int16_t GetUseCount() const { return useCount; }
@@ -163,6 +170,10 @@ protected:
     // Polls until `mask` of register `offset` reads as `set`; false when it
     // never did within kByteHostPortPolls polls.
     bool WaitForRegister(size_t offset, uint8_t mask, bool set);
+    // Both views of the register block (none in accessor mode).
+    void SetHostPortViews(protools::DSPInformationRecord* block);
+    // The command number the DSI's data-list call is given for `number`.
+    virtual int32_t DataListCommand(int16_t number) { return number + hostCommandBase; }
     // A transfer with a command, in the given order.
     int32_t Transfer(int16_t number, bool dataFirst, int32_t replyCount, int32_t* replies, int32_t dataCount,
                      const uint32_t* data);
@@ -181,23 +192,6 @@ protected:
     int32_t driverValue = 0;
     uint8_t accessorMode = 0;
     int32_t hostCommandBase = 18;
-};
-
-// A DSP object that runs process instances: connection and set-up commands
-// to the code on the chip.
-class CProcessDSP : public CDSP {
-public:
-    // Stops the instances' code once the last process has left; 0.
-    virtual int32_t ReleaseOnLastUse() = 0;
-    // Connects input / output `a` of the instance (`typeIndex`,
-    // `instanceIndex`) to the host's connection `b`; 0.
-    virtual int32_t ConnectInput(int16_t typeIndex, int16_t instanceIndex, int32_t a, int32_t b) = 0;
-    virtual int32_t ConnectOutput(int16_t typeIndex, int16_t instanceIndex, int32_t a, int32_t b) = 0;
-    virtual int32_t DisconnectInput(int16_t typeIndex, int16_t instanceIndex, int32_t a) = 0;
-    virtual int32_t DisconnectOutput(int16_t typeIndex, int16_t instanceIndex, int32_t a) = 0;
-    // Hand the chip the values the host gave for its set-up (requests 19 and 12).
-    virtual int32_t SetUpOneValue(int32_t value) = 0;
-    virtual int32_t SetUpTwoValues(int32_t first, int32_t second) = 0;
 };
 
 // The exported entry points (by name, C linkage), defined in

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "host/core/HostRequests.h"
-#include "host/dsp/DSPObject.h"
+#include "host/dsp/ProcessDSP.h"
 
 // The message of the factory's refusal (an exception that is no CDAEError,
 // so a host routine's barrier answers -7401 for it).
@@ -19,7 +19,8 @@ public:
     CUnrecognizedCardType() : std::runtime_error(kUnrecognizedCardTypeMessage) {}
 };
 
-// A new DSP object of the class for the DSP's card type. No card class is
-// built into this product, so every card type is refused with
-// CUnrecognizedCardType.
+// A new DSP object (owned by the caller, not initialised) of the class for
+// the chip: CProcessDSP on a card of type 18, else COnyxChipDSP on a card of
+// type 21, else CPrestoChipDSP for a Presto chip, else C321ChipDSP for a
+// DSP321 chip; any other chip is refused with CUnrecognizedCardType.
 CProcessDSP* GetNewCProcessDSP(DSPReference reference);

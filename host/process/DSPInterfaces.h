@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "host/core/DOAUnknown.h"
-#include "host/dsp/DSPObject.h"
+#include "host/dsp/ProcessDSP.h"
 
 class CDSPProcessType;
 

@@ -199,29 +199,42 @@ void CDSPProcess::AttachDSP(DSPReference reference, CProcessDSP* dspObject) {
     dsp = dspObject;
 }
 
-void CDSPProcess::Uninitialize() {
+void CDSPProcess::ReleaseDSP() {
     if (dsp) {
         dsp->RemoveUse();
-        if (dsp->GetUseCount() == 0) dsp->ReleaseOnLastUse();
+        // The last process gone: the chip's program goes back to its start.
+        if (dsp->GetUseCount() == 0) dsp->InitShell();
     }
     dsp = nullptr;
+}
+
+void CDSPProcess::Uninitialize() {
+    ReleaseDSP();
     CProcess::Uninitialize();
 }
 
+// The chip's messages carry 16-bit values: the type and instance index, the
+// host's input or output number and its port.
 int32_t CDSPProcess::ConnectInput(int32_t port, intptr_t connection) {
-    if (dsp) dsp->ConnectInput(GetTypeIndex(), instanceIndex, port, static_cast<int32_t>(connection));
+    if (dsp) {
+        dsp->ConnectInput(GetTypeIndex(), instanceIndex, static_cast<int16_t>(port),
+                          static_cast<int16_t>(connection));
+    }
     return kDAENoErr;
 }
 int32_t CDSPProcess::ConnectOutput(int32_t port, intptr_t connection) {
-    if (dsp) dsp->ConnectOutput(GetTypeIndex(), instanceIndex, port, static_cast<int32_t>(connection));
+    if (dsp) {
+        dsp->ConnectOutput(GetTypeIndex(), instanceIndex, static_cast<int16_t>(port),
+                           static_cast<int16_t>(connection));
+    }
     return kDAENoErr;
 }
 int32_t CDSPProcess::DisconnectInput(int32_t port) {
-    if (dsp) dsp->DisconnectInput(GetTypeIndex(), instanceIndex, port);
+    if (dsp) dsp->DisconnectInput(GetTypeIndex(), instanceIndex, static_cast<int16_t>(port));
     return kDAENoErr;
 }
 int32_t CDSPProcess::DisconnectOutput(int32_t port) {
-    if (dsp) dsp->DisconnectOutput(GetTypeIndex(), instanceIndex, port);
+    if (dsp) dsp->DisconnectOutput(GetTypeIndex(), instanceIndex, static_cast<int16_t>(port));
     return kDAENoErr;
 }
 

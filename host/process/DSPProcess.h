@@ -49,8 +49,7 @@ public:
     int32_t GetEnginePrecision() override;
 
     // ---- CProcess operations replaced --------------------------------------------------
-    // Takes this process's use from its DSP (stopping the DSP's instances
-    // when it was the last), forgets the DSP, then the base's Uninitialize.
+    // ReleaseDSP, then the base's Uninitialize.
     void Uninitialize() override;
     // With a DSP, its connection commands for (type index, instance index,
     // ...); always 0.
@@ -77,6 +76,10 @@ public:
     // A DSP object gains a use; detaching (null) takes one from the attached
     // one. Attaching over another DSP takes nothing from the first.
     virtual void AttachDSP(DSPReference reference, CProcessDSP* dspObject);
+    // Takes this process's use from its DSP; the last use gone, the DSP's
+    // shell is initialised again (InitShell). The process forgets the DSP
+    // (the attached reference stays).
+    virtual void ReleaseDSP();
     // The walks over this process as a conversant; 0 or the engine's error.
     virtual int32_t DeactivateTalkers();
     virtual int32_t DeactivateListeners();

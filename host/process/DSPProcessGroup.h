@@ -56,7 +56,7 @@ public:
     virtual void GetDSPUsageOnRef(int16_t* first, int16_t* second, DSPReference reference);
     virtual int16_t GetDSPCodeResourceID(int16_t) { return 0; }
     virtual int16_t GetDSPCodeResourceIDForDSP(int32_t cardType, uint32_t coreType, DSPReference reference);
-    // The DSP-card factory's object for the DSP (which refuses every card).
+    // The DSP-card factory's object for the DSP (GetNewCProcessDSP).
     virtual CProcessDSP* NewDSPObject(int32_t cardType, uint32_t coreType, DSPReference reference);
     // Makes the DSP object for `reference` into the DSP list, gives it the
     // reference and host driver value, announces its shell to the host and loads

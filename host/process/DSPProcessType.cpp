@@ -23,9 +23,9 @@ constexpr uint32_t kDSPTypeID = fourCC("swDS");
 constexpr int16_t kGroupFlagCode = 21;
 constexpr int16_t kGroupFlagCodeDSP321 = 29;
 constexpr int32_t kGroupFlagBufferEntries = 10;
-// The type property asking for a one-value set-up of loaded DSPs.
+// The type property asking for a single port of loaded DSPs.
 constexpr int32_t kOneValueSetUpProperty = 35;
-// Set-up values preset before the host answers (16-bit words).
+// Ports preset before the host answers (16-bit port numbers).
 constexpr int32_t kSetUpPresetWide = -1024;
 constexpr int32_t kSetUpPresetAll = -1;
 constexpr int32_t kSetUpModeWide = 2;
@@ -352,7 +352,7 @@ CProcessDSP* CDSPProcessType::LoadReference(DSPReference reference) {
             ThrowIfOSErr(static_cast<int16_t>(dspGroup->SendHostRequest12(
                 reinterpret_cast<intptr_t>(reference), hostValue, reinterpret_cast<intptr_t>(&first),
                 reinterpret_cast<intptr_t>(&second))));
-            dsp->SetUpTwoValues(first, second);
+            dsp->SetPortPair(static_cast<int16_t>(first), static_cast<int16_t>(second));
         }
         int32_t property = 0;
         GetProperty(kOneValueSetUpProperty, &property);
@@ -360,7 +360,7 @@ CProcessDSP* CDSPProcessType::LoadReference(DSPReference reference) {
             int32_t value = property == 1 ? kSetUpPresetWide : 0;
             ThrowIfOSErr(static_cast<int16_t>(dspGroup->SendHostRequest19(
                 reinterpret_cast<intptr_t>(reference), hostValue, reinterpret_cast<intptr_t>(&value))));
-            dsp->SetUpOneValue(value);
+            dsp->SetSinglePort(static_cast<int16_t>(value));
         }
         return dsp;
     } catch (...) {

@@ -91,7 +91,8 @@ public:
     // The type's process, made but not set up; null here (derived types
     // make their own).
     virtual CDSPProcess* NewProcessObject() { return nullptr; }
-    // 0: no two-value set-up; 2: preset 0xFC00, any other: 0xFFFF.
+    // 0: the DSP gets no port pair; else the host fills one, preset to
+    // -1024 (0xFC00) for 2 and -1 for any other mode.
     virtual int32_t GetDSPSetupMode() { return 0; }
     virtual int32_t ReleaseLoadedRef(DSPReference reference, int32_t hostValue, DSPReference second);
     virtual int32_t ReleaseAllocatedRef(DSPReference reference);

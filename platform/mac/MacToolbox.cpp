@@ -129,6 +129,31 @@ void setAlertResult(OSErr result) {
     alertResult = result;
 }
 
+// Debugger messages keep their own lines, apart from the alerts'.
+namespace {
+std::mutex debugMutex;
+std::deque<std::string> debugLog;
+}  // namespace
+
+void DebugStr(const unsigned char* message) {
+    std::string text;
+    appendPrintable(text, message);
+    std::fprintf(stderr, "DebugStr: %s\n", text.c_str());
+    std::lock_guard<std::mutex> guard(debugMutex);
+    debugLog.push_back(text);
+    if (debugLog.size() > kMaxAlertLog) debugLog.pop_front();
+}
+
+std::vector<std::string> shownDebugStrings() {
+    std::lock_guard<std::mutex> guard(debugMutex);
+    return {debugLog.begin(), debugLog.end()};
+}
+
+void clearShownDebugStrings() {
+    std::lock_guard<std::mutex> guard(debugMutex);
+    debugLog.clear();
+}
+
 void NumToString(int32_t number, unsigned char* text) {
     if (!text) return;
     char digits[16];

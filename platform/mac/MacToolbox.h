@@ -60,6 +60,14 @@ std::vector<std::string> shownAlerts();
 void clearShownAlerts();
 void setAlertResult(OSErr result);
 
+// The debugger message call. With no debugger attached the text (a Str255)
+// becomes one line on standard error ("DebugStr: text", non-printable
+// characters as '?'), kept for tests like the alerts' lines (at most 64).
+// Any thread. A null text shows an empty line.
+void DebugStr(const unsigned char* message);
+std::vector<std::string> shownDebugStrings();
+void clearShownDebugStrings();
+
 // `number` in decimal ("-" before negative numbers) as a Str255.
 void NumToString(int32_t number, unsigned char* text);
 // A C string as a Str255, cut at 255 characters; null gives "".

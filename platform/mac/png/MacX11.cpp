@@ -313,24 +313,33 @@ bool sampleFromShow(X11WindowShow::Impl& s, MouseSample* sample) {
         s.held = false;
         return false;
     }
-    if (!s.queue.empty()) {
+    if (!s.held) {
+        // Moves and releases before any press of this window's own are no
+        // part of the press being tracked.
+        while (!s.queue.empty() && !s.queue.front().press) s.queue.pop_front();
         // A press not yet handed out as an event belongs to a later loop.
-        if (s.queue.front().press && !s.held) return false;
+        if (!s.queue.empty()) return false;
+    }
+    if (!s.queue.empty()) {
         const QueuedSample next = s.queue.front();
         s.queue.pop_front();
-        if (next.press) s.held = true;
         if (!next.sample.button) s.held = false;
         s.last = next.sample;
         *sample = next.sample;
         return true;
     }
-    // Nothing came: the server says whether the button is still held. A
-    // release we were never sent (another client grabbed the pointer)
-    // ends the press.
+    // Nothing came: the server says whether the button is still held.
     int x = 0, y = 0;
     unsigned int mask = 0;
     const bool known = queryPointer(DefaultRootWindow(conn.display), &x, &y, &mask);
-    if (!known || !(mask & Button1Mask) || !s.held) {
+    if (!s.held) {
+        // A press that began in another window (which holds the pointer
+        // grab, so no events come here, as for a popup opened by it): the
+        // live pointer is the mouse.
+        s.last = MouseSample{known ? pointOf(x, y) : s.last.where, known && (mask & Button1Mask), modifiersOf(mask)};
+    } else if (!known || !(mask & Button1Mask)) {
+        // A release we were never sent (another client grabbed the
+        // pointer) ends the press.
         s.held = false;
         s.last.button = false;
     }

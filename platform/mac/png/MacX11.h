@@ -30,12 +30,14 @@ namespace mac {
 // source. False with *error set when the display cannot be opened.
 //
 // The display's mouse, while a press is tracked in the current port's
-// window: when this copy shows that window, each sample is the next move or
-// release the window received, at its global (root) point, and once none
-// is waiting the live pointer; a release that never arrives, or the window
-// or connection going away, ends the press. When another copy or client
-// shows it, each sample is the pointer read on this copy's connection, and
-// what was drawn into the window since the last sample is put on it first.
+// window: when this copy shows that window and handed the press out
+// (X11WindowShow::nextMouseDown), each sample is the next move or release
+// the window received, at its global (root) point, and once none is
+// waiting the live pointer; a release that never arrives, or the window or
+// connection going away, ends the press. A press that began elsewhere (a
+// popup this copy opened while the button is held), and a window another
+// copy or client shows, read the pointer on this copy's connection; what
+// was drawn into the window since the last sample is put on it first.
 bool useX11Display(std::string* error = nullptr);
 // Puts the headless mouse and devices back and closes the connection.
 // False, changing nothing, while this copy still shows a window.

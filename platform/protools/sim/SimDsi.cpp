@@ -22,6 +22,18 @@ constexpr int kChipRegisters = 5;
 // Steps a presented reply stays up: the host's pause after its poll and
 // the pauses after the high and middle bytes.
 constexpr int kReplyReadSteps = 3;
+// The 32-bit port's registers and bits.
+constexpr int kStatusRegister = 1;
+constexpr int kCommandRegister = 2;
+constexpr int kTransmitRegister = 3;
+constexpr int kReceiveRegister = 4;
+constexpr uint32_t kWideEmpty = 1;
+constexpr uint32_t kWideRoomToSend = 2;
+constexpr uint32_t kWideWordToReceive = 4;
+constexpr uint32_t kCommandPendingBit = 1;
+// What the chip leaves in the transmit register once it took a word.
+constexpr uint32_t kTakenMark = 0xA5A5A5A5u;
+constexpr uint8_t kTakenByteMark = 0xA5;
 constexpr size_t kWatchedBytes[] = {kHostPortControl, kHostPortVector, kHostPortStatus,
                                     kHostPortDataHigh, kHostPortDataMiddle, kHostPortDataLow};
 
@@ -36,6 +48,7 @@ struct Chip {
     uint32_t seenRegisters[kChipRegisters] = {};
     int64_t steps = 0;
     int replyStepsLeft = 0;   // above 0 while a reply is up
+    bool markReplyRead = false;
 
     Chip() { resetBits(); }
     void resetBits() {
@@ -104,11 +117,21 @@ void store(Chip& chip, size_t offset, uint8_t value) {
     std::atomic_ref<uint8_t>(chip.block[offset]).store(value);
     chip.seen[offset] = value;
 }
+uint32_t loadRegister(Chip& chip, int n) { return std::atomic_ref<uint32_t>(chip.registers[n]).load(); }
+void storeRegister(Chip& chip, int n, uint32_t value) {
+    std::atomic_ref<uint32_t>(chip.registers[n]).store(value);
+    chip.seenRegisters[n] = value;
+}
 
 // One step of a chip in direct mode; the lock is held.
 void step(Chip& chip) {
     if (!chip.block) return;
     ++chip.steps;
+    // A reply read: its bytes are marked as a word the host sent would be.
+    if (chip.markReplyRead && load(chip.block, kHostPortDataLow) == chip.seen[kHostPortDataLow]) {
+        store(chip, kHostPortDataLow, kTakenByteMark);
+    }
+    chip.markReplyRead = false;
     bool hostWrote = false;
     for (const size_t offset : kWatchedBytes) {
         const uint8_t value = load(chip.block, offset);
@@ -119,34 +142,54 @@ void step(Chip& chip) {
         if (offset == kHostPortDataLow) {
             const int32_t word = chip.seen[kHostPortDataHigh] << 16 | chip.seen[kHostPortDataMiddle] << 8 | value;
             chip.note("word " + std::to_string(word));
+            // Taken: the chip marks the low byte, so the next word shows
+            // even when it repeats this one.
+            store(chip, kHostPortDataLow, kTakenByteMark);
         }
     }
     for (int n = 0; n < kChipRegisters; ++n) {
-        const uint32_t value = std::atomic_ref<uint32_t>(chip.registers[n]).load();
+        const uint32_t value = loadRegister(chip, n);
         if (value == chip.seenRegisters[n]) continue;
+        hostWrote = true;
         chip.seenRegisters[n] = value;
         chip.note("register " + std::to_string(n) + " " + std::to_string(value));
+        if (n == kTransmitRegister) {
+            chip.note("word " + std::to_string(value & 0xFFFFFF));
+            storeRegister(chip, kTransmitRegister, kTakenMark);
+        }
     }
     const uint8_t vector = chip.seen[kHostPortVector];
     if ((vector & kHostPortCommandPending) && !chip.stalled) {
         chip.note("command " + std::to_string(vector & 0x7F));
         store(chip, kHostPortVector, static_cast<uint8_t>(vector & 0x7F));
     }
+    const uint32_t command = chip.seenRegisters[kCommandRegister];
+    if ((command & kCommandPendingBit) && !chip.stalled) {
+        chip.note("command " + std::to_string(command & ~kCommandPendingBit));
+        storeRegister(chip, kCommandRegister, command & ~kCommandPendingBit);
+    }
     Dsi& d = dsi();
     uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~(kHostPortWordToReceive | kHostPortRoomToSend |
                                                                          kHostPortEmpty));
     if (chip.replyStepsLeft > 0) {
-        --chip.replyStepsLeft;
+        // The host reads the low byte after this step: mark it at the next.
+        if (--chip.replyStepsLeft == 0) chip.markReplyRead = true;
     } else if (!chip.stalled && !hostWrote && (!chip.replies.empty() || !d.receivedWords.empty())) {
         const auto word = static_cast<uint32_t>(nextReply(d, chip));
         store(chip, kHostPortDataHigh, static_cast<uint8_t>(word >> 16));
         store(chip, kHostPortDataMiddle, static_cast<uint8_t>(word >> 8));
         store(chip, kHostPortDataLow, static_cast<uint8_t>(word));
+        storeRegister(chip, kReceiveRegister, word);
         chip.replyStepsLeft = kReplyReadSteps;
     }
     if (chip.replyStepsLeft > 0) status |= kHostPortWordToReceive;
     if (!chip.stalled) status |= kHostPortRoomToSend | (chip.replyStepsLeft > 0 ? 0 : kHostPortEmpty);
     store(chip, kHostPortStatus, status);
+    // The 32-bit status keeps the bits a test set (DSP flags, bit 6).
+    uint32_t wide = loadRegister(chip, kStatusRegister) & ~(kWideEmpty | kWideRoomToSend | kWideWordToReceive);
+    if (chip.replyStepsLeft > 0) wide |= kWideWordToReceive;
+    if (!chip.stalled) wide |= kWideRoomToSend | (chip.replyStepsLeft > 0 ? 0 : kWideEmpty);
+    storeRegister(chip, kStatusRegister, wide);
 }
 
 template <typename Record>
@@ -214,9 +257,13 @@ void attachHostPort(DSIDSPRecord* dsp, uint8_t* block) {
     chip.block = block;
     chip.steps = 0;
     chip.replyStepsLeft = 0;
+    chip.markReplyRead = false;
     if (!block) return;
     for (const size_t offset : kWatchedBytes) chip.seen[offset] = load(block, offset);
-    for (int n = 0; n < kChipRegisters; ++n) chip.seenRegisters[n] = chip.registers[n];
+    for (int n = 0; n < kChipRegisters; ++n) chip.seenRegisters[n] = loadRegister(chip, n);
+    uint32_t wide = chip.seenRegisters[kStatusRegister] & ~kWideWordToReceive;
+    if (!chip.stalled) wide |= kWideRoomToSend | kWideEmpty;
+    storeRegister(chip, kStatusRegister, wide);
     uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~kHostPortWordToReceive);
     if (!chip.stalled) status |= kHostPortRoomToSend | kHostPortEmpty;
     store(chip, kHostPortStatus, status);
@@ -295,6 +342,7 @@ ZRN_SIM_EXPORT int16_t ResetDSP(DSIDSP dsp) {
     chip.replies.clear();
     chip.stalled = false;
     chip.replyStepsLeft = 0;
+    chip.markReplyRead = false;
     chip.note("reset");
     return 0;
 }

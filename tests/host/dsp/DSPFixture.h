@@ -1,6 +1,6 @@
 // A DSP-capable group with DSP-capable types whose processes record what
 // they are asked, over the simulated engine, DSI and DSP manager. DSP objects
-// are test DSP objects (the real factory refuses every card).
+// are test DSP objects unless a test asks for the real factory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -135,7 +135,11 @@ public:
         return new TestDSP(dspLog);
     }
 
+    int16_t GetDSPCodeResourceID(int16_t) override { return codeResourceID; }
+
     std::vector<TestDSPType*> pending;
+    // The 'SACD' resource every chip is programmed from.
+    int16_t codeResourceID = 0;
     uint32_t manufacturer = fourCC("Zrnt");
     uint32_t product = fourCC("ZtPr");
     bool realFactory = false;

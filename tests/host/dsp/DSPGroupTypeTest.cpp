@@ -309,7 +309,7 @@ TEST_F(DSPGroupTypeTest, LoadingAsksTheHostAndSetsTheDSPUp) {
     EXPECT_EQ(dsp->GetDriverValue(), 0x99);
     EXPECT_EQ(*dspGroup->DSPList(), (DSPObjectList{dsp}));
     EXPECT_EQ(*dspGroup->LoadedRefList(), (DSPReferenceList{&record}));
-    EXPECT_EQ(dspLog, "Attach\nLoadCode 0\nSetUp 11 12\nSetUp 13\n");
+    EXPECT_EQ(dspLog, "Attach\nLoadCode 0\nPortPair 11 12\nSinglePort 13\n");
     EXPECT_EQ(requestNumbers(), (std::vector<int16_t>{10, 15, 13, 12, 19}));
     const auto requests = PtModule::requests();
     protools::HostRequestWords3 announce{};
@@ -342,13 +342,24 @@ TEST_F(DSPGroupTypeTest, AFailedLoadLeavesNothingAndGivesTheReferenceBackOnce) {
     EXPECT_EQ(dspLog, "Attach\nRelease\nDeleted\n");
     EXPECT_EQ(requestNumbers(), (std::vector<int16_t>{10, 15, 13, 11}));
 
-    // The product's factory knows no card: the refusal is no host error.
+    // The real factory refuses a chip it does not know (no host error);
+    // the reference goes back before any object was announced.
     PtModule::clearScript();
-    PtModule::setRequestValues(10, {reinterpret_cast<intptr_t>(&record), 0x77});
+    protools::DSICardRecord unknownCard{nullptr, 10, 0};
+    DSIDSPRecord unknown{nullptr, 0, 0, &unknownCard, 0, nullptr, {}, 0};
+    PtModule::setRequestValues(10, {reinterpret_cast<intptr_t>(&unknown), 0x77});
     dspGroup->realFactory = true;
     EXPECT_EQ(typeA->FindOrLoadDSPGuarded(&dsp), kDAEUnexpected);
     EXPECT_EQ(requestNumbers(), (std::vector<int16_t>{10, 15, 11}));
     EXPECT_TRUE(dspGroup->DSPList()->empty());
+    // A chip it knows gets its object, which fails for want of DSP code
+    // (the group names resource 0) and is given up again.
+    PtModule::clearScript();
+    PtModule::setRequestValues(10, {reinterpret_cast<intptr_t>(&record), 0x77});
+    EXPECT_EQ(typeA->FindOrLoadDSPGuarded(&dsp), kDAEMissingDSPCode);
+    EXPECT_EQ(requestNumbers(), (std::vector<int16_t>{10, 15, 13, 11}));
+    EXPECT_TRUE(dspGroup->DSPList()->empty());
+    EXPECT_TRUE(dspGroup->LoadedRefList()->empty());
 
     // No reference from the host.
     PtModule::clearScript();
@@ -438,7 +449,7 @@ TEST_F(DSPGroupTypeTest, TerminateTakesTheProcessesBeforeTheirDSPs) {
     newProcess(typeB)->AttachDSP(&record, dsp);
     dspLog.clear();
     dspGroup->Terminate();
-    EXPECT_EQ(dspLog, "ReleaseOnLastUse\nRelease\nDeleted\n");
+    EXPECT_EQ(dspLog, "InitShell\nRelease\nDeleted\n");
     EXPECT_EQ(TestDSP::liveObjects(), liveBefore);
     EXPECT_EQ(dspGroup->DSPList(), nullptr);
     EXPECT_EQ(dspGroup->LoadedRefList(), nullptr);

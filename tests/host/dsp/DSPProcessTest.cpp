@@ -206,11 +206,22 @@ TEST_F(DSPProcessTest, UninitializeTakesTheLastUseAndStopsTheDSP) {
     EXPECT_EQ(dsp->GetUseCount(), 0);
     EXPECT_EQ(process->GetDSP(), nullptr);
     EXPECT_EQ(process->GetAttachedDSPRef(), &record);
-    EXPECT_EQ(dspLog, "Attach\nReleaseOnLastUse\n");
+    EXPECT_EQ(dspLog, "Attach\nInitShell\n");
     dspLog.clear();
     process->Uninitialize();   // without a DSP: only the base's tear-down
     EXPECT_EQ(dspLog, "");
     EXPECT_EQ(dsp->GetUseCount(), 0);
+    // Of two processes on one DSP only the last to let it go initialises it.
+    TestDSPProcess* other = newProcess(typeA);
+    process->AttachDSP(&record, dsp);
+    other->AttachDSP(&record, dsp);
+    process->ReleaseDSP();
+    EXPECT_EQ(dsp->GetUseCount(), 1);
+    EXPECT_EQ(dspLog, "");
+    other->ReleaseDSP();
+    EXPECT_EQ(dsp->GetUseCount(), 0);
+    EXPECT_EQ(other->GetDSP(), nullptr);
+    EXPECT_EQ(dspLog, "InitShell\n");
 }
 
 TEST_F(DSPProcessTest, ConnectionCommandsGoToTheDSP) {

@@ -1,11 +1,13 @@
 // The DSP-card services the DSP-capable classes call: DSP object
-// bookkeeping, the factory's refusal, the talker and listener walks, the
+// bookkeeping, the factory's choice, the talker and listener walks, the
 // engine's connection functions, the host requests about DSPs (answered by
 // the simulated host) and the interface IDs.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
+#include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "host/core/GroupFuncs.h"
 #include "host/core/HostRequests.h"
 #include "host/dsp/Conversant.h"
+#include "host/dsp/DSPChips.h"
 #include "host/dsp/DSPServices.h"
 #include "host/process/ConnectionsAPI.h"
 #include "host/process/DSPInterfaces.h"
@@ -41,17 +44,40 @@ TEST(DSPObject, UseCountStartsAtZeroOnAttachAndMayGoNegative) {
     EXPECT_EQ(dsp.GetDriverValue(), -77);
 }
 
-// The product builds no card classes: every DSP is refused, and a host
-// routine's barrier answers the refusal with -7401.
-TEST(DSPObject, FactoryRefusesEveryCardType) {
-    for (int16_t cardType : {10, 18, 21, 29, 31}) {
-        protools::DSICardRecord card{nullptr, cardType, 0};
+// The factory's order: the first test that holds decides, so a type-18
+// card is a plain CProcessDSP even on a chip that is also a DSP321; a chip
+// no test holds is refused, and a host routine's barrier answers -7401.
+TEST(DSPObject, FactoryMakesTheClassOfTheFirstTestThatHolds) {
+    struct Case {
+        int16_t cardType;
+        int16_t indexOnCard;
+        uint32_t coreType;
+        const std::type_info* made;   // null: refused
+    };
+    const Case cases[] = {
+        {18, 0, protools::kDSP321CoreBit, &typeid(CProcessDSP)},
+        {21, 0, protools::kDSP321CoreBit, &typeid(COnyxChipDSP)},
+        {26, 0, protools::kDSP321CoreBit, &typeid(CPrestoChipDSP)},
+        {28, 3, protools::kDSP321CoreBit, &typeid(C321ChipDSP)},
+        {28, 2, 0, &typeid(CPrestoChipDSP)},
+        {28, 3, 0, nullptr},
+        {10, 0, 0, nullptr},
+        {19, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        protools::DSICardRecord card{nullptr, c.cardType, 0};
         protools::DSIDSPRecord record{};
         record.card = &card;
+        record.indexOnCard = c.indexOnCard;
+        record.coreType = c.coreType;
+        SCOPED_TRACE(testing::Message() << "card type " << c.cardType << ", chip " << c.indexOnCard);
         try {
-            GetNewCProcessDSP(&record);
-            ADD_FAILURE() << "card type " << cardType << " accepted";
+            std::unique_ptr<CProcessDSP> made(GetNewCProcessDSP(&record));
+            ASSERT_NE(c.made, nullptr) << "accepted";
+            EXPECT_TRUE(typeid(*made) == *c.made) << typeid(*made).name();
+            EXPECT_EQ(made->GetDSP(), nullptr);   // not initialised
         } catch (const CUnrecognizedCardType& refusal) {
+            EXPECT_EQ(c.made, nullptr) << "refused";
             EXPECT_STREQ(refusal.what(), "unrecognized card type in GetNewCProcessDSP()");
         }
     }

@@ -1,13 +1,14 @@
 // A DSP object for tests: it keeps the bookkeeping of CDSP and writes every
 // card operation to a shared log, one line each ("Attach" for Initialize,
-// "Release" for Uninitialize, "Connect-input 2 1 5 9"); scripted answers make
+// "Release" for Uninitialize, "Connect-input 2 1 5 9", "PortPair 11 12");
+// it talks to no chip. Scripted answers make
 // Uninitialize or LoadDSPCode fail. Its shell is a made-up address.
 #pragma once
 
 #include <string>
 
 #include "host/core/DAEError.h"
-#include "host/dsp/DSPObject.h"
+#include "host/dsp/ProcessDSP.h"
 
 class TestDSP final : public CProcessDSP {
 public:
@@ -36,24 +37,24 @@ public:
         if (loadError) throw CDAEError(loadError);
     }
     protools::DSIShell GetShell() override { return reinterpret_cast<protools::DSIShell>(shell); }
-    int32_t ReleaseOnLastUse() override {
-        note("ReleaseOnLastUse");
+    int32_t InitShell() override {
+        note("InitShell");
         return 0;
     }
-    int32_t ConnectInput(int16_t type, int16_t instance, int32_t a, int32_t b) override {
+    int32_t ConnectInput(int16_t type, int16_t instance, int16_t a, int16_t b) override {
         return command("Connect-input", type, instance, a, b);
     }
-    int32_t ConnectOutput(int16_t type, int16_t instance, int32_t a, int32_t b) override {
+    int32_t ConnectOutput(int16_t type, int16_t instance, int16_t a, int16_t b) override {
         return command("Connect-output", type, instance, a, b);
     }
-    int32_t DisconnectInput(int16_t type, int16_t instance, int32_t a) override {
-        return command("Disconnect-input", type, instance, a);
+    void DisconnectInput(int16_t type, int16_t instance, int16_t a) override {
+        command("Disconnect-input", type, instance, a);
     }
-    int32_t DisconnectOutput(int16_t type, int16_t instance, int32_t a) override {
-        return command("Disconnect-output", type, instance, a);
+    void DisconnectOutput(int16_t type, int16_t instance, int16_t a) override {
+        command("Disconnect-output", type, instance, a);
     }
-    int32_t SetUpOneValue(int32_t value) override { return command("SetUp", value); }
-    int32_t SetUpTwoValues(int32_t first, int32_t second) override { return command("SetUp", first, second); }
+    void SetSinglePort(int16_t port) override { command("SinglePort", port); }
+    void SetPortPair(int16_t first, int16_t second) override { command("PortPair", first, second); }
 
     // Objects alive in this process.
     static int& liveObjects() {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,24 @@ TEST(MacToolbox, AlertsAreOneLineKeptForTests) {
     EXPECT_EQ(shownAlerts()[0], "alert: Hi?" "?!");   // control and non-ASCII bytes masked
     EXPECT_EQ(shownAlerts()[1], "alert: X -- why");
     clearShownAlerts();
+}
+
+// Debugger messages go to standard error and are kept apart from alerts.
+TEST(MacToolbox, DebuggerMessagesAreOneLineKeptForTests) {
+    clearShownDebugStrings();
+    clearShownAlerts();
+    testing::internal::CaptureStderr();
+    DebugStr(reinterpret_cast<const unsigned char*>("\x06TOD;g\x01"));
+    DebugStr(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "DebugStr: TOD;g?\nDebugStr: \n");
+    EXPECT_EQ(shownDebugStrings(), (std::vector<std::string>{"TOD;g?", ""}));
+    EXPECT_TRUE(shownAlerts().empty());
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 70; ++i) DebugStr(reinterpret_cast<const unsigned char*>("\x01x"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shownDebugStrings().size(), 64u);
+    clearShownDebugStrings();
+    EXPECT_TRUE(shownDebugStrings().empty());
 }
 
 TEST(MacToolbox, PascalStringConversions) {

@@ -207,6 +207,13 @@ TEST_F(X11Fixture, AClickArrivesAsASampleAtTheRightLocalPoint) {
     SetOrigin(-5, 7);
     auto show = X11WindowShow::open(w, X11WindowShow::Kind::Popup);
     ASSERT_TRUE(show);
+    XWindowAttributes a{};
+    ASSERT_TRUE(XGetWindowAttributes(x, show->windowId(), &a));
+    EXPECT_TRUE(a.override_redirect);
+    EXPECT_EQ(a.x, 200);
+    EXPECT_EQ(a.y, 150);
+    EXPECT_EQ(a.width, 100);
+    EXPECT_EQ(a.height, 60);
     EventRecord event{};
     EXPECT_FALSE(show->nextMouseDown(&event));
     move(230, 170);
@@ -249,6 +256,30 @@ TEST_F(X11Fixture, ADragInAWindowThisCopyShowsIsReadMoveByMove) {
     button(false);
     EXPECT_FALSE(StillDown());
     EXPECT_FALSE(StillDown());
+}
+
+TEST_F(X11Fixture, APopupOpenedByAHeldPressReadsTheLivePointer) {
+    WindowRef main = makeWindow(100, 100, 200, 100);
+    auto mainShow = X11WindowShow::open(main, X11WindowShow::Kind::TopLevel);
+    ASSERT_TRUE(mainShow);
+    ASSERT_TRUE(pressIn(*mainShow, 150, 150));
+    // The popup gets no events: the main window holds the pointer grab.
+    WindowRef popup = makeWindow(400, 300, 80, 120);
+    auto popupShow = X11WindowShow::open(popup, X11WindowShow::Kind::Popup);
+    ASSERT_TRUE(popupShow);
+    SetOrigin(0, 10);
+    const int steps[][2] = {{410, 320}, {450, 390}};
+    for (const auto& s : steps) {
+        move(s[0], s[1]);
+        ASSERT_TRUE(StillDown());
+        EXPECT_EQ(local().h, s[0] - 400);
+        EXPECT_EQ(local().v, s[1] - 300 + 10);
+    }
+    button(false);
+    EXPECT_FALSE(StillDown());
+    EventRecord event{};
+    EXPECT_FALSE(mainShow->nextMouseDown(&event));
+    EXPECT_FALSE(popupShow->nextMouseDown(&event));
 }
 
 TEST_F(X11Fixture, AWindowDestroyedUnderAHeldPressEndsItAndNoErrorEndsTheProcess) {
