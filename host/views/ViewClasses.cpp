@@ -5,7 +5,10 @@
 #include "host/views/ControlView.h"
 #include "host/views/CustomView.h"
 #include "host/views/DialControlEditor.h"
+#include "host/views/RadioGroupControlEditor.h"
 #include "host/views/SliderControlEditor.h"
+#include "host/views/StaticTextView.h"
+#include "host/views/TextControlEditor.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
@@ -13,4 +16,7 @@ void RegisterStandardViewClasses() {
     RegisterViewClass("ProcessControl", NewProcessControlView);
     RegisterViewClass("Slider", NewSliderControlEditor);
     RegisterViewClass("Dial", NewDialControlEditor);
+    RegisterViewClass("StaticText", CStaticTextView::New);
+    RegisterViewClass("RadioGroup", NewRadioGroupControlEditor);
+    RegisterViewClass("TextEditor", NewTextControlEditor);
 }
