@@ -11,6 +11,7 @@
 // one of the wrong kind or one too many).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "host/views/CustomView.h"

@@ -273,6 +273,57 @@ TEST_F(SliderDial, ADragTurnsTheDialAndItsPointerFollows) {
     counting.SetGrafPort(nullptr);
 }
 
+// A click forwarded by another view tracks without waiting for the button
+// to come up over the view, and ends where the view is cut off.
+TEST_F(SliderDial, AForwardedDragEndsWhereTheViewIsCutOff) {
+    auto* dial = editor<CDialControlEditor>("Dial", {0, 0, 100, 100});
+    dial->SetLimitRect({0, 0, 60, 100});
+    open();
+    drag({{50, 95}, {50, 5}, {95, 50}, {50, 95}});
+    mac::EventRecord event = click(95, 50, kSyntheticClickMessage);
+    root->MouseDown(event);
+    // The click's own point does not count; 270 degrees does; the point at
+    // the bottom is outside the visible part and ends the drag before the
+    // last one could count.
+    EXPECT_EQ(control->GetValue(), static_cast<int32_t>(0xB05C0000));
+
+    auto* slider = place<CSliderControlEditor>("!Slider (('sldr') ('gain') ())", {0, 120, 133, 164});
+    root->ResolveLinks();
+    slider->SetLimitRect({0, 120, 120, 164});
+    control->SetValue(0);
+    slider->UpdateFromControl();
+    drag({{56, 142}, {125, 142}, {30, 142}});
+    root->MouseDown(click(142, 66, kSyntheticClickMessage));
+    EXPECT_EQ(control->GetValue(), 429496729);
+}
+
+// Brought up to date by invalidation: the thumb moves with both places
+// marked, the dial marks itself only when its pointer moved.
+TEST_F(SliderDial, InvalidatingMarksOnlyWhatMoved) {
+    auto* slider = editor<CSliderControlEditor>("Slider", {0, 0, 60, 16});
+    auto* dial = place<CDialControlEditor>("!Dial (('dial') ('gain') ())", {0, 20, 60, 80});
+    root->ResolveLinks();
+    open();
+    takeInvalid();
+    control->SetValue(INT32_MAX);
+    slider->InvalidateFromControl();
+    EXPECT_EQ(text(slider->GetThumb()->GetRect()), text(mac::Rect{0, 0, 12, 16}));
+    EXPECT_EQ(slider->GetCenter().v, 6);
+    EXPECT_EQ(slider->GetCenter().h, 8);
+    EXPECT_FALSE(takeInvalid().empty());
+
+    const mac::Point before = dial->GetOuterEnd();
+    dial->InvalidateFromControl();
+    EXPECT_EQ(dial->GetOuterEnd().h, before.h);
+    const std::vector<mac::Rect> marked = takeInvalid();
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(text(marked[0]), text(mac::Rect{0, 20, 60, 80}));
+    dial->UpdateFromControl();
+    takeInvalid();
+    dial->InvalidateFromControl();
+    EXPECT_TRUE(takeInvalid().empty());
+}
+
 TEST_F(SliderDial, ADialThatWasNeverBoundDrawsNoPointer) {
     auto* dial = place<CDialControlEditor>("!Dial (('dial') ('NONE') ())", {10, 10, 110, 110});
     ASSERT_NE(dial, nullptr);

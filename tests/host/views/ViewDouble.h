@@ -1,6 +1,7 @@
-// A view tree for tests: plain, control and process-control views with
-// rectangles, IDs and flags set by the test, which record what a process
-// does to them. The tree answers queries the way the plug-in window views do.
+// A view tree for tests: plain views and the real control and
+// process-control views, with rectangles, IDs and flags set by the test;
+// the plain views record what a process does to them. The tree answers
+// queries the way the plug-in window views do.
 #pragma once
 
 #include <algorithm>
@@ -141,7 +142,6 @@ public:
     void GetHighlightInfo(int16_t* first, int16_t* second, char* text) const override {
         Base::GetHighlightInfo(first, second, text);
     }
-    void Idle(int32_t value) override { Base::Idle(value); }
 };
 
 // An editor that counts how often its control view refreshed it.
