@@ -239,6 +239,11 @@ public:
     int16_t UseResourceFile();
     void RestoreResourceFile(int16_t file);
 
+protected:
+    // The view's own active flag alone, for views that keep their subviews'
+    // activation apart.
+    void SetActiveFlag(bool on) { active = on; }
+
 private:
     struct PortState {
         mac::CGrafPtr focused;   // the port the bracket made current

@@ -7,7 +7,10 @@
 #include "host/views/MacControlView.h"
 #include "host/views/PictureView.h"
 #include "host/views/DialControlEditor.h"
+#include "host/views/RadioGroupControlEditor.h"
 #include "host/views/SliderControlEditor.h"
+#include "host/views/StaticTextView.h"
+#include "host/views/TextControlEditor.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
@@ -20,4 +23,7 @@ void RegisterStandardViewClasses() {
     RegisterViewClass("ProcessControl", NewProcessControlView);
     RegisterViewClass("Slider", NewSliderControlEditor);
     RegisterViewClass("Dial", NewDialControlEditor);
+    RegisterViewClass("StaticText", CStaticTextView::New);
+    RegisterViewClass("RadioGroup", NewRadioGroupControlEditor);
+    RegisterViewClass("TextEditor", NewTextControlEditor);
 }
