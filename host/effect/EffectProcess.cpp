@@ -5,7 +5,7 @@
 #include "host/process/ProcessType.h"
 #include "host/effect/EffectGroup.h"
 #include "host/effect/EffectType.h"
-#include "host/views/PlugInView.h"
+#include "host/views/ItemListView.h"
 #include "platform/mac/MacToolbox.h"
 
 namespace {

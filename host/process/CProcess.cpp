@@ -15,6 +15,7 @@
 #include "host/process/ProcessType.h"
 #include "host/process/PluginControls.h"
 #include "host/views/ControlView.h"
+#include "host/views/ItemListView.h"
 #include "platform/mac/MacToolbox.h"
 
 using namespace protools;

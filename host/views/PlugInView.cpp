@@ -19,8 +19,6 @@ mac::PixPatHandle gSavedBackPixPat = nullptr;
 
 namespace {
 
-DialogViewFactory gDialogViewFactory = nullptr;
-
 constexpr mac::Rect kEmptyRect{0, 0, 0, 0};
 constexpr uint8_t kEnterKey = 3;
 constexpr uint8_t kTabKey = 9;
@@ -652,13 +650,3 @@ void CPlugInView::ReleaseLinks() {
 int16_t CPlugInView::UseResourceFile() { return UsePlugInResourceFile(); }
 
 void CPlugInView::RestoreResourceFile(int16_t file) { RestorePlugInResourceFile(file); }
-
-// ---- the root factory ------------------------------------------------------------
-
-DialogViewFactory SetDialogViewFactory(DialogViewFactory factory) {
-    const DialogViewFactory previous = gDialogViewFactory;
-    gDialogViewFactory = factory;
-    return previous;
-}
-
-CDialogView* NewDialogView() { return gDialogViewFactory ? gDialogViewFactory() : nullptr; }

@@ -6,8 +6,8 @@
 // shows itself; the root dispatches clicks (hit test, keyboard focus,
 // tracking, dragging) and keys (focus moves with Tab and Shift-Tab, commit
 // and cancel). A process reaches its tree through the operations marked as
-// the process's below, and makes its root through a factory the window
-// views install.
+// the process's below, and makes its root with NewDialogView
+// (host/views/ItemListView.h).
 //
 // Host user-interface thread only; nothing is locked. Failures are thrown
 // as CDAEError: -7053 when something needed is missing (a port, a region),
@@ -297,19 +297,3 @@ extern int16_t gPendingUpdateCount;
 extern mac::PixPatHandle gSavedBackPixPat;
 // For tests: no overlay, nothing pending, no saved pattern.
 void ResetPlugInViewState();
-
-// The root view of a process window, built from a dialog resource.
-class CDialogView : public CPlugInView {
-public:
-    static constexpr int16_t kDefaultDLOGID = 1;
-    // The dialog resource the view builds its items from (kDefaultDLOGID
-    // unless set); takes effect at Initialize.
-    virtual void SetDLOGID(int16_t id) = 0;
-};
-
-// Makes a new root view (the caller owns it), or null.
-using DialogViewFactory = CDialogView* (*)();
-// Installs the factory (null: none) and answers the one installed before.
-DialogViewFactory SetDialogViewFactory(DialogViewFactory factory);
-// A new root view from the installed factory; null without one.
-CDialogView* NewDialogView();

@@ -7,7 +7,9 @@
 #include "host/views/MacControlView.h"
 #include "host/views/PictureView.h"
 #include "host/views/DialControlEditor.h"
+#include "host/views/ItemListView.h"
 #include "host/views/RadioGroupControlEditor.h"
+#include "host/views/ScrollControlView.h"
 #include "host/views/SliderControlEditor.h"
 #include "host/views/StaticTextView.h"
 #include "host/views/TextControlEditor.h"
@@ -26,4 +28,7 @@ void RegisterStandardViewClasses() {
     RegisterViewClass("StaticText", CStaticTextView::New);
     RegisterViewClass("RadioGroup", NewRadioGroupControlEditor);
     RegisterViewClass("TextEditor", NewTextControlEditor);
+    // Item lists from 'DITL' resources and the controls that scroll them.
+    RegisterViewClass("ItemList", NewItemListView);
+    RegisterViewClass("ScrollControl", NewScrollControlView);
 }

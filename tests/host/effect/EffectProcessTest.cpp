@@ -8,6 +8,7 @@
 
 #include "host/effect/ChunkDataParser.h"
 #include "host/effect/ControlsChunk.h"
+#include "tests/host/process/PlugInBundleScope.h"
 #include "tests/host/views/ViewDouble.h"
 #include "tests/host/effect/EffectLayerFixture.h"
 
@@ -118,6 +119,8 @@ TEST_F(EffectProcessTest, KeysTheViewLeavesGoToHandleKeyEvent) {
 // With views in use the process builds a dialog view of its dialog ID, and
 // a key the view takes never reaches HandleKeyEvent.
 TEST_F(EffectProcessTest, TheFrameworkViewIsADialogOfTheProcesssID) {
+    // The dialog view is a custom view: it is made with the plug-in's bundle.
+    const processtest::PlugInBundleScope bundle;
     static viewdouble::DialogDouble* made = nullptr;
     const DialogViewFactory previous = SetDialogViewFactory([]() -> CDialogView* {
         return made = new viewdouble::DialogDouble(fourCC("Root"), mac::Rect{0, 0, 100, 200});

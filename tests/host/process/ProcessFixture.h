@@ -19,6 +19,7 @@
 #include "platform/mac/MacBundles.h"
 #include "host/views/SliderControlEditor.h"
 #include "platform/mac/MacEvents.h"
+#include "tests/host/process/PlugInBundleScope.h"
 #include "tests/host/views/ViewDouble.h"
 
 namespace processtest {
@@ -83,29 +84,6 @@ public:
     std::vector<int32_t> refreshes;
     std::vector<std::pair<uint32_t, uint32_t>> handedTokens;
     std::vector<Highlight> highlights;
-};
-
-// The bundle of type resources as the plug-in's bundle while the object
-// lives: custom views load their shared patterns from the plug-in's
-// resources when they are made.
-class PlugInBundleScope {
-public:
-    PlugInBundleScope() {
-        mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(TYPE_RESOURCE_BUNDLE);
-        bundle = mac::CFBundleCreate(nullptr, url);
-        mac::CFRelease(url);
-        EXPECT_NE(bundle, nullptr);
-        SetPlugInBundleRef(bundle);
-    }
-    ~PlugInBundleScope() {
-        SetPlugInBundleRef(nullptr);
-        if (bundle) mac::CFRelease(bundle);
-    }
-    PlugInBundleScope(const PlugInBundleScope&) = delete;
-    PlugInBundleScope& operator=(const PlugInBundleScope&) = delete;
-
-private:
-    mac::CFBundleRef bundle = nullptr;
 };
 
 // A type whose resources are the word tables the test gives it.

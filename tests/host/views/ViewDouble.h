@@ -13,6 +13,7 @@
 #include "host/core/DAEError.h"
 #include "host/views/ControlEditor.h"
 #include "host/views/ControlView.h"
+#include "host/views/ItemListView.h"
 #include "host/views/PlugInView.h"
 
 namespace viewdouble {
@@ -152,7 +153,9 @@ public:
 };
 
 using PlainView = ViewOf<CPlugInView>;
-using RootView = ViewOf<CDialogView>;   // abstract: SetDLOGID
+// The real dialog view underneath, being a custom view, needs the plug-in's
+// bundle while it is made and deleted.
+using RootView = ViewOf<CDialogView>;
 using ControlView = ControlOf<CControlView>;
 using ProcessControlView = ControlOf<CProcessControlView>;
 
