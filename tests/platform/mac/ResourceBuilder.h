@@ -1,7 +1,7 @@
 // Builds the resources of our Mac stand-ins in code, for a test bundle's
 // resource table: the picture and pattern kinds ('ppat', 'PICT', 'ICON'),
-// string lists ('STR#'), versions ('vers') and dialog items, in the layouts
-// platform/mac/MacTypes.h gives.
+// string lists ('STR#'), versions ('vers'), dialogs ('DLOG', 'DITL') and
+// their items, in the layouts platform/mac/MacTypes.h gives.
 // A test fills the exported table of a bundle with table() before it opens
 // the bundle's resource map.
 #pragma once
@@ -85,6 +85,34 @@ inline Bytes dialogItem(mac::Rect rect, uint8_t type, const std::string& data) {
     bytes.push_back(static_cast<uint8_t>(data.size()));
     bytes.insert(bytes.end(), data.begin(), data.end());
     if (data.size() & 1) bytes.push_back(0);
+    return bytes;
+}
+
+// ---- dialog kinds ---------------------------------------------------------------
+// A 16-bit resource ID as the data of an icon, picture or resource-control item.
+inline std::string itemResourceID(int16_t id) {
+    std::string data(sizeof id, '\0');
+    std::memcpy(data.data(), &id, sizeof id);
+    return data;
+}
+
+// 'DITL': the number of items minus one, then the items (dialogItem).
+inline Bytes ditl(const std::vector<Bytes>& items) {
+    Bytes bytes;
+    append(bytes, static_cast<int16_t>(items.size() - 1));
+    for (const Bytes& item : items) bytes.insert(bytes.end(), item.begin(), item.end());
+    return bytes;
+}
+
+// 'DLOG': the bounds, the fields up to offset 18 (zero here), the 'DITL' ID,
+// and a length-prefixed title.
+inline Bytes dlog(mac::Rect bounds, int16_t itemListID, const std::string& title = "") {
+    Bytes bytes;
+    append(bytes, bounds);
+    bytes.resize(18, 0);
+    append(bytes, itemListID);
+    bytes.push_back(static_cast<uint8_t>(title.size()));
+    bytes.insert(bytes.end(), title.begin(), title.end());
     return bytes;
 }
 

@@ -1,0 +1,292 @@
+// Item lists built from 'DITL' resources (item kinds, containers, offsets,
+// malformed lists), dialogs from 'DLOG' resources with their background
+// pattern, and item lists made from descriptions.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "host/core/DAEError.h"
+#include "host/views/ItemListView.h"
+#include "host/views/MacControlView.h"
+#include "host/views/PictureView.h"
+#include "host/views/ScrollControlView.h"
+#include "host/views/StaticTextView.h"
+#include "tests/host/views/BundleViewFixture.h"
+
+namespace {
+
+using namespace viewtest;
+using testres::Bytes;
+
+constexpr mac::Pixel kRed = 0xFF0000FFu;
+
+Bytes item(mac::Rect r, uint8_t type, const std::string& data = "") { return testres::dialogItem(r, type, data); }
+
+class ItemLists : public BundleViewFixture {
+protected:
+    ItemLists() {
+        resources.add(fourCC("PICT"), 300, testres::pict({0, 0, 2, 2}, {kRed, kRed, kRed, kRed}));
+    }
+    // Adds a resource while the bundle is open.
+    void add(const char (&type)[5], int16_t id, Bytes bytes) {
+        resources.add(fourCC(type), id, std::move(bytes));
+        bundle->reload(resources);
+    }
+    // An item list at `r` built from 'DITL' `id`.
+    static std::unique_ptr<CItemListView> build(int16_t id, mac::Rect r = {0, 0, 100, 100}) {
+        auto list = std::make_unique<CItemListView>();
+        list->SetViewRect(r);
+        list->SetItemListID(id);
+        list->Initialize();
+        return list;
+    }
+    static int32_t buildCode(int16_t id) {
+        return codeOf([&] { build(id); });
+    }
+    static std::vector<CPlugInView*> children(const CPlugInView* view) {
+        std::vector<CPlugInView*> all;
+        for (CPlugInView* child = view->GetFirstSubview(); child; child = child->GetNextSibling()) all.push_back(child);
+        return all;
+    }
+    static mac::Rect rectOf(const CPlugInView* view) {
+        mac::Rect r{};
+        view->GetViewRect(&r);
+        return r;
+    }
+};
+
+TEST_F(ItemLists, TheFirstWordCountsTheItemsLessOne) {
+    add("DITL", 128, testres::ditl({}));
+    EXPECT_TRUE(children(build(128).get()).empty());
+    add("DITL", 129, testres::ditl({item({0, 0, 10, 10}, 0)}));
+    EXPECT_EQ(children(build(129).get()).size(), 1u);
+}
+
+TEST_F(ItemLists, EachKindOfItemMakesItsView) {
+    const std::string id = testres::itemResourceID(300);
+    struct Case {
+        uint8_t type;
+        std::string data;
+        const std::type_info& made;
+        bool clickable;
+    };
+    const Case cases[] = {
+        {0, "", typeid(CPlugInView), true},
+        {0x80 | 1, "", typeid(CPlugInView), false},
+        {4, "OK", typeid(CButtonView), true},
+        {5, "Loud", typeid(CCheckBoxView), true},
+        {0x80 | 6, "Soft", typeid(CRadioButtonView), false},
+        {7, testres::itemResourceID(129), typeid(CResControlView), true},
+        {8, "Label", typeid(CStaticTextView), true},
+        {0x80 | 16, "Editable", typeid(CStaticTextView), false},
+        {32, id, typeid(CIconView), true},
+        {64, id, typeid(CPictureView), true},
+    };
+    std::vector<Bytes> items;
+    int16_t left = 0;
+    for (const Case& c : cases) {
+        items.push_back(item({0, left, 10, static_cast<int16_t>(left + 10)}, c.type, c.data));
+        left += 20;
+    }
+    add("DITL", 128, testres::ditl(items));
+    const auto list = build(128);
+    const std::vector<CPlugInView*> views = children(list.get());
+    ASSERT_EQ(views.size(), std::size(cases));
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(typeid(*views[i]), cases[i].made) << i;
+        EXPECT_EQ(views[i]->IsClickable(), cases[i].clickable) << i;
+    }
+    EXPECT_EQ(static_cast<CButtonView*>(views[2])->GetTitle(), "OK");
+    EXPECT_EQ(static_cast<CCheckBoxView*>(views[3])->GetTitle(), "Loud");
+    const auto* resourceControl = static_cast<CResControlView*>(views[5]);
+    EXPECT_EQ(resourceControl->GetCNTLID(), 129);
+    EXPECT_EQ(resourceControl->GetTitle(), "");
+    unsigned char text[256];
+    static_cast<CStaticTextView*>(views[6])->GetText(text);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "Label");
+    EXPECT_EQ(static_cast<CIconView*>(views[8])->GetIconID(), 300);
+    EXPECT_EQ(static_cast<CPictureView*>(views[9])->GetPictureID(kPictureNormal), 300);
+
+    // Kinds outside the table are refused; the items before stay built.
+    for (uint8_t type : {12, 24, 128 | 40}) {
+        add("DITL", static_cast<int16_t>(200 + type), testres::ditl({item({0, 0, 10, 10}, type, "x")}));
+        EXPECT_EQ(buildCode(static_cast<int16_t>(200 + type)), -7400) << int{type};
+    }
+    auto partial = std::make_unique<CItemListView>();
+    add("DITL", 130, testres::ditl({item({0, 0, 10, 10}, 8, "kept"), item({0, 20, 10, 30}, 12, "no")}));
+    partial->SetItemListID(130);
+    EXPECT_EQ(codeOf([&] { partial->Initialize(); }), -7400);
+    EXPECT_EQ(children(partial.get()).size(), 1u);
+}
+
+TEST_F(ItemLists, ItemsInsideEarlierItemsNestAndEverythingMovesByTheListsCorner) {
+    add("DITL", 128, testres::ditl({
+                         item({0, 0, 50, 100}, 0),     // a container
+                         item({10, 10, 20, 20}, 0),    // inside it
+                         item({60, 0, 70, 10}, 0),     // beside it
+                         item({12, 12, 18, 18}, 0),    // inside the nested one
+                     }));
+    const auto list = build(128, {5, 7, 105, 207});
+    const std::vector<CPlugInView*> top = children(list.get());
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_TRUE(same(rectOf(top[0]), {5, 7, 55, 107}));
+    EXPECT_TRUE(same(rectOf(top[1]), {65, 7, 75, 17}));
+    const std::vector<CPlugInView*> inner = children(top[0]);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_TRUE(same(rectOf(inner[0]), {15, 17, 25, 27}));
+    ASSERT_EQ(children(inner[0]).size(), 1u);
+    EXPECT_TRUE(same(rectOf(children(inner[0])[0]), {17, 19, 23, 25}));
+
+    mac::Rect bounds{};
+    list->GetContentBounds(&bounds);
+    EXPECT_TRUE(same(bounds, {5, 7, 75, 107}));
+    CItemListView empty;
+    bounds = {1, 2, 3, 4};
+    empty.GetContentBounds(&bounds);
+    EXPECT_TRUE(same(bounds, {0, 0, 0, 0}));
+}
+
+// Resource bytes are read within their handle: lists and items that
+// declare more than they hold are refused.
+TEST_F(ItemLists, ListsThatDeclareMoreThanTheyHoldAreRefused) {
+    const Bytes one = item({0, 0, 10, 10}, 8, "text");
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int32_t code;
+    };
+    Bytes twoDeclared = testres::ditl({one});
+    twoDeclared[0] = 1;   // the count word in host order: two items
+    const Case cases[] = {
+        {"no count word", Bytes{0}, -7400},
+        {"an item missing", twoDeclared, -7400},
+        {"data past the end", testres::truncated(testres::ditl({one}), 2 + 14 + 2), -7400},
+        {"a header cut short", testres::truncated(testres::ditl({one}), 2 + 10), -7400},
+        {"an icon ID of one byte", testres::ditl({item({0, 0, 10, 10}, 32, "x")}), -7400},
+        {"a picture ID of no bytes", testres::ditl({item({0, 0, 10, 10}, 64, "")}), -7400},
+        {"a control ID of one byte", testres::ditl({item({0, 0, 10, 10}, 7, "x")}), -7400},
+        {"no pad after the last item", testres::truncated(testres::ditl({item({0, 0, 10, 10}, 8, "odd")}), 2 + 14 + 3),
+         0},
+    };
+    int16_t id = 400;
+    for (const Case& c : cases) {
+        add("DITL", id, c.bytes);
+        EXPECT_EQ(buildCode(id), c.code) << c.what;
+        ++id;
+    }
+    EXPECT_EQ(buildCode(999), -7053);   // no such resource
+    EXPECT_EQ(buildCode(-1), -7053);    // no item list named
+    CItemListView list;
+    EXPECT_EQ(codeOf([&] { list.BuildFromItemList(nullptr, 0); }), -7053);
+}
+
+TEST_F(ItemLists, ADialogTakesItsSizeAndItemsFromItsDLOG) {
+    add("DITL", 140, testres::ditl({item({10, 20, 30, 40}, 8, "Hello")}));
+    add("DLOG", 7, testres::dlog({40, 60, 240, 360}, 140, "Window"));
+    CDialogView dialog;
+    dialog.SetClickable(true);
+    EXPECT_EQ(dialog.GetDLOGID(), CDialogView::kDefaultDLOGID);
+    EXPECT_EQ(dialog.GetBackPatternID(), 1000);
+    dialog.SetDLOGID(7);
+    dialog.Initialize();
+    EXPECT_TRUE(same(dialog.GetRect(), {0, 0, 200, 300}));
+    EXPECT_FALSE(dialog.IsClickable());
+    EXPECT_EQ(dialog.GetItemListID(), 140);
+    ASSERT_EQ(children(&dialog).size(), 1u);
+    EXPECT_EQ(typeid(*children(&dialog)[0]), typeid(CStaticTextView));
+
+    // A DLOG shorter than its fields, or none at all.
+    add("DLOG", 8, testres::truncated(testres::dlog({0, 0, 10, 10}, 140), 19));
+    for (auto [dlogID, code] : {std::pair<int16_t, int32_t>{8, -7400}, {9, -7053}}) {
+        CDialogView broken;
+        broken.SetDLOGID(dlogID);
+        EXPECT_EQ(codeOf([&] { broken.Initialize(); }), code) << dlogID;
+        EXPECT_EQ(broken.GetFirstSubview(), nullptr);
+    }
+}
+
+TEST_F(ItemLists, TheDialogsBackgroundPatternIsLoadedAtTheFirstPortAndKept) {
+    add("DITL", 1, testres::ditl({item({10, 10, 20, 20}, 0)}));
+    add("DLOG", 1, testres::dlog({0, 0, 80, 120}, 1));
+    CDialogView dialog;
+    dialog.Initialize();
+    // No 'ppat' 1000 yet: no pattern, and the next port tries again.
+    dialog.SetGrafPort(port);
+    EXPECT_EQ(dialog.GetBackPattern(), nullptr);
+    EXPECT_EQ(currentPort(), hostPort);
+    dialog.SetGrafPort(nullptr);
+    add("ppat", 1000, testres::ppat(1, 1, {kRed}));
+    dialog.SetGrafPort(port);
+    mac::PixPatHandle pattern = dialog.GetBackPattern();
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(currentPort(), hostPort);
+    // Every view of the window shares it.
+    EXPECT_EQ(dialog.GetFirstSubview()->GetBackPattern(), pattern);
+    dialog.SetGrafPort(port);
+    EXPECT_EQ(dialog.GetBackPattern(), pattern);
+    // The window's background is the pattern.
+    dialog.Update(nullptr);
+    EXPECT_EQ(pixel(50, 50), kRed);
+}
+
+TEST_F(ItemLists, DescribedItemListsBuildTheirOwnItemsAndNameTheirScrollControls) {
+    add("DITL", 150, testres::ditl({item({0, 0, 10, 10}, 0), item({20, 0, 30, 10}, 0)}));
+    add("DITL", 151, testres::ditl({
+                         item({10, 10, 50, 60}, 8, "!ItemList (('list') (150 'hscr' 'vscr'))"),
+                         item({60, 10, 70, 60}, 8, "!ItemList (('one1') (150))"),
+                         item({80, 10, 90, 60}, 8, "!ItemList (('two2') (150 'hscr'))"),
+                     }));
+    const auto dialog = build(151, {0, 0, 100, 100});
+    const std::vector<CPlugInView*> views = children(dialog.get());
+    ASSERT_EQ(views.size(), 3u);
+    auto* list = dynamic_cast<CItemListView*>(views[0]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetID(), fourCC("list"));
+    EXPECT_EQ(list->GetScrollControlID(kScrollHorizontal), fourCC("hscr"));
+    EXPECT_EQ(list->GetScrollControlID(kScrollVertical), fourCC("vscr"));
+    // Its items, relative to its corner, end in the port's coordinates.
+    ASSERT_EQ(children(list).size(), 2u);
+    EXPECT_TRUE(same(rectOf(children(list)[1]), {30, 10, 40, 20}));
+    // The IDs name no view: the links stay null, and releasing them is harmless.
+    EXPECT_EQ(list->GetScrollControl(kScrollHorizontal), nullptr);
+    EXPECT_EQ(list->GetScrollControl(kScrollVertical), nullptr);
+    list->ReleaseLinks();
+    EXPECT_EQ(list->GetScrollControl(kScrollVertical), nullptr);
+
+    auto* alone = dynamic_cast<CItemListView*>(views[1]);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->GetScrollControlID(kScrollHorizontal), kNoViewID);
+    EXPECT_EQ(alone->GetScrollControlID(kScrollVertical), kNoViewID);
+
+    // One scroll ID alone is rejected: the item is the label it reads as.
+    auto* label = dynamic_cast<CStaticTextView*>(views[2]);
+    ASSERT_NE(label, nullptr);
+    unsigned char text[256];
+    label->GetText(text);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "!ItemList (('two2') (150 'hscr'))");
+
+    struct Case {
+        const char* text;
+        int32_t code;
+    };
+    for (const Case& c : {Case{"!ItemList (('lst1') (150 'hscr'))", -7053}, Case{"!ItemList (('lst1') ())", -7053},
+                          Case{"!ItemList (('lst1'))", -7053}, Case{"!ItemList (('lst1') ('hscr'))", -7400},
+                          Case{"!ItemList (('lst1') (150 'hscr' 3))", -7400},
+                          Case{"!ItemList (('lst1') (150 'hscr' 'vscr' 'wscr'))", -7400}}) {
+        bool made = true;
+        EXPECT_EQ(describe(c.text, {0, 0, 10, 10}, 8, &made), nullptr) << c.text;
+        EXPECT_FALSE(made) << c.text;
+        // The same reading, with its code.
+        const testres::Bytes bytes = testres::dialogItem({0, 0, 10, 10}, 8, c.text);
+        DialogItem described;
+        ReadDialogItem(bytes.data(), bytes.size(), &described);
+        SViewDescParser parser;
+        parser.item = &described;
+        ASSERT_TRUE(ParseViewDescription(parser)) << c.text;
+        CItemListView reader;
+        EXPECT_EQ(codeOf([&] { reader.ReadDescription(parser); }), c.code) << c.text;
+    }
+}
+
+}  // namespace
