@@ -206,6 +206,8 @@ void CItemListView::Draw(const mac::Rect* area) {
 }
 
 void CItemListView::ScrollContents(int16_t dh, int16_t dv) {
+    // Nothing is shown without a port: the contents only move.
+    if (!GetGrafPort()) return OffsetContents(dh, dv);
     mac::Rect visible{};
     GetVisibleRect(&visible);
     mac::RgnHandle uncoveredRgn = mac::NewRgn();
@@ -218,7 +220,7 @@ void CItemListView::ScrollContents(int16_t dh, int16_t dv) {
     mac::Rect uncovered{};
     mac::GetRegionBounds(uncoveredRgn, &uncovered);
     mac::DisposeRgn(uncoveredRgn);
-    for (CPlugInView* child = GetFirstSubview(); child; child = child->GetNextSibling()) child->Offset(dh, dv);
+    OffsetContents(dh, dv);
     try {
         if (!mac::EmptyRect(&uncovered)) Draw(&uncovered);
     } catch (...) {
@@ -226,6 +228,10 @@ void CItemListView::ScrollContents(int16_t dh, int16_t dv) {
         throw;
     }
     RestoreBackPattern();
+}
+
+void CItemListView::OffsetContents(int16_t dh, int16_t dv) {
+    for (CPlugInView* child = GetFirstSubview(); child; child = child->GetNextSibling()) child->Offset(dh, dv);
 }
 
 void CItemListView::GetContentBounds(mac::Rect* bounds) const {

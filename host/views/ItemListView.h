@@ -61,7 +61,7 @@ public:
     // of the visible rectangle are scrolled in the current port (focused by
     // the caller) with the background colour and pattern, the direct
     // subviews are offset, and the uncovered area is drawn. -7053 when no
-    // region can be made.
+    // region can be made. Without a port the subviews are only offset.
     virtual void ScrollContents(int16_t dh, int16_t dv);
     // The union of the direct subviews' rectangles; (0, 0, 0, 0) when there
     // are none.
@@ -101,6 +101,7 @@ private:
     // The view for one item (not yet in the tree).
     CPlugInView* NewItemView(DialogItem* item);
     CScrollControlView* FindScrollControl(uint32_t id) const;
+    void OffsetContents(int16_t dh, int16_t dv);
 
     int16_t itemListID = -1;
     uint32_t horizontalID = kNoViewID;

@@ -6,11 +6,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "host/core/ControlValueMapping.h"
 #include "host/core/DAEError.h"
 #include "host/views/ItemListView.h"
 #include "host/views/MacControlView.h"
 #include "host/views/PictureView.h"
 #include "host/views/ScrollControlView.h"
+#include "host/views/SliderControlEditor.h"
 #include "host/views/StaticTextView.h"
 #include "tests/host/views/BundleViewFixture.h"
 
@@ -19,7 +21,7 @@ namespace {
 using namespace viewtest;
 using testres::Bytes;
 
-constexpr mac::Pixel kRed = 0xFF0000FFu;
+constexpr mac::Pixel kRed = 0xFF0000FFu, kGreen = 0x00FF00FFu, kBlue = 0x0000FFFFu, kBlack = 0x000000FFu;
 
 Bytes item(mac::Rect r, uint8_t type, const std::string& data = "") { return testres::dialogItem(r, type, data); }
 
@@ -287,6 +289,191 @@ TEST_F(ItemLists, DescribedItemListsBuildTheirOwnItemsAndNameTheirScrollControls
         CItemListView reader;
         EXPECT_EQ(codeOf([&] { reader.ReadDescription(parser); }), c.code) << c.text;
     }
+}
+
+// ---- scroll controls --------------------------------------------------------------
+
+// A list at `r` whose contents are one plain view at `content`, without a port.
+std::unique_ptr<CItemListView> listOver(mac::Rect r, mac::Rect content) {
+    auto list = std::make_unique<CItemListView>();
+    list->SetViewRect(r);
+    auto* plain = new CPlugInView;
+    plain->SetViewRect(content);
+    list->AddSubview(plain, false);
+    return list;
+}
+
+TEST_F(ItemLists, ScrollControlsCountPagesOfTheVisibleSize) {
+    struct Case {
+        int16_t contentHeight;
+        int32_t pages;
+    };
+    for (const Case& c : {Case{250, 3}, Case{200, 2}, Case{201, 3}, Case{100, 1}, Case{40, 1}}) {
+        auto list = listOver({10, 0, 110, 50}, {10, 0, static_cast<int16_t>(10 + c.contentHeight), 50});
+        CScrollControlView control;
+        control.SetValue(12345);
+        control.AttachToScrolledView(list.get(), kScrollVertical);
+        EXPECT_EQ(control.GetNumSteps(), c.pages) << c.contentHeight;
+        EXPECT_EQ(control.GetValue(), INT32_MIN) << c.contentHeight;
+        EXPECT_EQ(list->GetScrollControl(kScrollVertical), &control);
+
+        // Unbound, the value and the pages stay as they were.
+        control.SetValue(777);
+        control.AttachToScrolledView(nullptr, kScrollVertical);
+        EXPECT_EQ(control.GetNumSteps(), c.pages);
+        EXPECT_EQ(control.GetValue(), 777);
+        EXPECT_EQ(control.GetScrolledView(), nullptr);
+        EXPECT_EQ(list->GetScrollControl(kScrollVertical), nullptr);
+    }
+    // A list with no height has nothing to scroll and no page to divide by.
+    auto flat = listOver({10, 0, 10, 50}, {10, 0, 60, 50});
+    CScrollControlView control;
+    control.AttachToScrolledView(flat.get(), kScrollVertical);
+    EXPECT_EQ(control.GetNumSteps(), 1);
+}
+
+// Values and positions map both ways, inversely: a value moves the contents
+// to its position, and binding again reads the same value back.
+TEST_F(ItemLists, ScrollValuesAndPositionsMapBothWays) {
+    for (int16_t orientation : {kScrollVertical, kScrollHorizontal}) {
+        const bool vertical = orientation == kScrollVertical;
+        // 100 visible of 250: positions 0 to 150.
+        auto list = vertical ? listOver({10, 20, 110, 70}, {10, 20, 260, 70})
+                             : listOver({20, 10, 70, 110}, {20, 10, 70, 260});
+        CScrollControlView control;
+        control.AttachToScrolledView(list.get(), orientation);
+        for (int32_t position : {0, 1, 75, 149, 150, 3}) {
+            const int32_t value = IntRangeToLong(position, 0, 150);
+            control.SetValue(value);
+            mac::Rect content{};
+            list->GetContentBounds(&content);
+            EXPECT_EQ(vertical ? content.top : content.left, 10 - position) << position;
+            EXPECT_EQ(vertical ? content.left : content.top, vertical ? 20 : 20);
+            EXPECT_EQ(LongToIntRange(control.GetValue(), 0, 150), position);
+            CScrollControlView again;
+            again.AttachToScrolledView(list.get(), orientation);
+            EXPECT_EQ(again.GetValue(), value) << position;
+            control.AttachToScrolledView(list.get(), orientation);
+        }
+    }
+}
+
+// Contents that start below the list's top (a margin) count as scrolled to
+// the start.
+TEST_F(ItemLists, AMarginAboveTheContentsCountsAsTheStart) {
+    auto list = listOver({10, 0, 110, 50}, {30, 0, 280, 50});
+    CScrollControlView control;
+    EXPECT_EQ(codeOf([&] { control.AttachToScrolledView(list.get(), kScrollVertical); }), 0);
+    EXPECT_EQ(control.GetValue(), INT32_MIN);
+    EXPECT_EQ(control.GetNumSteps(), 3);
+    control.SetValue(IntRangeToLong(20, 0, 150));
+    mac::Rect content{};
+    list->GetContentBounds(&content);
+    EXPECT_EQ(content.top, 10);
+}
+
+// A list and its scroll control never keep a pointer to the other once it
+// is gone, whichever goes first, and a control serves one list at a time.
+TEST_F(ItemLists, ListsAndScrollControlsForgetEachOther) {
+    auto first = listOver({0, 0, 100, 50}, {0, 0, 250, 50});
+    auto second = listOver({0, 0, 100, 50}, {0, 0, 250, 50});
+    auto control = std::make_unique<CScrollControlView>();
+    control->AttachToScrolledView(first.get(), kScrollVertical);
+    control->AttachToScrolledView(second.get(), kScrollHorizontal);
+    EXPECT_EQ(first->GetScrollControl(kScrollVertical), nullptr);
+    EXPECT_EQ(second->GetScrollControl(kScrollHorizontal), control.get());
+    control.reset();
+    EXPECT_EQ(second->GetScrollControl(kScrollHorizontal), nullptr);
+
+    CScrollControlView survivor;
+    survivor.AttachToScrolledView(first.get(), kScrollVertical);
+    first.reset();
+    EXPECT_EQ(survivor.GetScrolledView(), nullptr);
+}
+
+// A window whose list is scrolled by a slider on its vertical scroll control.
+class ScrolledWindow : public ItemLists {
+protected:
+    ScrolledWindow() {
+        for (auto [id, color] : {std::pair<int16_t, mac::Pixel>{301, kGreen}, {302, kBlue}}) {
+            resources.add(fourCC("PICT"), id, testres::pict({0, 0, 2, 2}, {color, color, color, color}));
+        }
+        // The list's contents: red, green and blue bands 20 high, 60 in
+        // all in a list 40 high, so positions 0 to 20.
+        resources.add(fourCC("DITL"), 2, testres::ditl({
+                                              item({0, 0, 20, 50}, 64, testres::itemResourceID(300)),
+                                              item({20, 0, 40, 50}, 64, testres::itemResourceID(301)),
+                                              item({40, 0, 60, 50}, 64, testres::itemResourceID(302)),
+                                          }));
+        // The slider is 32 high with a thumb of 12: a travel of 20.
+        resources.add(fourCC("DITL"), 1, testres::ditl({
+                                              item({10, 10, 50, 60}, 8, "!ItemList (('list') (2 'NONE' 'vscr'))"),
+                                              item({70, 0, 80, 10}, 8, "!ScrollControl (('vscr') (\"Scroll\" 1 0))"),
+                                              item({10, 70, 42, 86}, 8, "!Slider (('sldr') ('vscr') ())"),
+                                          }));
+        resources.add(fourCC("DLOG"), 1, testres::dlog({0, 0, kHeight, kWidth}, 1));
+    }
+};
+
+TEST_F(ScrolledWindow, ASliderScrollsTheListsPixelsAndOnlyTheUncoveredPartIsDrawn) {
+    CDialogView dialog;
+    dialog.Initialize();
+    auto* list = dynamic_cast<CItemListView*>(dialog.FindSubviewByID(fourCC("list")));
+    auto* control = dynamic_cast<CScrollControlView*>(dialog.FindSubviewByID(fourCC("vscr")));
+    auto* slider = dynamic_cast<CSliderControlEditor*>(dialog.FindSubviewByID(fourCC("sldr")));
+    ASSERT_TRUE(list && control && slider);
+    EXPECT_EQ(list->GetScrollControl(kScrollVertical), control);
+    EXPECT_EQ(list->GetScrollControl(kScrollHorizontal), nullptr);
+    EXPECT_EQ(control->GetScrolledView(), list);
+    EXPECT_EQ(control->GetNumSteps(), 2);
+    EXPECT_EQ(control->GetValue(), INT32_MIN);
+
+    dialog.SetGrafPort(port);
+    dialog.Update(nullptr);
+    const mac::Pixel background = pixel(115, 75);
+    // Clipped to the list: green ends at its bottom edge, blue is hidden.
+    EXPECT_EQ(pixel(30, 25), kRed);
+    EXPECT_EQ(pixel(30, 45), kGreen);
+    EXPECT_EQ(pixel(30, 52), background);
+    // A mark that only moving pixels can move.
+    mac::SetPort(port);
+    mac::RGBColor black{0, 0, 0};
+    mac::RGBForeColor(&black);
+    const mac::Rect mark{35, 30, 37, 32};
+    mac::PaintRect(&mark);
+    mac::SetPort(hostPort);
+
+    // The thumb dragged 5 pixels up: position 5, the contents 5 pixels up.
+    const mac::Point thumb = slider->GetCenter();
+    mouseAt(thumb.h, thumb.v, true);
+    mouseAt(thumb.h, static_cast<int16_t>(thumb.v - 5), true);
+    mouseAt(thumb.h, static_cast<int16_t>(thumb.v - 5), false);
+    dialog.MouseDown(click(thumb.h, thumb.v));
+    EXPECT_EQ(LongToIntRange(control->GetValue(), 0, 20), 5);
+    mac::Rect content{};
+    list->GetContentBounds(&content);
+    EXPECT_EQ(content.top, 5);
+
+    EXPECT_EQ(pixel(31, 31), kBlack);    // the mark moved with the pixels
+    EXPECT_EQ(pixel(31, 36), kGreen);    // and was not drawn again where it was
+    EXPECT_EQ(pixel(30, 47), kBlue);     // the uncovered rows show the next band
+    EXPECT_EQ(pixel(30, 52), background);   // nothing below the list
+    EXPECT_EQ(pixel(30, 12), kRed);
+}
+
+// A view of another class under a scroll control's ID is no scroll control.
+TEST_F(ScrolledWindow, AViewOfAnotherClassIsNoScrollControl) {
+    add("DITL", 3, testres::ditl({
+                       item({10, 10, 50, 60}, 8, "!ItemList (('list') (2 'NONE' 'vscr'))"),
+                       item({70, 0, 80, 10}, 8, "!Background (('vscr'))"),
+                   }));
+    CDialogView dialog;
+    add("DLOG", 3, testres::dlog({0, 0, kHeight, kWidth}, 3));
+    dialog.SetDLOGID(3);
+    dialog.Initialize();
+    auto* list = dynamic_cast<CItemListView*>(dialog.FindSubviewByID(fourCC("list")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetScrollControl(kScrollVertical), nullptr);
 }
 
 }  // namespace
