@@ -4,6 +4,8 @@
 // library.
 #include "host/views/ControlView.h"
 #include "host/views/CustomView.h"
+#include "host/views/MacControlView.h"
+#include "host/views/PictureView.h"
 #include "host/views/DialControlEditor.h"
 #include "host/views/RadioGroupControlEditor.h"
 #include "host/views/SliderControlEditor.h"
@@ -13,6 +15,11 @@
 
 void RegisterStandardViewClasses() {
     RegisterViewClass("Background", NewCustomView);
+    // Controls of the Control Manager and pictures.
+    RegisterViewClass("Button", CButtonView::New);
+    RegisterViewClass("CheckBox", CCheckBoxView::New);
+    RegisterViewClass("RadioButton", CRadioButtonView::New);
+    RegisterViewClass("Picture", CPictureView::New);
     RegisterViewClass("ProcessControl", NewProcessControlView);
     RegisterViewClass("Slider", NewSliderControlEditor);
     RegisterViewClass("Dial", NewDialControlEditor);

@@ -132,6 +132,7 @@ constexpr int32_t kIconBytes = 128;
 
 // ---- Windows and their ports ----------------------------------------------
 struct OpaqueGrafPtr;
+struct OpaqueControlRef;   // platform/mac/MacControls.h
 
 // A window as both sides of the host interface know it: the native (X11)
 // window first (0 when there is none, as in tests), then the pixels the
@@ -145,7 +146,7 @@ struct OpaqueWindowPtr {
     int16_t globalLeft, globalTop;   // the window's top-left corner on the screen
     uint32_t reserved;
     RgnHandle invalid;       // area waiting to be redrawn, in window pixels
-    void* controlList;       // the window's first control; null: none
+    OpaqueControlRef* controlList;   // the window's first control; null: none
     OpaqueGrafPtr* port;     // the window's port
 };
 static_assert(offsetof(OpaqueWindowPtr, nativeWindow) == 0 && offsetof(OpaqueWindowPtr, magic) == 8);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/mac/MacControls.h"
 #include "platform/mac/MacFiles.h"
 #include "platform/mac/MacHandles.h"
 #include "platform/mac/MacQuickDraw.h"
@@ -130,6 +131,8 @@ OSStatus CreateNewWindow(uint64_t nativeWindow, const Rect* bounds, WindowRef* w
 
 void DisposeWindow(WindowRef window) {
     if (!qd::isWindow(window)) return;
+    // The controls stay their makers' to dispose of, without a window.
+    DetachWindowControls(window);
     CGrafPtr port = window->port;
     if (isPort(port)) {
         if (current == port) current = nullptr;

@@ -12,9 +12,12 @@
 #include "host/core/HostRoutines.h"
 #include "host/views/CustomView.h"
 #include "host/views/DialogItem.h"
+#include "host/views/PictureView.h"
 #include "host/views/ViewDescription.h"
 #include "platform/mac/MacBundles.h"
+#include "platform/mac/MacControls.h"
 #include "platform/mac/MacQuickDraw.h"
+#include "platform/mac/MacToolbox.h"
 
 namespace {
 
@@ -80,5 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         delete view;
     }
     if (gPlateBackPatternUsers != 0 || gPlateBackPatterns[0] || gPlateBackPatterns[1]) std::abort();
+    if (gCachedPictureManager || mac::GetWindowFromPort(port)->controlList) std::abort();
     return 0;
 }

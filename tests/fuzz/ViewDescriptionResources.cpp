@@ -1,5 +1,6 @@
 // The plug-in resources the view-description fuzzer reads through: string
-// lists with escapes and quotes, a version, and the plates' patterns.
+// lists with escapes and quotes, a version, the plates' patterns and a
+// picture with its mask.
 #include "platform/protools/ProToolsAbi.h"
 
 namespace {
@@ -12,11 +13,15 @@ constexpr unsigned char kVersion[] = {1, 2, 0x80, 0, 0, 0, 3, '1', '.', '2', 5, 
 // 'ppat': 1 x 1 pixel each.
 constexpr unsigned char kPattern1001[] = {1, 0, 1, 0, 0xFF, 0x00, 0x00, 0xFF};
 constexpr unsigned char kPattern1002[] = {1, 0, 1, 0, 0xFF, 0x00, 0xFF, 0x00};
+// 'PICT': the frame (top, left, bottom, right), then 1 x 2 pixels.
+constexpr unsigned char kPicture[] = {0, 0, 0, 0, 1, 0, 2, 0, 0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF};
 constexpr mac::ResourceEntry kEntries[] = {
     {fourCC("STR#"), 128, nullptr, kStrings, sizeof kStrings},
     {fourCC("vers"), 1, nullptr, kVersion, sizeof kVersion},
     {fourCC("ppat"), 1001, nullptr, kPattern1001, sizeof kPattern1001},
     {fourCC("ppat"), 1002, nullptr, kPattern1002, sizeof kPattern1002},
+    {fourCC("PICT"), 200, nullptr, kPicture, sizeof kPicture},
+    {fourCC("PICT"), 10200, nullptr, kPicture, sizeof kPicture},
 };
 
 }  // namespace

@@ -161,6 +161,9 @@ def main():
     write("view_description", "caption", dialog_item("Gain (dB)"))
     write("view_description", "long-claim", dialog_item("!Background (('bgnd'", length=200))
     write("view_description", "bad-escape", dialog_item("!Background (('bgnd' \"a\\qb\"))"))
+    write("view_description", "picture", dialog_item("!Picture (('pict') (normal 200 clicked \"x\" disabled 30000))"))
+    write("view_description", "button", dialog_item("!Button (('okay' plate) (\"OK\" 0 1 1))"))
+    write("view_description", "check-box", dialog_item("!CheckBox (('chk ') (\"Mute\" -5 70000 3) ('more'))", kind=0x85))
 
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())

@@ -6,8 +6,7 @@
 
 #include "host/core/DAEError.h"
 #include "host/views/CustomView.h"
-#include "tests/host/views/PlugInBundle.h"
-#include "tests/host/views/ViewFixture.h"
+#include "tests/host/views/BundleViewFixture.h"
 
 namespace {
 
@@ -42,39 +41,21 @@ public:
     int16_t color;
 };
 
-class CustomViews : public ViewFixture {
+class CustomViews : public BundleViewFixture {
 protected:
     CustomViews() {
         resources.add(fourCC("ppat"), 1001, testres::ppat(1, 1, {kBlue}))
             .add(fourCC("ppat"), 1002, testres::ppat(1, 1, {kRed}));
     }
-    void SetUp() override {
-        ViewFixture::SetUp();
-        bundle = std::make_unique<TestPlugInBundle>(resources);
-    }
-    void TearDown() override {
-        bundle.reset();
-        ViewFixture::TearDown();
-    }
     // The view an item text makes, with `made` set to the description flag.
     std::unique_ptr<CCustomView> make(const std::string& text, mac::Rect rect = {0, 0, 20, 40}, uint8_t type = 8,
                                       bool* made = nullptr) {
-        const testres::Bytes bytes = testres::dialogItem(rect, type, text);
-        DialogItem item;
-        EXPECT_NE(ReadDialogItem(bytes.data(), bytes.size(), &item), 0u);
-        bool isDescription = true;
-        CPlugInView* view = CreateViewFromDescription(&item, &isDescription);
-        EXPECT_EQ(isDescription, view != nullptr);
-        if (made) *made = isDescription;
-        return std::unique_ptr<CCustomView>(dynamic_cast<CCustomView*>(view));
+        return std::unique_ptr<CCustomView>(dynamic_cast<CCustomView*>(describe(text, rect, type, made).release()));
     }
     void draw(CCustomView* view) {
         view->SetGrafPort(port);
         view->Update(nullptr);
     }
-
-    testres::ResourceBuilder resources;
-    std::unique_ptr<TestPlugInBundle> bundle;
 };
 
 struct PixelCase {

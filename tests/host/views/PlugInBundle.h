@@ -8,6 +8,7 @@
 #include "platform/mac/MacBundles.h"
 #include "platform/mac/MacResources.h"
 #include "tests/platform/mac/ResourceBuilder.h"
+#include "tests/platform/mac/ResourceModule.h"
 
 namespace viewtest {
 
@@ -16,13 +17,8 @@ public:
     // `resources` must outlive the object, and may be changed (then call
     // reload) while it lives: the map reads the table each time it opens.
     explicit TestPlugInBundle(const testres::ResourceBuilder& resources) {
-        mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(QUICKDRAW_MODULE);
-        bundle = mac::CFBundleCreate(nullptr, url);
-        mac::CFRelease(url);
-        EXPECT_NE(bundle, nullptr);
+        bundle = testres::openTestModule(&table);
         if (!bundle) return;
-        table = static_cast<mac::ResourceTable*>(mac::CFBundleGetDataPointerForName(bundle, mac::kResourceTableSymbol));
-        EXPECT_NE(table, nullptr);
         reload(resources);
         SetPlugInBundleRef(bundle);
     }

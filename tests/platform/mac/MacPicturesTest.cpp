@@ -2,6 +2,7 @@
 // resource table, which the test fills before it opens the map.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/FourCC.h"
@@ -9,6 +10,7 @@
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacResources.h"
 #include "tests/platform/mac/ResourceBuilder.h"
+#include "tests/platform/mac/ResourceModule.h"
 #include "tests/platform/mac/WindowFixture.h"
 
 namespace {
@@ -40,26 +42,17 @@ protected:
             .add(fourCC("STR#"), 400, testres::strList({"Gain", "", "Mix \xA5"}))
             .add(fourCC("STR#"), 401, testres::truncated(testres::strList({"Left", "Right"}), 2 + 5 + 3))
             .add(fourCC("STR#"), 402, testres::truncated(testres::strList({"x"}), 1));
-        CFURLRef url = CFURLCreateWithFileSystemPath(QUICKDRAW_MODULE);
-        bundle = CFBundleCreate(nullptr, url);
-        CFRelease(url);
-        ASSERT_NE(bundle, nullptr);
-        auto* table = static_cast<ResourceTable*>(CFBundleGetDataPointerForName(bundle, kResourceTableSymbol));
-        ASSERT_NE(table, nullptr);
-        *table = resources.table();
-        map = CFBundleOpenBundleResourceMap(bundle);
-        ASSERT_GT(map, 0);
+        module = std::make_unique<testres::ResourceModule>(resources);
+        ASSERT_TRUE(module->open());
     }
     void TearDown() override {
-        CFBundleCloseBundleResourceMap(bundle, map);
-        CFRelease(bundle);
+        module.reset();
         testqd::WindowFixture::TearDown();
     }
     Handle resource(const char (&type)[5], ResID id) { return Get1Resource(fourCC(type), id); }
 
     testres::ResourceBuilder resources;
-    CFBundleRef bundle = nullptr;
-    ResFileRefNum map = 0;
+    std::unique_ptr<testres::ResourceModule> module;
 };
 
 TEST_F(ResourcePictures, PixelPatternsComeFromWholePpatResourcesOnly) {

@@ -88,6 +88,24 @@ inline Bytes dialogItem(mac::Rect rect, uint8_t type, const std::string& data) {
     return bytes;
 }
 
+// ---- control kind ----------------------------------------------------------------
+// 'CNTL': the bounds, value, visible (16 bits), maximum, minimum,
+// definition, a 32-bit reference value, then the length-prefixed title.
+inline Bytes cntl(mac::Rect bounds, int16_t value, bool visible, int16_t maximum, int16_t minimum, int16_t procID,
+                  int32_t refCon, const std::string& title) {
+    Bytes bytes;
+    append(bytes, bounds);
+    append(bytes, value);
+    append(bytes, static_cast<int16_t>(visible ? 255 : 0));
+    append(bytes, maximum);
+    append(bytes, minimum);
+    append(bytes, procID);
+    append(bytes, refCon);
+    bytes.push_back(static_cast<uint8_t>(title.size()));
+    bytes.insert(bytes.end(), title.begin(), title.end());
+    return bytes;
+}
+
 // The first `size` bytes of a resource: a truncated copy.
 inline Bytes truncated(Bytes bytes, size_t size) {
     bytes.resize(size);
