@@ -1,5 +1,5 @@
 # zarnet_add_vst_plugin(TARGET name OUTPUT_NAME file [OUTPUT_DIRECTORY dir]
-#                       [PROTOOLS] SOURCES ... [LIBS ...])
+#                       [PROTOOLS] [EXPORTS map] SOURCES ... [LIBS ...])
 # Builds a VST 2.4 plug-in module <OUTPUT_NAME>.so (no "lib" prefix) from the
 # sources, which define createEffectInstance. The VST base classes and the
 # entry points are linked in; every symbol is hidden and a version script
@@ -11,11 +11,13 @@
 # and exported (NewMachOPlugIn, CloseMachOPlugIn, _PI_GetRoutineDescriptor,
 # the bundle's resource-file entries and the four DSP entry points) besides
 # the VST ones.
+# EXPORTS names a version script of its own in place of those (a test
+# module that exports hooks for its tests).
 set(ZARNET_VST_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/vst-exports.map)
 set(ZARNET_PROTOOLS_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/protools-exports.map)
 
 function(zarnet_add_vst_plugin)
-  cmake_parse_arguments(ZP "PROTOOLS" "TARGET;OUTPUT_NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ZP "PROTOOLS" "TARGET;OUTPUT_NAME;OUTPUT_DIRECTORY;EXPORTS" "SOURCES;LIBS" ${ARGN})
   if(NOT ZP_TARGET OR NOT ZP_SOURCES)
     message(FATAL_ERROR "zarnet_add_vst_plugin: TARGET and SOURCES are required")
   endif()
@@ -32,6 +34,9 @@ function(zarnet_add_vst_plugin)
   if(ZP_PROTOOLS)
     set(exports ${ZARNET_PROTOOLS_EXPORTS})
     target_link_libraries(${ZP_TARGET} PRIVATE zarnet_protools_entry zarnet_dsp_entry zarnet_host_core)
+  endif()
+  if(ZP_EXPORTS)
+    set(exports ${ZP_EXPORTS})
   endif()
   target_include_directories(${ZP_TARGET} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${ZP_TARGET} PROPERTIES

@@ -26,6 +26,7 @@ constexpr uint16_t shiftKey = 0x0200;
 constexpr uint16_t optionKey = 0x0800;
 constexpr uint16_t mouseDown = 1;
 constexpr uint16_t mouseUp = 2;
+constexpr uint16_t keyDown = 3;
 
 // ---- the mouse -----------------------------------------------------------------
 struct MouseSample {

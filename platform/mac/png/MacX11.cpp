@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/Xrandr.h>
 #include <poll.h>
 
@@ -28,6 +29,8 @@ struct QueuedSample {
 constexpr size_t kMaxQueued = 4096;   // samples kept per window (see queueSample)
 constexpr int kTrackWaitMs = 10;      // how long a tracked press waits for events before asking the server
 constexpr int kMapWaitMs = 2000;      // how long opening waits for the window to be mapped
+constexpr size_t kMaxExposed = 256;   // exposed areas kept; beyond, they merge into one
+constexpr size_t kMaxKeys = 256;      // keys kept while nobody reads them
 
 }  // namespace
 
@@ -40,6 +43,8 @@ struct X11WindowShow::Impl {
     std::deque<QueuedSample> queue;
     bool held = false;          // a press was handed out and not yet released
     MouseSample last{};
+    std::vector<Rect> exposed;  // areas exposed since takeExposed
+    std::deque<EventRecord> keys;
 };
 
 namespace {
@@ -249,6 +254,48 @@ void queueSample(X11WindowShow::Impl& s, int rootX, int rootY, bool button, unsi
     s.queue.push_back({MouseSample{pointOf(rootX, rootY), button, modifiersOf(state)}, press});
 }
 
+void noteExposed(X11WindowShow::Impl& s, Point topLeft, Point bottomRight) {
+    const Rect r{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+    if (s.exposed.size() < kMaxExposed) {
+        s.exposed.push_back(r);
+        return;
+    }
+    Rect& all = s.exposed.back();
+    all = Rect{std::min(all.top, r.top), std::min(all.left, r.left), std::max(all.bottom, r.bottom),
+               std::max(all.right, r.right)};
+}
+
+// The character a key stands for, 0 for none.
+uint8_t characterOf(XKeyEvent& key) {
+    char text[8] = {};
+    KeySym symbol = NoSymbol;
+    const int length = XLookupString(&key, text, sizeof text, &symbol, nullptr);
+    switch (symbol) {
+        case XK_Return: return 13;
+        case XK_KP_Enter: return 3;
+        case XK_Tab:
+        case XK_ISO_Left_Tab: return 9;
+        case XK_Escape: return 27;
+        case XK_BackSpace: return 8;
+        case XK_Delete: return 127;
+        default: break;
+    }
+    if (length == 1 && text[0] >= 0x20 && text[0] < 0x7F) return static_cast<uint8_t>(text[0]);
+    return 0;
+}
+
+void queueKey(X11WindowShow::Impl& s, XKeyEvent& key) {
+    const uint8_t character = characterOf(key);
+    if (character == 0 || s.keys.size() >= kMaxKeys) return;
+    EventRecord event{};
+    event.what = keyDown;
+    event.message = character | (static_cast<uint32_t>(key.keycode & 0xFF) << 8);
+    event.when = TickCount();
+    event.where = pointOf(key.x_root, key.y_root);
+    event.modifiers = modifiersOf(key.state);
+    s.keys.push_back(event);
+}
+
 void handleEvent(XEvent& event) {
     X11WindowShow::Impl* s = showOf(event.xany.window);
     if (!s) return;
@@ -256,8 +303,10 @@ void handleEvent(XEvent& event) {
         case Expose: {
             const XExposeEvent& e = event.xexpose;
             putArea(s->window, conn.visual, conn.depth, s->record, e.y, e.x, e.y + e.height, e.x + e.width, s->shown);
+            noteExposed(*s, pointOf(e.x, e.y), pointOf(e.x + e.width, e.y + e.height));
             break;
         }
+        case KeyPress: queueKey(*s, event.xkey); break;
         case ConfigureNotify: followPosition(*s); break;
         case DestroyNotify: s->gone = true; break;
         case ButtonPress:
@@ -500,7 +549,8 @@ std::unique_ptr<X11WindowShow> X11WindowShow::open(WindowRef window, Kind kind, 
     a.background_pixmap = None;
     a.border_pixel = 0;
     a.override_redirect = kind == Kind::Popup ? True : False;
-    a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    a.event_mask =
+        ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | KeyPressMask;
     s->window = XCreateWindow(d, DefaultRootWindow(d), window->globalLeft, window->globalTop,
                               static_cast<unsigned>(window->width), static_cast<unsigned>(window->height), 0,
                               conn.depth, InputOutput, conn.visual,
@@ -554,6 +604,26 @@ void X11WindowShow::present() {
     for (const Rect& r : regionRects(area))
         putArea(impl->window, conn.visual, conn.depth, impl->record, r.top, r.left, r.bottom, r.right, impl->shown);
     DisposeRgn(area);
+}
+
+void X11WindowShow::presentChanges() {
+    if (!exists() || !liveRecord(impl->record)) return;
+    ErrorTrap trap;
+    putChanges(impl->window, conn.visual, conn.depth, impl->record, impl->shown, impl->shownValid);
+}
+
+std::vector<Rect> X11WindowShow::takeExposed() {
+    std::vector<Rect> taken;
+    taken.swap(impl->exposed);
+    return taken;
+}
+
+bool X11WindowShow::nextKeyDown(EventRecord* event) {
+    dispatchEvents();
+    if (impl->keys.empty()) return false;
+    if (event) *event = impl->keys.front();
+    impl->keys.pop_front();
+    return true;
 }
 
 void X11WindowShow::dispatchEvents() {

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/mac/MacEvents.h"
 #include "platform/mac/MacTypes.h"
@@ -74,11 +75,23 @@ public:
 
     // Puts the record's invalid area on the X11 window and clears it.
     void present();
+    // Puts every pixel that differs from what the X11 window was last given
+    // (a host that has the window's view draw into the record by itself).
+    void presentChanges();
     // Reads every waiting event of this copy's connection: exposed areas
-    // are put again, moves of the X11 window update the record's global
-    // position, presses, moves and releases of the button are queued as
-    // samples.
+    // are put again and noted (takeExposed), moves of the X11 window update
+    // the record's global position, presses, moves and releases of the
+    // button are queued as samples, key presses as keys.
     void dispatchEvents();
+    // The areas exposed since the last call (window pixels), then none.
+    std::vector<Rect> takeExposed();
+    // The next key pressed in the window, as a keyDown event: the Mac
+    // Roman character code in the low byte of the message (Return 13,
+    // Enter 3, Tab 9, Escape 27, Backspace 8, Delete 127; the printable
+    // ASCII characters as themselves), the X key code above it, the
+    // modifiers as for presses. Keys without a character are dropped.
+    // False when no key is waiting.
+    bool nextKeyDown(EventRecord* event);
     // The next press waiting, as a mouseDown event (global point, modifiers
     // with btnState); moves and releases before it are dropped. The
     // following moves and the release are then the samples StillDown reads.
