@@ -16,6 +16,8 @@
 #include "host/process/PluginControls.h"
 #include "host/views/ControlView.h"
 #include "host/views/ItemListView.h"
+#include "platform/mac/MacEvents.h"
+#include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 
 using namespace protools;
@@ -228,8 +230,27 @@ int32_t CProcess::UpdateView(Rect* area) {
     return 0;
 }
 
+namespace {
+// A press the host hands over is where the mouse is now: tracking code that
+// reads the mouse before it takes a sample (GetMouse, Button) sees the
+// press, not what this copy of the Mac stand-ins last sampled.
+void notePress(mac::CGrafPtr port, const mac::EventRecord& event) {
+    if (event.what != mac::mouseDown || !port) return;
+    mac::GrafPtr before = nullptr;
+    mac::GetPort(&before);
+    mac::SetPort(port);
+    mac::Point where = event.where;
+    mac::LocalToGlobal(&where);
+    mac::SetPort(before);
+    mac::noteMouseSample(mac::MouseSample{where, true, static_cast<uint16_t>(event.modifiers & ~mac::btnState)});
+}
+}  // namespace
+
 int32_t CProcess::ClickInView(EventRecord* event) {
-    if (view && event) view->MouseDown(*event);
+    if (view && event) {
+        notePress(view->GetGrafPort(), *event);
+        view->MouseDown(*event);
+    }
     return 0;
 }
 

@@ -42,6 +42,7 @@ std::unique_ptr<PtWindow> PtWindow::open(PtModule& module, uint32_t typeID, int3
     w->typeID = typeID;
     w->processID = processID;
     w->rect = rect;
+    w->portTaken = options.portTaken;
     const mac::Rect bounds{options.top, options.left, static_cast<int16_t>(std::min(options.top + height, 32767)),
                            static_cast<int16_t>(std::min(options.left + width, 32767))};
     if (mac::CreateNewWindow(0, &bounds, &w->record) != 0 || !w->record) {
@@ -76,6 +77,7 @@ void PtWindow::close() {
         module->call<calls::DeactivateView>(typeID, static_cast<uint32_t>(processID));
         module->call<calls::SetViewPort>(typeID, static_cast<uint32_t>(processID), nullptr);
         portGiven = false;
+        if (portTaken) portTaken(*this);
     }
     show.reset();
     mac::DisposeWindow(record);

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,11 +33,16 @@ class X11WindowShow;
 
 namespace protools::host {
 
+class PtWindow;
+
 struct PtWindowOptions {
     // Show the window on the display DISPLAY names.
     bool display = false;
     // The window's top-left corner on the screen.
     int16_t left = 40, top = 40;
+    // Called while closing, once the process has let go of the port and
+    // before the record and the X11 window go (the record still readable).
+    std::function<void(const PtWindow&)> portTaken;
 };
 
 class PtWindow {
@@ -92,6 +98,7 @@ private:
     mac::WindowRef record = nullptr;
     std::unique_ptr<mac::X11WindowShow> show;
     bool portGiven = false;
+    std::function<void(const PtWindow&)> portTaken;
 };
 
 }  // namespace protools::host
