@@ -159,6 +159,9 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
     const int32_t freqBefore = controlValue(shownProcess, kViewsFreqControl);
     clickOnScreen(onField);
     shown->pump();
+    // As a window manager gives a clicked window the keyboard.
+    XSetInputFocus(x, static_cast<Window>(shown->nativeWindow()), RevertToParent, CurrentTime);
+    XSync(x, False);
     typeOnScreen(XK_7);
     typeOnScreen(XK_7);
     typeOnScreen(XK_Return);
