@@ -198,6 +198,17 @@ TEST_F(ViewsWindow, ASliderDragChangesTheControlBetweenOneTouchAndOneRelease) {
     EXPECT_EQ(controlAt(32, 60), kViewsGainControl);
 }
 
+// A click names a button by where the mouse is: the press the host hands
+// over, with no sample taken in the module yet.
+TEST_F(ViewsWindow, AClickOnARadioButtonSelectsItsStep) {
+    openWindow();
+    EXPECT_EQ(controlValue(kViewsModeControl), INT32_MIN);
+    const mac::Rect& three = kViewsRadioButtons[2];
+    window->click(mac::Point{static_cast<int16_t>(three.top + 4), static_cast<int16_t>(three.left + 20)});
+    EXPECT_EQ(controlValue(kViewsModeControl), INT32_MAX);
+    EXPECT_EQ(controlView(kViewsModeControl).value, INT32_MAX);
+}
+
 // Keys reach the focused field; Return commits its text as the control's value.
 TEST_F(ViewsWindow, TypedDigitsInTheFieldSetItsControl) {
     openWindow();
