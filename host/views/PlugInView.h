@@ -241,8 +241,11 @@ public:
 
 protected:
     // The view's own active flag alone, for views that keep their subviews'
-    // activation apart.
-    void SetActiveFlag(bool on) { active = on; }
+    // activation apart; with `redraw` the view is drawn again.
+    void SetOwnActiveFlag(bool on, bool redraw) {
+        active = on;
+        if (redraw) Update(nullptr);
+    }
 
 private:
     struct PortState {

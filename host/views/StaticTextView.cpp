@@ -266,20 +266,27 @@ void CStaticTextView::BeginFocus() {
     mac::Rect r{};
     GetVisibleRect(&r);
     GetTextRect(&r);
-    mac::GetForeColor(&savedFore);
-    mac::GetBackColor(&savedBack);
+    OpenLabelEditRecord(*this, *this, r, justification, editRecord, &savedFore, &savedBack);
+}
+
+void OpenLabelEditRecord(CPlugInView& owner, CStaticTextView& label, const mac::Rect& r, int16_t just,
+                         mac::TEHandle& record, mac::RGBColor* savedFore, mac::RGBColor* savedBack) {
+    mac::GetForeColor(savedFore);
+    mac::GetBackColor(savedBack);
     mac::ForeColor(mac::blackColor);
     mac::BackColor(mac::whiteColor);
-    editRecord = mac::TENew(&r, &r);
-    ThrowIfNil(editRecord);
-    mac::TESetAlignment(justification, editRecord);
-    SetHilite(true);
-    Update(nullptr);
+    record = mac::TENew(&r, &r);
+    ThrowIfNil(record);
+    mac::TESetAlignment(just, record);
+    label.SetHilite(true);
+    owner.Update(nullptr);
+    unsigned char shown[256] = {};
+    label.GetText(shown);
     mac::BackColor(mac::whiteColor);
-    mac::TESetText(text + 1, text[0], editRecord);
-    mac::TESetSelect(0, (*editRecord)->teLength, editRecord);
-    mac::TEUpdate(&r, editRecord);
-    mac::TEActivate(editRecord);
+    mac::TESetText(shown + 1, shown[0], record);
+    mac::TESetSelect(0, (*record)->teLength, record);
+    mac::TEUpdate(&r, record);
+    mac::TEActivate(record);
 }
 
 void CStaticTextView::CloseRecord() {
@@ -358,12 +365,5 @@ void CStaticTextView::Idle(int32_t value) {
     if (editRecord) mac::TEIdle(editRecord);
 }
 
-void CStaticTextView::Activate() {
-    SetActiveFlag(true);
-    if (editRecord) Update(nullptr);
-}
-
-void CStaticTextView::Deactivate() {
-    SetActiveFlag(false);
-    if (editRecord) Update(nullptr);
-}
+void CStaticTextView::Activate() { SetOwnActiveFlag(true, editRecord != nullptr); }
+void CStaticTextView::Deactivate() { SetOwnActiveFlag(false, editRecord != nullptr); }

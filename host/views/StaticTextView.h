@@ -73,6 +73,16 @@ private:
     CPlugInView& view;
 };
 
+class CStaticTextView;
+
+// Opens `record` over `r` on `label`'s text, aligned by `just`, all of the
+// text selected: the port's colours are saved into `savedFore` and
+// `savedBack` and black on white set, the label is hilited and `owner`
+// drawn again before the record is drawn over it. The caller holds a
+// drawing bracket on `owner`. -7053 when the record cannot be made.
+void OpenLabelEditRecord(CPlugInView& owner, CStaticTextView& label, const mac::Rect& r, int16_t just,
+                         mac::TEHandle& record, mac::RGBColor* savedFore, mac::RGBColor* savedBack);
+
 class CStaticTextView : public CCustomView {
 public:
     // Empty text, default justification, not editing.

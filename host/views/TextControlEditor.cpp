@@ -37,15 +37,8 @@ void CTextEditEditor::CloseRecord() {
     editRecord = nullptr;
 }
 
-void CTextEditEditor::Activate() {
-    SetActiveFlag(true);
-    if (editRecord) Update(nullptr);
-}
-
-void CTextEditEditor::Deactivate() {
-    SetActiveFlag(false);
-    if (editRecord) Update(nullptr);
-}
+void CTextEditEditor::Activate() { SetOwnActiveFlag(true, editRecord != nullptr); }
+void CTextEditEditor::Deactivate() { SetOwnActiveFlag(false, editRecord != nullptr); }
 
 int32_t CTextEditEditor::HandleKey(int16_t key, uint8_t* handled) {
     uint8_t taken = 0;
@@ -129,22 +122,7 @@ void CTextControlEditor::BeginFocus() {
     mac::Rect r{};
     GetVisibleRect(&r);
     textView->GetTextRect(&r);
-    mac::GetForeColor(&savedFore);
-    mac::GetBackColor(&savedBack);
-    mac::ForeColor(mac::blackColor);
-    mac::BackColor(mac::whiteColor);
-    editRecord = mac::TENew(&r, &r);
-    ThrowIfNil(editRecord);
-    mac::TESetAlignment(mac::teJustRight, editRecord);
-    textView->SetHilite(true);
-    Update(nullptr);
-    unsigned char shown[256] = {};
-    textView->GetText(shown);
-    mac::BackColor(mac::whiteColor);
-    mac::TESetText(shown + 1, shown[0], editRecord);
-    mac::TESetSelect(0, (*editRecord)->teLength, editRecord);
-    mac::TEUpdate(&r, editRecord);
-    mac::TEActivate(editRecord);
+    OpenLabelEditRecord(*this, *textView, r, mac::teJustRight, editRecord, &savedFore, &savedBack);
     modified = false;
 }
 

@@ -31,6 +31,32 @@ struct TextLine {
     int32_t start, end, shown;
 };
 
+// Narrows the current port's clip to a rectangle for the life of the
+// object. When the regions cannot be made the clip stays as it was and
+// `ready` is false: the caller then draws nothing.
+class NarrowedClip {
+public:
+    explicit NarrowedClip(const Rect& r) : saved(NewRgn()), narrowed(NewRgn()) {
+        if (!ready()) return;
+        GetClip(saved);
+        RectRgn(narrowed, &r);
+        SectRgn(narrowed, saved, narrowed);
+        SetClip(narrowed);
+    }
+    ~NarrowedClip() {
+        if (ready()) SetClip(saved);
+        DisposeRgn(saved);
+        DisposeRgn(narrowed);
+    }
+    NarrowedClip(const NarrowedClip&) = delete;
+    NarrowedClip& operator=(const NarrowedClip&) = delete;
+    bool ready() const { return saved && narrowed; }
+
+private:
+    RgnHandle saved;
+    RgnHandle narrowed;
+};
+
 bool isBlank(unsigned char c) { return c == ' '; }
 bool isBreak(unsigned char c) { return c == kReturn || c == kLineFeed; }
 
@@ -85,17 +111,8 @@ int32_t lineLeft(const unsigned char* text, const TextLine& line, const Rect& bo
 // clip narrowed to `clip` meanwhile.
 void drawLines(const unsigned char* text, const std::vector<TextLine>& lines, const Rect& box, int16_t just,
                const Rect& clip) {
-    RgnHandle saved = NewRgn();
-    RgnHandle narrowed = NewRgn();
-    if (!saved || !narrowed) {
-        DisposeRgn(saved);
-        DisposeRgn(narrowed);
-        return;
-    }
-    GetClip(saved);
-    RectRgn(narrowed, &clip);
-    SectRgn(narrowed, saved, narrowed);
-    SetClip(narrowed);
+    const NarrowedClip narrowed(clip);
+    if (!narrowed.ready()) return;
     FontInfo info{};
     GetFontInfo(&info);
     const int32_t height = info.ascent + info.descent + info.leading;
@@ -108,9 +125,6 @@ void drawLines(const unsigned char* text, const std::vector<TextLine>& lines, co
         }
         top += height;
     }
-    SetClip(saved);
-    DisposeRgn(saved);
-    DisposeRgn(narrowed);
 }
 
 const unsigned char* charsOf(const TERec& rec) {
@@ -176,18 +190,8 @@ void drawRecord(TERec& rec, const Rect* area) {
     if (const unsigned char* text = charsOf(rec)) drawLines(text, lines, rec.destRect, rec.just, clip);
     const bool caret = rec.selStart == rec.selEnd;
     if (!rec.active || (caret && !rec.caretShown)) return;
-    RgnHandle saved = NewRgn();
-    RgnHandle narrowed = NewRgn();
-    if (saved && narrowed) {
-        GetClip(saved);
-        RectRgn(narrowed, &clip);
-        SectRgn(narrowed, saved, narrowed);
-        SetClip(narrowed);
-        invertSelection(rec, lines, caret);
-        SetClip(saved);
-    }
-    DisposeRgn(saved);
-    DisposeRgn(narrowed);
+    const NarrowedClip narrowed(clip);
+    if (narrowed.ready()) invertSelection(rec, lines, caret);
 }
 
 // The caret is shown at once after a change, and blinks from then on.
@@ -344,18 +348,8 @@ void TEIdle(TEHandle te) {
     if (!canDraw(rec)) return;
     rec.caretTick = now;
     rec.caretShown = !rec.caretShown;
-    RgnHandle saved = NewRgn();
-    RgnHandle narrowed = NewRgn();
-    if (saved && narrowed) {
-        GetClip(saved);
-        RectRgn(narrowed, &rec.viewRect);
-        SectRgn(narrowed, saved, narrowed);
-        SetClip(narrowed);
-        invertSelection(rec, linesOf(rec), true);
-        SetClip(saved);
-    }
-    DisposeRgn(saved);
-    DisposeRgn(narrowed);
+    const NarrowedClip narrowed(rec.viewRect);
+    if (narrowed.ready()) invertSelection(rec, linesOf(rec), true);
 }
 
 void TEActivate(TEHandle te) {

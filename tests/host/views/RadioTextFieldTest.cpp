@@ -248,6 +248,9 @@ TEST_F(TextField, ItShowsTheValueTextInItsLabelAndOpensARightAlignedRecordOnIt) 
     EXPECT_TRUE(field->CanFocus());
     control->SetHighlighted(true);
     EXPECT_FALSE(field->IsHighlighted());
+    // A field deleted while editing takes its record with it (the leak
+    // checker of sanitized builds sees it otherwise).
+    root.reset();
 }
 
 TEST_F(TextField, ArrowsStepWithinTheRangeAndAreAlwaysTaken) {
