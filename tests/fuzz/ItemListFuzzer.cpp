@@ -10,28 +10,15 @@
 #include <memory>
 
 #include "host/core/DAEError.h"
-#include "host/core/HostRoutines.h"
 #include "host/views/CustomView.h"
 #include "host/views/ItemListView.h"
 #include "host/views/PictureView.h"
-#include "platform/mac/MacBundles.h"
 #include "platform/mac/MacControls.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
+#include "tests/fuzz/ViewFuzzWindow.h"
 
 namespace {
-
-mac::CGrafPtr setUp() {
-    mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(VIEW_FUZZ_BUNDLE);
-    mac::CFBundleRef bundle = mac::CFBundleCreate(nullptr, url);
-    mac::CFRelease(url);
-    if (!bundle) std::abort();
-    SetPlugInBundleRef(bundle);
-    const mac::Rect bounds{0, 0, 64, 64};
-    mac::WindowRef window = nullptr;
-    if (mac::CreateNewWindow(0, &bounds, &window) != 0) std::abort();
-    return mac::GetWindowPort(window);
-}
 
 // Runs a step whose refusals are the framework's errors; anything else is
 // a fault.
@@ -48,7 +35,7 @@ void refusable(Step step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const mac::CGrafPtr port = setUp();
+    static const mac::CGrafPtr port = openViewFuzzWindow();
     // The list's bytes end where the input does, so ASan sees any read past.
     std::unique_ptr<uint8_t[]> bytes(new uint8_t[size ? size : 1]);
     if (size) std::memcpy(bytes.get(), data, size);
