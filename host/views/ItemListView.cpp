@@ -187,6 +187,11 @@ CPlugInView* CItemListView::NewPictureItemView(DialogItem* item) {
 
 void CItemListView::BuildContents() {
     if (itemListID == -1) throw CDAEError(kDAENilValue);
+    // A list inside a list of the same items would build itself without end.
+    for (CPlugInView* above = GetSuperview(); above; above = above->GetSuperview()) {
+        const auto* container = dynamic_cast<const CItemListView*>(above);
+        ThrowIfFalse(!container || container->itemListID != itemListID);
+    }
     {
         DetachedResource list(*this, fourCC("DITL"), itemListID);
         BuildFromItemList(list.bytes(), list.size());

@@ -41,8 +41,9 @@ public:
     // Draws itself and its subviews clipped to its visible rectangle.
     void Draw(const mac::Rect* area) override;
     // Builds the subviews from the 'DITL' of the item list ID (-7053 when
-    // the ID is -1 or the resource is missing), then the base step (which
-    // resolves the links when this is the root).
+    // the ID is -1 or the resource is missing, -7400 when an item list
+    // containing this one builds the same 'DITL'), then the base step
+    // (which resolves the links when this is the root).
     void BuildContents() override;
     // Binds the scroll controls named by ID, searched from the superview
     // upwards, each ancestor over its whole subtree; an ID that names no

@@ -18,6 +18,7 @@
 #include "platform/mac/MacControls.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
+#include "tests/fuzz/ViewFuzzWindow.h"
 
 namespace {
 
@@ -40,15 +41,7 @@ public:
 
 mac::CGrafPtr setUp() {
     RegisterViewClass("FuzzGroups", [] { return static_cast<CCustomView*>(new FuzzGroupsView); });
-    mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(VIEW_FUZZ_BUNDLE);
-    mac::CFBundleRef bundle = mac::CFBundleCreate(nullptr, url);
-    mac::CFRelease(url);
-    if (!bundle) std::abort();
-    SetPlugInBundleRef(bundle);
-    const mac::Rect bounds{0, 0, 64, 64};
-    mac::WindowRef window = nullptr;
-    if (mac::CreateNewWindow(0, &bounds, &window) != 0) std::abort();
-    return mac::GetWindowPort(window);
+    return openViewFuzzWindow();
 }
 
 }  // namespace

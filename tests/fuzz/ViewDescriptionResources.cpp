@@ -1,6 +1,6 @@
-// The plug-in resources the view-description fuzzer reads through: string
-// lists with escapes and quotes, a version, the plates' patterns and a
-// picture with its mask.
+// The plug-in resources the view-description and item-list fuzzers read
+// through: string lists with escapes and quotes, a version, the plates'
+// patterns, a picture with its mask and an item list for nested lists.
 #include "platform/protools/ProToolsAbi.h"
 
 namespace {
@@ -15,6 +15,11 @@ constexpr unsigned char kPattern1001[] = {1, 0, 1, 0, 0xFF, 0x00, 0x00, 0xFF};
 constexpr unsigned char kPattern1002[] = {1, 0, 1, 0, 0xFF, 0x00, 0xFF, 0x00};
 // 'PICT': the frame (top, left, bottom, right), then 1 x 2 pixels.
 constexpr unsigned char kPicture[] = {0, 0, 0, 0, 1, 0, 2, 0, 0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF};
+// 'DITL' 128: two items (count - 1 = 1), a user item and a picture item of
+// 'PICT' 200, host byte order.
+constexpr unsigned char kItemList[] = {1, 0,
+                                       0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 10, 0, 0, 0,
+                                       0, 0, 0, 0, 10, 0, 0, 0, 20, 0, 10, 0, 64, 2, 200, 0};
 constexpr mac::ResourceEntry kEntries[] = {
     {fourCC("STR#"), 128, nullptr, kStrings, sizeof kStrings},
     {fourCC("vers"), 1, nullptr, kVersion, sizeof kVersion},
@@ -22,6 +27,7 @@ constexpr mac::ResourceEntry kEntries[] = {
     {fourCC("ppat"), 1002, nullptr, kPattern1002, sizeof kPattern1002},
     {fourCC("PICT"), 200, nullptr, kPicture, sizeof kPicture},
     {fourCC("PICT"), 10200, nullptr, kPicture, sizeof kPicture},
+    {fourCC("DITL"), 128, nullptr, kItemList, sizeof kItemList},
 };
 
 }  // namespace

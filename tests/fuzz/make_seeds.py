@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets: valid and broken chunks and
 legacy preset files, built from the stored layouts. Run from anywhere; it
-rewrites tests/fuzz/corpus/{chunk,legacy,macroman,midi,settings_chunk,view_description}."""
+rewrites tests/fuzz/corpus/{chunk,legacy,macroman,midi,settings_chunk,view_description,
+item_list}."""
 import os
 import struct
 
@@ -97,6 +98,11 @@ def dialog_item(text, rect=(0, 0, 20, 40), kind=8, length=None):
     return item + (b"\0" if len(data) % 2 else b"")
 
 
+def item_list(*items):
+    """A 'DITL': the item count minus one (host byte order), then the items."""
+    return struct.pack("<h", len(items) - 1) + b"".join(items)
+
+
 def write(folder, name, data):
     path = os.path.join(HERE, "corpus", folder)
     os.makedirs(path, exist_ok=True)
@@ -164,6 +170,19 @@ def main():
     write("view_description", "picture", dialog_item("!Picture (('pict') (normal 200 clicked \"x\" disabled 30000))"))
     write("view_description", "button", dialog_item("!Button (('okay' plate) (\"OK\" 0 1 1))"))
     write("view_description", "check-box", dialog_item("!CheckBox (('chk ') (\"Mute\" -5 70000 3) ('more'))", kind=0x85))
+
+    write("item_list", "empty", item_list())
+    write("item_list", "kinds", item_list(
+        dialog_item("", rect=(0, 0, 50, 50), kind=0), dialog_item("OK", rect=(5, 5, 15, 25), kind=4),
+        dialog_item("Mute", kind=0x85), dialog_item(struct.pack("<h", 128), kind=7),
+        dialog_item("Label", kind=8), dialog_item("Edit", kind=16), dialog_item(struct.pack("<h", 128), kind=32),
+        dialog_item(struct.pack("<h", 200), rect=(30, 0, 60, 40), kind=64)))
+    write("item_list", "nested-scrolled", item_list(
+        dialog_item("!ItemList (('list') (128 'NONE' 'vscr'))", rect=(0, 0, 15, 40)),
+        dialog_item("!ScrollControl (('vscr') (\"Scroll\" 1 0))", rect=(40, 0, 50, 10)),
+        dialog_item("!Slider (('sldr') ('vscr') ())", rect=(20, 44, 52, 60))))
+    write("item_list", "cut-short", item_list(dialog_item("Label", kind=8))[:20])
+    write("item_list", "bad-kind", item_list(dialog_item("x", kind=12)))
 
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())

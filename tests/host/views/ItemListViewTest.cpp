@@ -177,6 +177,10 @@ TEST_F(ItemLists, ListsThatDeclareMoreThanTheyHoldAreRefused) {
         EXPECT_EQ(buildCode(id), c.code) << c.what;
         ++id;
     }
+    // A list that holds a list of its own items, at any depth.
+    add("DITL", 500, testres::ditl({item({0, 0, 50, 50}, 8, "!ItemList (('deep') (501))")}));
+    add("DITL", 501, testres::ditl({item({0, 0, 40, 40}, 8, "!ItemList (('self') (500))")}));
+    EXPECT_EQ(buildCode(500), -7400);
     EXPECT_EQ(buildCode(999), -7053);   // no such resource
     EXPECT_EQ(buildCode(-1), -7053);    // no item list named
     CItemListView list;
