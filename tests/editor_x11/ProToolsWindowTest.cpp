@@ -9,6 +9,7 @@
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/RoutineCalls.h"
+#include "tests/platform/protools/host/PtTestModules.h"
 
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
@@ -35,18 +36,12 @@ TEST(ProToolsWindow, TheEditorOpensInTheNativeWindowThePortsWindowRecordNames) {
     XMapWindow(x, parent);
     XSync(x, False);
 
-    PtModule::clearScript();
-    protools::host::PtHostOptions options;
-    options.frameworksFolder = ZARNET_SIM_DIR;
-    std::string error;
-    auto module = PtModule::load(ZARNET_BUNDLE_PATH, options, &error);
-    ASSERT_NE(module, nullptr) << error;
-    ASSERT_EQ(module->loadResult(), 0);
-    module->call<calls::SetSampleRate>(44100);
-    uint32_t type = 0, product = 0, manufacturer = 0;
-    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
-    int32_t process = 0;
-    ASSERT_EQ(module->createProcess(type, &process), 0);
+    pttest::ProductProcess product;
+    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
+    ASSERT_TRUE(product);
+    PtModule* module = product.module.get();
+    const uint32_t type = product.type;
+    const int32_t process = product.process;
 
     // A headless window record has no native window: nothing opens.
     const mac::Rect bounds{0, 0, 462, 732};
@@ -64,8 +59,9 @@ TEST(ProToolsWindow, TheEditorOpensInTheNativeWindowThePortsWindowRecordNames) {
     XSync(x, False);
     EXPECT_EQ(childrenOf(x, parent).size(), 0u);
 
-    module->deleteProcess(type, process);
-    module.reset();
+    product.module->deleteProcess(type, process);
+    product.process = 0;
+    product.module.reset();
     mac::DisposeWindow(window);
     mac::DisposeWindow(headless);
     XDestroyWindow(x, parent);

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/mac/MacBundles.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/host/PtWindow.h"
 #include "tests/host/views_module/ViewsModule.h"
+#include "tests/platform/protools/host/PtTestModules.h"
 
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
@@ -45,16 +45,10 @@ protected:
     void SetUp() override {
         x = XOpenDisplay(nullptr);   // the binary's Xvfb server
         ASSERT_NE(x, nullptr);
-        PtModule::clearScript();
         PtModule::serveRegistry(&registry);
-        protools::host::PtHostOptions options;
-        options.frameworksFolder = ZARNET_SIM_DIR;
-        std::string error;
-        module = PtModule::load(VIEWS_MODULE, options, &error);
-        ASSERT_NE(module, nullptr) << error;
-        ASSERT_EQ(module->loadResult(), 0);
-        hooks = static_cast<const ViewsModuleHooks*>(
-            mac::CFBundleGetDataPointerForName(module->bundle(), kViewsHooksSymbol));
+        module = pttest::loadWithFrameworks(VIEWS_MODULE);
+        ASSERT_NE(module, nullptr);
+        hooks = pttest::viewsHooks(*module);
         ASSERT_NE(hooks, nullptr);
         ASSERT_EQ(module->createProcess(kViewsTypeID, &shownProcess), 0);
         ASSERT_EQ(module->createProcess(kViewsTypeID, &headlessProcess), 0);
@@ -211,17 +205,9 @@ TEST_F(ViewsOnDisplay, AWindowDestroyedFromOutsideTakesThePortAwayBeforeTheRecor
 TEST(ProductOnDisplay, TheEditorOpensInTheShownWindowAndClosesWithTheNullPort) {
     Display* x = XOpenDisplay(nullptr);
     ASSERT_NE(x, nullptr);
-    PtModule::clearScript();
-    protools::host::PtHostOptions hostOptions;
-    hostOptions.frameworksFolder = ZARNET_SIM_DIR;
-    std::string error;
-    auto module = PtModule::load(ZARNET_BUNDLE_PATH, hostOptions, &error);
-    ASSERT_NE(module, nullptr) << error;
-    module->call<calls::SetSampleRate>(44100);
-    uint32_t type = 0, product = 0, manufacturer = 0;
-    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
-    int32_t process = 0;
-    ASSERT_EQ(module->createProcess(type, &process), 0);
+    pttest::ProductProcess product;
+    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
+    ASSERT_TRUE(product);
 
     size_t childrenWhenTaken = 99;
     Window native = 0;
@@ -231,7 +217,8 @@ TEST(ProductOnDisplay, TheEditorOpensInTheShownWindowAndClosesWithTheNullPort) {
         XSync(x, False);
         childrenWhenTaken = childCount(x, native);
     };
-    auto window = PtWindow::open(*module, type, process, options, &error);
+    std::string error;
+    auto window = PtWindow::open(*product.module, product.type, product.process, options, &error);
     ASSERT_NE(window, nullptr) << error;
     EXPECT_EQ(window->viewRect().bottom, 462);
     EXPECT_EQ(window->viewRect().right, 732);
@@ -242,9 +229,6 @@ TEST(ProductOnDisplay, TheEditorOpensInTheShownWindowAndClosesWithTheNullPort) {
     EXPECT_TRUE(window->pump());
     window->close();
     EXPECT_EQ(childrenWhenTaken, 0u);
-
-    module->deleteProcess(type, process);
-    module.reset();
     XCloseDisplay(x);
 }
 

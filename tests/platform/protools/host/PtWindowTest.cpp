@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/mac/MacBundles.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
 #include "tests/host/views_module/ViewsModule.h"
+#include "tests/platform/protools/host/PtTestModules.h"
 
 namespace {
 
@@ -31,19 +31,12 @@ namespace calls = protools::host::calls;
 class ViewsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        PtModule::clearScript();
         PtModule::serveRegistry(&registry);
-        protools::host::PtHostOptions options;
-        options.frameworksFolder = ZARNET_SIM_DIR;
-        std::string error;
-        module = PtModule::load(VIEWS_MODULE, options, &error);
-        ASSERT_NE(module, nullptr) << error;
-        ASSERT_EQ(module->loadResult(), 0);
+        module = pttest::loadWithFrameworks(VIEWS_MODULE);
+        ASSERT_NE(module, nullptr);
         ASSERT_NE(module->engine(), nullptr);
-        hooks = static_cast<const ViewsModuleHooks*>(
-            mac::CFBundleGetDataPointerForName(module->bundle(), kViewsHooksSymbol));
+        hooks = pttest::viewsHooks(*module);
         ASSERT_NE(hooks, nullptr);
-        ASSERT_EQ(hooks->magic, kViewsHooksMagic);
         ASSERT_EQ(module->createProcess(kViewsTypeID, &process), 0);
     }
     void TearDown() override {
@@ -224,20 +217,12 @@ TEST_F(ViewsWindow, TypedDigitsInTheFieldSetItsControl) {
 // Zarnet.so keeps the framework's views off: its window is the editor's size
 // and its process builds no tree, so no point names a control through one.
 TEST(ProductWindow, ZarnetsViewsStayOffAndItsWindowIsTheEditorsSize) {
-    PtModule::clearScript();
-    protools::host::PtHostOptions options;
-    options.frameworksFolder = ZARNET_SIM_DIR;
+    pttest::ProductProcess product;
+    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
+    ASSERT_TRUE(product);
     std::string error;
-    auto module = PtModule::load(ZARNET_BUNDLE_PATH, options, &error);
-    ASSERT_NE(module, nullptr) << error;
-    ASSERT_EQ(module->loadResult(), 0);
-    module->call<calls::SetSampleRate>(44100);
-    uint32_t type = 0, product = 0, manufacturer = 0;
-    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
-    int32_t process = 0;
-    ASSERT_EQ(module->createProcess(type, &process), 0);
     {
-        auto window = PtWindow::open(*module, type, process, PtWindowOptions{}, &error);
+        auto window = PtWindow::open(*product.module, product.type, product.process, PtWindowOptions{}, &error);
         ASSERT_NE(window, nullptr) << error;
         const mac::Rect r = window->viewRect();
         EXPECT_EQ(r.top, 0);
@@ -249,7 +234,6 @@ TEST(ProductWindow, ZarnetsViewsStayOffAndItsWindowIsTheEditorsSize) {
         window->click(mac::Point{100, 100});
         window->update();
     }
-    module->deleteProcess(type, process);
 }
 
 }  // namespace
