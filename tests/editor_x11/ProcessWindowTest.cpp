@@ -172,6 +172,37 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
     EXPECT_EQ(differences(), 0);
 }
 
+// A drag on the shown window's slider: the module's copy of the Mac
+// stand-ins follows the pointer on its own display connection while the
+// button is held (moved and released from a second thread, as a user's
+// hand would while the press is being tracked).
+TEST_F(ViewsOnDisplay, ASliderDragOnTheScreenMovesTheControl) {
+    shown = openWindow(shownProcess, true);
+    ASSERT_TRUE(shown);
+    const int32_t before = controlValue(shownProcess, kViewsGainControl);
+    const int rootX = shown->window()->globalLeft + 32, rootY = shown->window()->globalTop + 80;   // the thumb
+    XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(x, Button1, True, CurrentTime);
+    XSync(x, False);
+    std::thread hand([rootX, rootY] {
+        Display* own = XOpenDisplay(nullptr);
+        if (!own) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        XTestFakeMotionEvent(own, -1, rootX, rootY - 30, CurrentTime);
+        XSync(own, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        XTestFakeButtonEvent(own, Button1, False, CurrentTime);
+        XSync(own, False);
+        XCloseDisplay(own);
+    });
+    const bool moved = pumpUntil([&] { return controlValue(shownProcess, kViewsGainControl) != before; });
+    hand.join();
+    ASSERT_TRUE(moved);
+    // 30 pixels of a travel of 82 above the middle.
+    const double gain = (static_cast<double>(controlValue(shownProcess, kViewsGainControl)) + 2147483648.0) / 4294967295.0;
+    EXPECT_NEAR(gain, 0.5 + 30.0 / 82.0, 0.02);
+}
+
 // Destroyed from outside: the next pump closes the window, and the process
 // has let go of the port while the record was still there.
 TEST_F(ViewsOnDisplay, AWindowDestroyedFromOutsideTakesThePortAwayBeforeTheRecordGoes) {

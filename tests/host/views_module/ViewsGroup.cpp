@@ -182,13 +182,21 @@ bool controlViewHook(int32_t index, ViewsControlView* out) {
 }
 
 mac::ScriptedMouse scriptedMouse;
+mac::MouseSource* sourceBeforeScript = nullptr;
+bool scripted = false;
 
+// The source in use before the script (the display's, say) comes back
+// when the script is removed.
 void scriptMouseHook(const mac::MouseSample* samples, int32_t count) {
-    scriptedMouse = mac::ScriptedMouse{};
-    for (int32_t i = 0; samples && i < count; ++i) {
-        scriptedMouse.push(samples[i].where, samples[i].button, samples[i].modifiers);
+    if (scripted) {
+        mac::setMouseSource(sourceBeforeScript);
+        scripted = false;
     }
-    mac::setMouseSource(count > 0 ? &scriptedMouse : nullptr);
+    scriptedMouse = mac::ScriptedMouse{};
+    if (!samples || count <= 0) return;
+    for (int32_t i = 0; i < count; ++i) scriptedMouse.push(samples[i].where, samples[i].button, samples[i].modifiers);
+    sourceBeforeScript = mac::setMouseSource(&scriptedMouse);
+    scripted = true;
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct ViewsModuleHooks {
     // false when there is no process or it has no tree.
     bool (*controlView)(int32_t index, ViewsControlView* out);
     // Gives the module's copy of the Mac stand-ins a scripted mouse of
-    // `count` samples (global points), taken one per StillDown; 0 removes it.
+    // `count` samples (global points), taken one per StillDown; 0 removes it
+    // and puts back the source used before.
     void (*scriptMouse)(const mac::MouseSample* samples, int32_t count);
 };
 constexpr uint32_t kViewsHooksMagic = fourCC("ZvHk");
