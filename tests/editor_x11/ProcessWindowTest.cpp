@@ -105,9 +105,9 @@ protected:
     // Pixels of the X11 window that differ from the headless record.
     int differences() {
         const mac::WindowRef record = headless->window();
-        XImage* image = XGetImage(x, static_cast<Window>(shown->nativeWindow()), 0, 0,
-                                  static_cast<unsigned>(record->width), static_cast<unsigned>(record->height), AllPlanes,
-                                  ZPixmap);
+        const auto width = static_cast<unsigned>(record->width), height = static_cast<unsigned>(record->height);
+        XImage* image =
+            XGetImage(x, static_cast<Window>(shown->nativeWindow()), 0, 0, width, height, AllPlanes, ZPixmap);
         if (!image) return -1;
         int count = 0;
         for (int v = 0; v < record->height; ++v) {
@@ -199,7 +199,8 @@ TEST_F(ViewsOnDisplay, ASliderDragOnTheScreenMovesTheControl) {
     hand.join();
     ASSERT_TRUE(moved);
     // 30 pixels of a travel of 82 above the middle.
-    const double gain = (static_cast<double>(controlValue(shownProcess, kViewsGainControl)) + 2147483648.0) / 4294967295.0;
+    const int32_t after = controlValue(shownProcess, kViewsGainControl);
+    const double gain = (static_cast<double>(after) + 2147483648.0) / 4294967295.0;
     EXPECT_NEAR(gain, 0.5 + 30.0 / 82.0, 0.02);
 }
 

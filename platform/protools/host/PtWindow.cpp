@@ -23,6 +23,14 @@ void withPort(mac::CGrafPtr port, Work work) {
     mac::SetPort(before);
 }
 
+// Window pixels moved by the view rectangle's top-left corner: the port's
+// local coordinates.
+mac::Rect shifted(mac::Rect r, const mac::Rect& view) {
+    r.top = static_cast<int16_t>(r.top + view.top), r.bottom = static_cast<int16_t>(r.bottom + view.top);
+    r.left = static_cast<int16_t>(r.left + view.left), r.right = static_cast<int16_t>(r.right + view.left);
+    return r;
+}
+
 }  // namespace
 
 std::unique_ptr<PtWindow> PtWindow::open(PtModule& module, uint32_t typeID, int32_t processID,
@@ -133,10 +141,7 @@ void PtWindow::update() {
         if (mac::EmptyRgn(invalid)) break;
         mac::Rect area{};
         mac::GetRegionBounds(invalid, &area);
-        // Window pixels to the port's local coordinates.
-        area.top = static_cast<int16_t>(area.top + rect.top), area.bottom = static_cast<int16_t>(area.bottom + rect.top);
-        area.left = static_cast<int16_t>(area.left + rect.left),
-        area.right = static_cast<int16_t>(area.right + rect.left);
+        area = shifted(area, rect);
         module->call<calls::UpdateView>(typeID, static_cast<uint32_t>(processID), &area);
     }
     mac::DisposeRgn(invalid);
@@ -154,8 +159,7 @@ bool PtWindow::pump() {
         return false;
     }
     for (const mac::Rect& r : show->takeExposed()) {
-        const mac::Rect local{static_cast<int16_t>(r.top + rect.top), static_cast<int16_t>(r.left + rect.left),
-                              static_cast<int16_t>(r.bottom + rect.top), static_cast<int16_t>(r.right + rect.left)};
+        const mac::Rect local = shifted(r, rect);
         mac::InvalWindowRect(record, &local);
     }
     update();

@@ -140,7 +140,8 @@ TEST_F(ViewsWindow, TheDialogIsDrawnHeadlessAndWrittenAsPng) {
 TEST_F(ViewsWindow, TheControlUnderAPointIsTheOneItsEditorEdits) {
     openWindow();
     const mac::Rect& slider = kViewsSliderRect;
-    EXPECT_EQ(controlAt(static_cast<int16_t>(slider.left + 3), static_cast<int16_t>(slider.top + 3)), kViewsGainControl);
+    EXPECT_EQ(controlAt(static_cast<int16_t>(slider.left + 3), static_cast<int16_t>(slider.top + 3)),
+              kViewsGainControl);
     EXPECT_EQ(controlAt(32, 80), kViewsGainControl);   // on the thumb, which is no editor itself
     EXPECT_EQ(controlAt(85, 55), kViewsPanControl);
     EXPECT_EQ(controlAt(20, 150), kViewsModeControl);    // a button of the radio group
