@@ -13,22 +13,23 @@
 #include "host/views/SliderControlEditor.h"
 #include "host/views/StaticTextView.h"
 #include "host/views/TextControlEditor.h"
+#include "host/views/TextPopupControlEditor.h"
 #include "host/views/ViewDescription.h"
 
 void RegisterStandardViewClasses() {
+    // The order is the registry's listing order (RegisteredViewClassNames).
     RegisterViewClass("Background", NewCustomView);
-    // Controls of the Control Manager and pictures.
+    RegisterViewClass("ItemList", NewItemListView);
+    RegisterViewClass("ProcessControl", NewProcessControlView);
+    RegisterViewClass("ScrollControl", NewScrollControlView);
+    RegisterViewClass("Slider", NewSliderControlEditor);
+    RegisterViewClass("Dial", NewDialControlEditor);
+    RegisterViewClass("TextEditor", NewTextControlEditor);
+    RegisterViewClass("RadioGroup", NewRadioGroupControlEditor);
+    RegisterViewClass("TextPopup", NewTextPopupControlEditor);
     RegisterViewClass("Button", CButtonView::New);
     RegisterViewClass("CheckBox", CCheckBoxView::New);
     RegisterViewClass("RadioButton", CRadioButtonView::New);
-    RegisterViewClass("Picture", CPictureView::New);
-    RegisterViewClass("ProcessControl", NewProcessControlView);
-    RegisterViewClass("Slider", NewSliderControlEditor);
-    RegisterViewClass("Dial", NewDialControlEditor);
     RegisterViewClass("StaticText", CStaticTextView::New);
-    RegisterViewClass("RadioGroup", NewRadioGroupControlEditor);
-    RegisterViewClass("TextEditor", NewTextControlEditor);
-    // Item lists from 'DITL' resources and the controls that scroll them.
-    RegisterViewClass("ItemList", NewItemListView);
-    RegisterViewClass("ScrollControl", NewScrollControlView);
+    RegisterViewClass("Picture", CPictureView::New);
 }

@@ -1,5 +1,6 @@
 #include "host/views/ViewDescription.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -39,6 +40,11 @@ ViewRegistryMap& registryMap() {
 
 bool registryFilled = false;
 
+std::vector<std::string>& classOrder() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 void RegisterStandardViewSymbols() {
     for (int32_t value = 0; value <= kViewKeywordASCII; ++value)
         RegisterViewKeyword(kKeywordNames[value], kViewTokenKeyword, value);
@@ -64,9 +70,18 @@ ViewRegistryMap& ViewRegistry() {
 void RegisterViewClass(const char* name, ViewFactory factory) {
     if (!name) return;
     ViewRegistryEntry& entry = ViewRegistry()[name];
+    if (entry.kind != kViewTokenViewClass) {
+        std::vector<std::string>& order = classOrder();
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.emplace_back(name);
+    }
     entry.kind = kViewTokenViewClass;
     entry.value = 0;
     entry.factory = factory;
+}
+
+const std::vector<std::string>& RegisteredViewClassNames() {
+    InitViewRegistry();
+    return classOrder();
 }
 
 void RegisterViewKeyword(const char* name, int16_t kind, int32_t value) {

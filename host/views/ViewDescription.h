@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "host/views/DialogItem.h"
@@ -75,6 +76,9 @@ ViewRegistryMap& ViewRegistry();
 void InitViewRegistry();
 // Registers a name; a name registered again keeps the later kind and value.
 void RegisterViewClass(const char* name, ViewFactory factory);
+// The names registered as view classes, in the order of their first
+// registration (a name registered again keeps its place).
+const std::vector<std::string>& RegisteredViewClassNames();
 void RegisterViewKeyword(const char* name, int16_t kind, int32_t value);
 // The view classes of the standard set ("Background" and the others each
 // class brings); called once by InitViewRegistry.

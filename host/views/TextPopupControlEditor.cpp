@@ -1,0 +1,448 @@
+#include "host/views/TextPopupControlEditor.h"
+
+#include <algorithm>
+
+#include "host/core/DAEError.h"
+#include "host/views/PopupMenuSupport.h"
+#include "platform/mac/MacEvents.h"
+#include "platform/mac/MacQuickDraw.h"
+#include "platform/mac/MacRegions.h"
+#include "platform/mac/MacToolbox.h"
+
+using popup::Clamp16;
+using popup::MakeRect;
+
+namespace {
+
+constexpr mac::RGBColor kMenuTextColor{0, 0, 0};
+constexpr uint32_t kSlowScrollTicks = 10;
+
+// Puts the port's foreground and background colours back on leaving.
+class SavedColors {
+public:
+    SavedColors() {
+        mac::GetForeColor(&fore);
+        mac::GetBackColor(&back);
+    }
+    ~SavedColors() {
+        mac::RGBForeColor(&fore);
+        mac::RGBBackColor(&back);
+    }
+    SavedColors(const SavedColors&) = delete;
+    SavedColors& operator=(const SavedColors&) = delete;
+
+private:
+    mac::RGBColor fore{}, back{};
+};
+
+mac::CGrafPtr currentPort() {
+    mac::GrafPtr port = nullptr;
+    mac::GetPort(&port);
+    return port;
+}
+
+}  // namespace
+
+CTextPopupControlEditor::~CTextPopupControlEditor() {
+    if (scratchRegion) mac::DisposeRgn(scratchRegion);
+    if (popupMenu) mac::DisposeMenu(popupMenu);
+}
+
+void CTextPopupControlEditor::Initialize() {
+    CPlugInView::Initialize();
+    scratchRegion = mac::NewRgn();
+    ThrowIfNil(scratchRegion);
+    popupMenu = popup::MakePopupMenu(TextPopupMenuDefProc, this);
+}
+
+// ---- the popup ------------------------------------------------------------------------
+
+void CTextPopupControlEditor::TrackMouse(const mac::EventRecord& event, bool synthetic) {
+    if (!mac::StillDown()) return;
+    if (synthetic) {
+        CPlugInView::TrackMouse(event, synthetic);
+        return;
+    }
+    int32_t result = 0;
+    const int32_t current = GetStepIndex();
+    SetHilite(true);
+    {
+        // Unhilites whatever way the menu ends.
+        struct Unhilite {
+            CTextPopupControlEditor* editor;
+            ~Unhilite() {
+                try {
+                    editor->SetHilite(false);
+                } catch (...) {
+                }
+            }
+        } unhilite{this};
+        popup::MenuSession session(popupMenu, fontNumber, fontSize);
+        mac::CalcMenuSize(popupMenu);
+        mac::Point where = event.where;
+        mac::LocalToGlobal(&where);
+        result = mac::PopUpMenuSelect(popupMenu, where.v, where.h, Clamp16(current + 1));
+    }
+    const int32_t item = result & 0xFFFF;
+    if ((result >> 16) == kPopupMenuID && item != 0 && item - 1 != current) SetStepIndex(item - 1);
+}
+
+int32_t CTextPopupControlEditor::ListItemCount() const { return listItems; }
+
+mac::Rect CTextPopupControlEditor::ItemRect(int32_t item) const {
+    const int32_t top = int32_t{contentRect.top} + (item - 1) * itemHeight;
+    return MakeRect(top, contentRect.left, top + itemHeight, contentRect.right);
+}
+
+void CTextPopupControlEditor::SetBandsFrom(const mac::Rect& content) {
+    contentRect = content;
+    arrowFlags = popup::ArrowBands(frameRect, contentRect, &itemArea);
+}
+
+void CTextPopupControlEditor::MeasureItem(int16_t item, int16_t* width, int16_t* height) {
+    mac::FontInfo info{};
+    mac::GetFontInfo(&info);
+    *height = Clamp16(int32_t{info.ascent} + info.descent + 4);
+    unsigned char text[256] = {0};
+    if (CControlView* view = GetControlView()) {
+        view->GetValueString(StepIndexToValue(item - 1), text, 255);
+    }
+    const int16_t face = mac::GetPortTextFace(currentPort());
+    mac::TextFace(mac::bold);
+    *width = Clamp16(int32_t{mac::StringWidth(text)} + 14);
+    mac::TextFace(face);
+}
+
+void CTextPopupControlEditor::GetMenuSize(SPopupMenuSize* size) {
+    int32_t height = 0, width = 0;
+    listItems = 0;
+    const int32_t steps = GetNumSteps();
+    if (steps > 0) {
+        // Rows are all as high; the first measure tells how many fit.
+        int16_t w = 0, h = 0;
+        MeasureItem(1, &w, &h);
+        itemHeight = std::max<int16_t>(h, 1);
+        listItems = std::min(steps, kPopupMaxListHeight / itemHeight);
+        for (int32_t i = listItems; i >= 1; --i) {
+            MeasureItem(static_cast<int16_t>(i), &w, &itemHeight);
+            itemHeight = std::max<int16_t>(itemHeight, 1);
+            width = std::max<int32_t>(width, w);
+            height += itemHeight;
+        }
+    }
+    size->height = Clamp16(height);
+    size->width = Clamp16(width);
+}
+
+void CTextPopupControlEditor::CalcPopupRect(mac::Rect* rect, mac::Point point, uint16_t* fit) {
+    SPopupMenuSize size{};
+    GetMenuSize(&size);
+    const int32_t step = std::clamp<int32_t>(GetStepIndex(), 0, std::max<int32_t>(listItems - 1, 0));
+    const int32_t left = int32_t{point.h} + 10;
+    const int32_t top = int32_t{point.v} - (2 * itemHeight) / 3 - step * itemHeight;
+    *rect = MakeRect(top, left, top + size.height, left + size.width + 2);
+    *fit = 3;
+}
+
+void CTextPopupControlEditor::PlacePopup(mac::Rect* menuRect, mac::Point point) {
+    using popup::FitSpan;
+    using popup::Height;
+    using popup::Width;
+    mac::Rect r{};
+    uint16_t fit = 0;
+    CalcPopupRect(&r, point, &fit);
+
+    if (screenRect.top == screenRect.bottom && screenRect.left == screenRect.right)
+        screenRect = popup::DesktopBounds();
+    const mac::Rect s = MakeRect(int32_t{screenRect.top} + kPopupScreenMargin,
+                                 int32_t{screenRect.left} + kPopupScreenMargin,
+                                 int32_t{screenRect.bottom} - kPopupScreenMargin,
+                                 int32_t{screenRect.right} - kPopupScreenMargin);
+    const auto fitInto = [&](mac::Rect* target, bool horizontal, bool vertical) {
+        if (horizontal && !FitSpan(target, true, s.left, s.right)) return;
+        if (vertical) FitSpan(target, false, s.top, s.bottom);
+    };
+    fitInto(&r, (fit & 1) != 0, (fit & 2) != 0);
+
+    mac::Rect v{};
+    if (popup::Meets(r, s)) {
+        v = popup::Intersection(r, s);
+    } else {
+        v = r;
+        fitInto(&v, true, true);
+    }
+
+    // Near the bottom of the screen a long list rises by a quarter screen so
+    // more of it shows below the mouse's row.
+    const int32_t below = int32_t{s.bottom} - v.top;
+    if (Height(v) <= Height(r) && 4 * below < s.bottom && below < Height(r)) {
+        const int32_t q = std::min<int32_t>(Height(s) / 4, Height(r));
+        r = MakeRect(r.top - q, r.left, r.bottom - q, r.right);
+        v.top = Clamp16(v.top - q);
+        v.bottom = std::min(v.bottom, s.bottom);
+    }
+
+    if (Width(v) <= Width(r)) {
+        if (v.left > s.left) v.left = Clamp16(int32_t{v.right} - Width(r));
+        else if (v.right < s.right) v.right = Clamp16(int32_t{v.left} + Width(r));
+    }
+    v = popup::Intersection(v, s);
+
+    // A mouse below the frame: list and frame rise past it.
+    const int32_t d = int32_t{point.v} - v.bottom;
+    if (!popup::Inside(point, v) && d > 0) {
+        const int32_t shift = d + kPopupArrowBand;
+        r = MakeRect(r.top - shift, r.left, r.bottom - shift, r.right);
+        if (int32_t{v.top} - shift > s.top) v = MakeRect(v.top - shift, v.left, v.bottom - shift, v.right);
+    }
+
+    frameRect = v;
+    SetBandsFrom(r);
+    *menuRect = v;
+}
+
+// ---- drawing ------------------------------------------------------------------------
+
+void CTextPopupControlEditor::DrawPopup(const mac::Rect& area) {
+    if (mac::CGrafPtr port = currentPort()) {
+        const mac::Rect overlay = MakeRect(int32_t{frameRect.top} - 1, int32_t{frameRect.left} - 1,
+                                           int32_t{frameRect.bottom} + 2, int32_t{frameRect.right} + 2);
+        SetOverlay(port, &overlay);
+    }
+    SavedColors colors;
+    mac::RGBBackColor(&kPopupMenuBackColor);
+    popup::DrawArrowBands(frameRect, arrowFlags, area);
+
+    mac::GetClip(scratchRegion);
+    const mac::Rect clip = popup::Intersection(itemArea, area);
+    mac::ClipRect(&clip);
+    mac::RGBForeColor(&kMenuTextColor);
+    mac::RGBBackColor(&kPopupMenuBackColor);
+    if (itemHeight > 0 && popup::Height(clip) > 0) {
+        const int32_t first = std::max<int32_t>(1, (int32_t{clip.top} - contentRect.top) / itemHeight + 1);
+        const int32_t last =
+            std::min<int32_t>(ListItemCount(), (int32_t{clip.bottom} - 1 - contentRect.top) / itemHeight + 1);
+        for (int32_t i = first; i <= last; ++i) {
+            const mac::Rect r = ItemRect(i);
+            if (popup::Meets(r, clip)) DrawItem(static_cast<int16_t>(i), r, false);
+        }
+    }
+    mac::SetClip(scratchRegion);
+}
+
+void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool boxForm) {
+    const mac::CGrafPtr port = currentPort();
+    const int16_t savedFont = mac::GetPortTextFont(port), savedFace = mac::GetPortTextFace(port);
+    const int16_t savedSize = mac::GetPortTextSize(port), savedMode = mac::GetPortTextMode(port);
+    mac::TextFont(fontNumber);
+    mac::TextSize(fontSize);
+    mac::TextMode(mac::srcOr);
+    mac::TextFace(boxForm ? boxTextFace : 0);
+
+    const int32_t available = popup::Width(rect) - 6;
+    unsigned char text[256] = {0};
+    int32_t width = 0;
+    CControlView* view = GetControlView();
+    const int32_t value = view ? StepIndexToValue(item - 1) : 0;
+    // Asks for shorter texts until one fits. A control view that ignores the
+    // length asked for is cut to it here, so the loop always ends.
+    for (int32_t maxLength = 255;;) {
+        text[0] = 0;
+        if (view) view->GetValueString(value, text, maxLength);
+        if (text[0] > maxLength) text[0] = static_cast<unsigned char>(maxLength);
+        width = mac::StringWidth(text);
+        if (width <= available || text[0] < 2) break;
+        maxLength = text[0] - 1;
+    }
+
+    int32_t x = int32_t{rect.left} + 3;
+    if (boxForm) {
+        if (boxJustification == 1) x += available - width;
+        else if (boxJustification != 2) x += (available - width) / 2;
+    } else {
+        mac::EraseRect(&rect);
+    }
+    mac::FontInfo info{};
+    mac::GetFontInfo(&info);
+    const int16_t y = Clamp16(int32_t{rect.bottom} - 1 - info.descent);
+    if (!boxForm && item == lastShownIndex + 1) {
+        mac::MoveTo(Clamp16(x + 1), y);
+        mac::DrawString(text);
+    }
+    mac::MoveTo(Clamp16(x), y);
+    mac::DrawString(text);
+
+    mac::TextMode(savedMode);
+    mac::TextFont(savedFont);
+    mac::TextFace(savedFace);
+    mac::TextSize(savedSize);
+}
+
+void CTextPopupControlEditor::DrawSelectedItem(int16_t item, const mac::Rect& rect, bool) {
+    mac::RGBColor fore{}, back{};
+    mac::GetForeColor(&fore);
+    mac::GetBackColor(&back);
+    mac::RGBForeColor(&back);
+    mac::RGBBackColor(&fore);
+    DrawItem(item, rect, false);
+    mac::RGBForeColor(&fore);
+    mac::RGBBackColor(&back);
+}
+
+// ---- tracking -------------------------------------------------------------------------
+
+void CTextPopupControlEditor::FindPopupItem(mac::Point mouse, mac::MenuTrackingData* data) {
+    int16_t item = 0;
+    if (!AutoScroll(mouse) && itemHeight > 0 && popup::Inside(mouse, contentRect)) {
+        item = Clamp16(std::min<int32_t>((int32_t{mouse.v} - contentRect.top) / itemHeight + 1, ListItemCount()));
+    }
+    data->itemSelected = item;
+    data->itemUnderMouse = item;
+    IdleControlView();
+}
+
+void CTextPopupControlEditor::HilitePopupItem(mac::Point mouse, int16_t previous, int16_t item) {
+    if (previous == item) return;
+    SavedColors colors;
+    mac::RGBForeColor(&kMenuTextColor);
+    mac::RGBBackColor(&kPopupMenuBackColor);
+    if (previous != 0 && !AutoScroll(mouse)) {
+        const mac::Rect r = ItemRect(previous);
+        if (popup::Within(r, itemArea)) DrawItem(previous, r, false);
+    }
+    if (item != 0) {
+        const mac::Rect r = ItemRect(item);
+        if (popup::Within(r, itemArea)) DrawSelectedItem(item, r, true);
+    }
+}
+
+bool CTextPopupControlEditor::AutoScroll(mac::Point mouse) {
+    const mac::Rect desktop = popup::DesktopBounds();
+    const mac::Rect& v = frameRect;
+    const mac::Rect& in = itemArea;
+    const mac::Rect& r = contentRect;
+    mac::Rect zone = v;
+    const bool up = v.top != in.top, down = v.bottom != in.bottom;
+    const bool left = v.left != in.left, right = v.right != in.right;
+    if (popup::Height(v) >= popup::Width(v) && up) zone.top = desktop.top;
+    if (down) zone.bottom = desktop.bottom;
+    else if (left) zone.left = desktop.left;
+    if (right) zone.right = desktop.right;
+    if (!popup::Inside(mouse, zone)) return false;
+
+    bool slow = true;
+    int32_t dv = 0, dh = 0;
+    if (mouse.v < in.top) {
+        dv = std::min<int32_t>(int32_t{v.top} - r.top, kPopupMaxScrollStep);
+        slow = mouse.v >= int32_t{in.top} - kPopupArrowBand;
+    }
+    if (mouse.v > in.bottom) {
+        dv = std::max<int32_t>(int32_t{v.bottom} - r.bottom, -kPopupMaxScrollStep);
+        if (mouse.v > int32_t{in.bottom} + kPopupArrowBand) slow = false;
+    }
+    if (mouse.h < in.left) {
+        dh = std::min<int32_t>(int32_t{v.left} - r.left, kPopupMaxScrollStep);
+        if (mouse.h < int32_t{in.left} - kPopupArrowBand) slow = false;
+    }
+    if (mouse.h > in.right) {
+        dh = std::max<int32_t>(int32_t{v.right} - r.right, -kPopupMaxScrollStep);
+        if (mouse.h > int32_t{in.right} + kPopupArrowBand) slow = false;
+    }
+    if (dh == 0 && dv == 0) return false;
+    ScrollMenu(static_cast<int16_t>(dh), static_cast<int16_t>(dv), slow);
+    return true;
+}
+
+void CTextPopupControlEditor::ScrollMenu(int16_t dh, int16_t dv, bool slow) {
+    mac::ScrollRect(&itemArea, dh, dv, scratchRegion);
+    SetBandsFrom(MakeRect(int32_t{contentRect.top} + dv, int32_t{contentRect.left} + dh,
+                          int32_t{contentRect.bottom} + dv, int32_t{contentRect.right} + dh));
+    DrawPopup(frameRect);
+    if (slow) mac::Delay(kSlowScrollTicks, nullptr);
+}
+
+// ---- the closed box -------------------------------------------------------------------
+
+void CTextPopupControlEditor::DrawSelf(const mac::Rect* area) {
+    mac::RGBColor fore{};
+    mac::GetForeColor(&fore);
+    DrawPlate(area);
+    mac::Rect r = GetTextRect();
+    r.left = Clamp16(int32_t{r.left} + static_cast<int16_t>(boxLeftInset));
+    r.right = Clamp16(int32_t{r.right} - static_cast<int16_t>(boxRightInset));
+    r.top = Clamp16(int32_t{r.top} + static_cast<int16_t>(boxVerticalOffset));
+    r.bottom = Clamp16(int32_t{r.bottom} + static_cast<int16_t>(boxVerticalOffset));
+    if (GetHilite()) {
+        const auto dh = static_cast<int16_t>(pressedHOffset), dv = static_cast<int16_t>(pressedVOffset);
+        r = MakeRect(int32_t{r.top} + dv, int32_t{r.left} + dh, int32_t{r.bottom} + dv, int32_t{r.right} + dh);
+    }
+    const mac::RGBColor color = GetTextColor();
+    mac::RGBForeColor(&color);
+    DrawItem(Clamp16(GetStepIndex() + 1), r, true);
+    mac::RGBForeColor(&fore);
+}
+
+mac::Rect CTextPopupControlEditor::GetTextRect() {
+    mac::Rect r{};
+    GetViewRect(&r);
+    return MakeRect(int32_t{r.top} + 1, int32_t{r.left} + 1, int32_t{r.bottom} - 2, int32_t{r.right} - 1);
+}
+
+mac::RGBColor CTextPopupControlEditor::GetTextColor() {
+    mac::RGBColor color{};
+    GetForeColor(&color);
+    return color;
+}
+
+void CTextPopupControlEditor::UpdateFromControl() {
+    const int32_t step = GetStepIndex();
+    if (lastShownIndex != step) {
+        mac::Rect r{};
+        GetViewRect(&r);
+        Update(&r);
+    }
+    lastShownIndex = Clamp16(step);
+}
+
+void CTextPopupControlEditor::InvalidateFromControl() {
+    if (lastShownIndex != GetStepIndex()) Invalidate();
+}
+
+// ---- the menu definition ----------------------------------------------------------------
+
+void TextPopupMenuDefProc(int16_t message, mac::MenuRef menu, mac::Rect* menuRect, mac::Point hitPt,
+                          void* whichItem) {
+    auto* editor = static_cast<CTextPopupControlEditor*>(popup::EditorOfMenu(menu));
+    if (!editor) return;
+    switch (message) {
+    case mac::kMenuDrawMsg:
+        if (menuRect) editor->DrawPopup(*menuRect);
+        break;
+    case mac::kMenuSizeMsg: {
+        SPopupMenuSize size{};
+        editor->GetMenuSize(&size);
+        mac::SetMenuWidth(editor->GetPopupMenu(), size.width);
+        mac::SetMenuHeight(editor->GetPopupMenu(), size.height);
+        break;
+    }
+    case mac::kMenuPopUpMsg:
+        if (menuRect) editor->PlacePopup(menuRect, mac::Point{hitPt.h, hitPt.v});
+        break;
+    case mac::kMenuThemeSavvyMsg:
+        if (whichItem) *static_cast<int16_t*>(whichItem) = 0x7473;
+        break;
+    case mac::kMenuFindItemMsg:
+        if (whichItem) editor->FindPopupItem(hitPt, static_cast<mac::MenuTrackingData*>(whichItem));
+        break;
+    case mac::kMenuHiliteItemMsg:
+        if (whichItem) {
+            const auto* hilite = static_cast<const mac::MenuHiliteData*>(whichItem);
+            editor->HilitePopupItem(hitPt, hilite->previousItem, hilite->newItem);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+CCustomView* NewTextPopupControlEditor() { return new CTextPopupControlEditor; }

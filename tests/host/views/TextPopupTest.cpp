@@ -1,0 +1,256 @@
+// The text popup: where its list opens, which item the mouse finds, the
+// step a release sets, the long list's frame, bands and scrolling, the
+// lower-quarter rule, texts fitted to a narrow box, and synthetic clicks.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/views/TextPopupControlEditor.h"
+#include "platform/mac/MacEvents.h"
+#include "platform/mac/MacMenus.h"
+#include "platform/mac/MacToolbox.h"
+#include "tests/host/views/ControlFixture.h"
+
+namespace {
+
+using namespace viewtest;
+
+// Notes every maximum length the popup asks texts for.
+class LengthsProcess : public ProcessDouble {
+public:
+    using ProcessDouble::ProcessDouble;
+    int32_t GetControlValueString(int32_t index, int32_t value, char* text, int32_t width) override {
+        lengths.push_back(width);
+        return ProcessDouble::GetControlValueString(index, value, text, width);
+    }
+    std::vector<int32_t> lengths;
+};
+
+// A control view that gives its whole text whatever length is asked for.
+class WordyControlView : public CControlView {
+public:
+    void GetValueString(int32_t, unsigned char* text, int32_t) override {
+        const std::string shown(40, 'W');
+        text[0] = static_cast<unsigned char>(shown.size());
+        shown.copy(reinterpret_cast<char*>(text + 1), shown.size());
+    }
+};
+
+class TextPopup : public ControlFixture {
+protected:
+    void TearDown() override {
+        mac::setDisplayDevices(nullptr, 0);
+        ControlFixture::TearDown();
+    }
+    // A popup bound to a control of `steps` steps standing at `step`; the
+    // box lies around the local point (h 0, v 200), global (300, 200).
+    void build(int32_t steps, int32_t step, mac::Rect box = {190, 0, 210, 60}) {
+        root->SetViewRect({0, 0, 300, 300});
+        auto* made = place<CProcessControlView>("!ProcessControl (('mode') (\"Mode\" 2 0))", {0, 0, 0, 0});
+        ASSERT_NE(made, nullptr);
+        control = made;
+        process.controls = {{steps, 0, 0}};
+        made->AttachToProcess(&process, 1, false);
+        process.controls[0].value = control->StepIndexToValue(step);
+        popup = place<CTextPopupControlEditor>("!TextPopup (('pop1') ('mode'))", box);
+        ASSERT_NE(popup, nullptr);
+        root->ResolveLinks();
+        ASSERT_EQ(popup->GetControlView(), control);
+        open();
+        control->UpdateEditors();
+        ASSERT_EQ(popup->GetLastShownIndex(), step);
+        process.log.clear();
+    }
+    // The mouse, in global coordinates, for the popup's tracking.
+    void at(int16_t v, int16_t h, bool down = true) { mouse.push({v, h}, down); }
+    // Presses at global (v, h), the popup's first look at the button
+    // included, then runs the samples scripted after it.
+    void pressAt(int16_t v, int16_t h) {
+        mouse.push({v, h}, true);
+        root->MouseDown(click(static_cast<int16_t>(h - kGlobalLeft), static_cast<int16_t>(v - kGlobalTop)));
+    }
+    Log sets() const { return process.calls("set"); }
+    std::string setTo(int32_t step) const { return "set 1 " + std::to_string(control->StepIndexToValue(step)); }
+    int16_t itemAt(int16_t v, int16_t h) {
+        mac::MenuTrackingData data{-1, -1};
+        popup->FindPopupItem(mac::Point{v, h}, &data);
+        EXPECT_EQ(data.itemSelected, data.itemUnderMouse);
+        return data.itemSelected;
+    }
+    void useScreen(mac::Rect screen) { mac::setDisplayDevices(&screen, 1); }
+
+    LengthsProcess process{{{5, 0, 0}}};
+    CControlView* control = nullptr;
+    CTextPopupControlEditor* popup = nullptr;
+};
+
+TEST_F(TextPopup, OpensRightOfTheMouseWithTheCurrentRowUnderItAndSetsTheStepReleasedOn) {
+    build(5, 2);
+    // The first sample is the press itself; the list opens, the mouse moves
+    // to item 5 and is released there.
+    at(300, 200);
+    at(300, 220);
+    at(325, 220);
+    at(325, 220, false);
+    pressAt(300, 200);
+    EXPECT_EQ(sets(), Log{setTo(4)});
+    EXPECT_EQ(popup->GetItemHeight(), 15);   // 9 + 2 + 4
+    EXPECT_TRUE(same(popup->GetContentRect(), {260, 210, popup->GetContentRect().bottom, popup->GetContentRect().right}));
+    EXPECT_EQ(popup->GetContentRect().bottom, 335);
+    EXPECT_TRUE(same(popup->GetFrameRect(), popup->GetContentRect()));
+    EXPECT_EQ(popup->GetArrowFlags(), 0);
+    EXPECT_EQ(itemAt(300, 220), 3);
+    EXPECT_EQ(itemAt(259, 220), 0);
+    EXPECT_FALSE(popup->GetHilite());
+    EXPECT_EQ(mac::GetMenuHandle(kPopupMenuID), nullptr);
+    EXPECT_EQ(mac::GetPopUpMenuWindow(), nullptr);
+    // The touch frames the whole popup.
+    EXPECT_EQ(process.calls("touch").size(), 1u);
+    EXPECT_EQ(process.calls("release").size(), 1u);
+
+    // Released on the current item, or outside the list: nothing is set.
+    process.controls[0].value = control->StepIndexToValue(2);
+    process.log.clear();
+    at(300, 200);
+    at(300, 220);
+    at(300, 220, false);
+    pressAt(300, 200);
+    at(300, 200);
+    at(300, 220);
+    at(300, 100);
+    at(300, 100, false);
+    pressAt(300, 200);
+    EXPECT_TRUE(sets().empty());
+    // Already released: nothing opens.
+    mouse.push({300, 200}, false);
+    root->MouseDown(click(0, 200));
+    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(mouse.pending(), 0u);
+}
+
+TEST_F(TextPopup, TheShownValueIsOverstruckAndOnlyWhollyVisibleItemsAreHilited) {
+    build(40, 20, {0, 0, 20, 60});
+    // A window whose port coordinates are global, like the menu's.
+    const mac::Rect screen{0, 0, 200, 400};
+    useScreen(screen);
+    mac::WindowRef window = nullptr;
+    ASSERT_EQ(mac::CreateNewWindow(0, &screen, &window), 0);
+    mac::SetPort(mac::GetWindowPort(window));
+    const auto inkIn = [&](mac::Rect r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += mac::GetWindowPixel(window, x, y) != 0xFFFFFFFFu ? 1 : 0;
+        return n;
+    };
+    const mac::Rect first{0, 0, 15, 100}, second{20, 0, 35, 100};
+    popup->DrawItem(21, first, false);           // the value shown in the box
+    popup->DrawItem(21, second, true);           // the same text drawn once
+    EXPECT_GT(inkIn(first), inkIn(second));
+
+    // A long list placed on this screen with the mouse high: rows hide
+    // behind both bands; a row cut by the up band is found but not hilited.
+    at(100, 200);
+    at(100, 200, false);
+    mac::SetPort(hostPort);
+    pressAt(100, 200);
+    mac::SetPort(mac::GetWindowPort(window));
+    ASSERT_EQ(popup->GetArrowFlags(), 3);
+    const mac::Rect area = popup->GetItemArea();
+    const int16_t v = static_cast<int16_t>(area.top + 2);
+    const int16_t cut = itemAt(v, 220);
+    ASSERT_GT(cut, 0);
+    const int32_t cutTop = popup->GetContentRect().top + (cut - 1) * popup->GetItemHeight();
+    ASSERT_LT(cutTop, area.top);
+    mac::Rect whole{0, 0, 200, 400};
+    mac::EraseRect(&whole);
+    popup->HilitePopupItem(mac::Point{v, 220}, 0, cut);
+    EXPECT_EQ(inkIn(whole), 0);
+    popup->HilitePopupItem(mac::Point{v, 220}, 0, static_cast<int16_t>(cut + 1));
+    EXPECT_GT(inkIn(whole), 0);
+    mac::SetPort(hostPort);
+    mac::DisposeWindow(window);
+}
+
+TEST_F(TextPopup, ALongListFillsTheScreenAreaAndScrollsFromItsBands) {
+    useScreen({0, 0, 200, 400});
+    build(40, 20, {0, 0, 20, 60});
+    // 40 rows of 15: the list runs from -210 to 390, the frame is the
+    // screen inset by 5, with both bands.
+    at(100, 200);
+    at(100, 200, false);
+    pressAt(100, 200);
+    EXPECT_EQ(popup->GetContentRect().top, -210);
+    EXPECT_EQ(popup->GetContentRect().bottom, 390);
+    EXPECT_EQ(popup->GetFrameRect().top, 5);
+    EXPECT_EQ(popup->GetFrameRect().bottom, 195);
+    EXPECT_EQ(popup->GetArrowFlags(), 3);
+    EXPECT_EQ(popup->GetItemArea().top, 17);
+    EXPECT_EQ(popup->GetItemArea().bottom, 183);
+
+    // Held on the down band: 16 pixels every 10 ticks.
+    uint32_t start = mac::TickCount();
+    at(100, 200);
+    for (int i = 0; i < 5; ++i) at(190, 220);
+    at(190, 220, false);
+    pressAt(100, 200);
+    EXPECT_EQ(popup->GetContentRect().bottom, 390 - 5 * 16);
+    EXPECT_EQ(mac::TickCount() - start, 50u);
+    EXPECT_TRUE(sets().empty());
+
+    // Below the frame: the same steps without the pause; at the end the
+    // band goes (the last step is shorter).
+    start = mac::TickCount();
+    at(100, 200);
+    for (int i = 0; i < 13; ++i) at(198, 220);
+    at(198, 220, false);
+    pressAt(100, 200);
+    EXPECT_EQ(popup->GetContentRect().bottom, 195);
+    EXPECT_EQ(popup->GetArrowFlags(), 2);
+    EXPECT_EQ(popup->GetItemArea().bottom, 195);
+    EXPECT_EQ(mac::TickCount() - start, 0u);
+}
+
+TEST_F(TextPopup, ALongListLowOnTheScreenRisesByAQuarterOfTheArea) {
+    useScreen({0, 0, 400, 400});
+    build(40, 0, {240, 0, 260, 60});
+    at(350, 200);
+    at(350, 200, false);
+    pressAt(350, 200);
+    // Opened at 340 it would show 55 of 600 pixels: list and frame top rise
+    // by 390 / 4, the frame's bottom staying at the area's.
+    EXPECT_EQ(popup->GetContentRect().top, 340 - 97);
+    EXPECT_EQ(popup->GetFrameRect().top, 340 - 97);
+    EXPECT_EQ(popup->GetFrameRect().bottom, 395);
+    EXPECT_EQ(popup->GetArrowFlags(), 1);
+}
+
+TEST_F(TextPopup, ANarrowBoxAsksForTextsOneCharacterShorterDownToOne) {
+    build(5, 1, {190, 0, 210, 8});
+    process.lengths.clear();
+    popup->Update(nullptr);
+    ASSERT_GE(process.lengths.size(), 3u);
+    EXPECT_EQ(process.lengths.front(), 255);
+    EXPECT_EQ(process.lengths.back(), 1);
+    for (size_t i = 2; i < process.lengths.size(); ++i)
+        EXPECT_EQ(process.lengths[i], process.lengths[i - 1] - 1);
+
+    // A control view that ignores the length asked for: the text is cut
+    // here, and the fitting ends.
+    popup->ReleaseLinks();
+    WordyControlView wordy;
+    popup->SetControlView(&wordy);
+    popup->Update(nullptr);
+    popup->SetControlView(nullptr);
+}
+
+TEST_F(TextPopup, ASyntheticClickOpensNothing) {
+    build(5, 2);
+    at(300, 200);
+    at(325, 220);
+    at(325, 220, false);
+    root->MouseDown(click(0, 200, kSyntheticClickMessage));
+    EXPECT_TRUE(sets().empty());
+    EXPECT_EQ(popup->GetFrameRect().bottom, 0);
+}
+
+}  // namespace
