@@ -15,6 +15,7 @@
 #include "host/views/TextControlEditor.h"
 #include "host/views/TextPopupControlEditor.h"
 #include "host/views/ViewDescription.h"
+#include "host/views/ViewPopupControlEditor.h"
 
 void RegisterStandardViewClasses() {
     // The order is the registry's listing order (RegisteredViewClassNames).
@@ -32,4 +33,5 @@ void RegisterStandardViewClasses() {
     RegisterViewClass("RadioButton", CRadioButtonView::New);
     RegisterViewClass("StaticText", CStaticTextView::New);
     RegisterViewClass("Picture", CPictureView::New);
+    RegisterViewClass("ViewPopup", NewViewPopupControlEditor);
 }

@@ -36,7 +36,7 @@ TEST_F(ViewClasses, TheStandardNamesAreRegisteredInOrderAndEachFactoryMakesItsCl
     const std::vector<std::string> expected = {"Background", "ItemList",    "ProcessControl", "ScrollControl",
                                                "Slider",     "Dial",        "TextEditor",     "RadioGroup",
                                                "TextPopup",  "Button",     "CheckBox",    "RadioButton",    "StaticText",
-                                               "Picture"};
+                                               "Picture",    "ViewPopup"};
     const std::vector<std::string>& names = RegisteredViewClassNames();
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(expected.size())), expected);
