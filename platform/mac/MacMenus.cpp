@@ -43,6 +43,7 @@ bool isMenu(MenuRef menu) {
 }
 
 WindowRef openWindow = nullptr;
+PopupWindowPresenter* presenter = nullptr;
 
 void send(MenuRef menu, int16_t message, Rect* menuRect, Point hit, void* whichItem) {
     if (menu->defProc) menu->defProc(message, menu, menuRect, hit, whichItem);
@@ -54,7 +55,10 @@ public:
     PopupWindow() { GetPort(&savedPort); }
     ~PopupWindow() {
         openWindow = nullptr;
-        if (window) DisposeWindow(window);
+        if (window) {
+            if (presenter) presenter->closing(window);
+            DisposeWindow(window);
+        }
         SetPort(savedPort);
     }
     PopupWindow(const PopupWindow&) = delete;
@@ -71,9 +75,15 @@ public:
         }
         SetPort(GetWindowPort(window));
         SetOrigin(bounds.left, bounds.top);
+        ClipRect(&bounds);   // the clip stayed at the old local coordinates
         TextFont(LMGetSysFontFam());
         TextSize(LMGetSysFontSize());
         openWindow = window;
+        if (presenter) presenter->opened(window);
+    }
+    // Shows what the procedure drew.
+    void drawn() const {
+        if (window && presenter) presenter->drawn(window);
     }
 
 private:
@@ -172,6 +182,7 @@ int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpIt
     PopupWindow window;
     window.open(menuRect);
     send(menu, kMenuDrawMsg, &menuRect, requested, nullptr);
+    window.drawn();
     int16_t item = 0;
     while (StillDown()) {
         const Point mouse = currentGlobalMouse();
@@ -180,10 +191,17 @@ int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpIt
         MenuHiliteData hilite{item, tracking.itemSelected};
         send(menu, kMenuHiliteItemMsg, &menuRect, mouse, &hilite);
         item = tracking.itemSelected;
+        window.drawn();
     }
     return item > 0 ? static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(id)) << 16) | item : 0;
 }
 
 WindowRef GetPopUpMenuWindow() { return openWindow; }
+
+PopupWindowPresenter* setPopupWindowPresenter(PopupWindowPresenter* next) {
+    PopupWindowPresenter* before = presenter;
+    presenter = next;
+    return before;
+}
 
 }  // namespace mac

@@ -91,4 +91,21 @@ int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpIt
 // when none is.
 WindowRef GetPopUpMenuWindow();
 
+// Shows popup windows beyond their pixel buffers: the X11 side installs one
+// while this copy uses a display, so a popup appears there as a window of
+// its own at its global rectangle. Without one a popup lives in its buffer
+// only (headless).
+class PopupWindowPresenter {
+public:
+    virtual ~PopupWindowPresenter() = default;
+    // The popup's window was made at its global rectangle.
+    virtual void opened(WindowRef window) = 0;
+    // What was drawn into it since is to be shown.
+    virtual void drawn(WindowRef window) = 0;
+    // It is about to be disposed of.
+    virtual void closing(WindowRef window) = 0;
+};
+// Installs `presenter` (not owned; null: none) and answers the one before.
+PopupWindowPresenter* setPopupWindowPresenter(PopupWindowPresenter* presenter);
+
 }  // namespace mac

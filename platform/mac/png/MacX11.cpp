@@ -12,6 +12,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/mac/MacMenus.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacRegions.h"
 #include "platform/mac/MacToolbox.h"
@@ -465,6 +466,27 @@ void takeMonitors() {
 
 // ---- the connection ---------------------------------------------------------------------------
 
+namespace {
+
+// Menus opened while this copy uses the display show as override-redirect
+// windows of this connection at their global rectangles.
+class X11PopupPresenter : public PopupWindowPresenter {
+public:
+    void opened(WindowRef window) override { show = X11WindowShow::open(window, X11WindowShow::Kind::Popup); }
+    void drawn(WindowRef) override {
+        if (show && show->exists()) show->presentChanges();
+    }
+    void closing(WindowRef) override { show.reset(); }
+
+    std::unique_ptr<X11WindowShow> show;
+    PopupWindowPresenter* before = nullptr;
+    bool installed = false;
+};
+
+X11PopupPresenter popupPresenter;
+
+}  // namespace
+
 bool useX11Display(std::string* error) {
     if (conn.display && !conn.broken) return true;
     if (conn.display) {
@@ -500,6 +522,8 @@ bool useX11Display(std::string* error) {
         takeMonitors();
     }
     conn.sourceBefore = setMouseSource(&conn.mouse);
+    popupPresenter.before = setPopupWindowPresenter(&popupPresenter);
+    popupPresenter.installed = true;
     return true;
 }
 
@@ -508,6 +532,11 @@ bool closeX11Display() {
     if (!conn.display) return true;
     MouseSource* installed = setMouseSource(conn.sourceBefore);
     if (installed != &conn.mouse) setMouseSource(installed);   // someone else's source stays
+    if (popupPresenter.installed) {
+        PopupWindowPresenter* current = setPopupWindowPresenter(popupPresenter.before);
+        if (current != &popupPresenter) setPopupWindowPresenter(current);
+        popupPresenter.installed = false;
+    }
     setDisplayDevices(nullptr, 0);
     {
         // Marked broken first: no round trip at the end of the trap, and

@@ -35,6 +35,7 @@ struct Recorder {
     WindowRef drawnIn = nullptr;
     Point drawnOrigin{};
     int16_t drawnFont = 0, drawnSize = 0;
+    Pixel cornerInk = 0, lastInk = 0;
     bool throwOnDraw = false;
 };
 Recorder* recorder = nullptr;
@@ -62,6 +63,9 @@ void recordingProc(int16_t message, MenuRef menu, Rect* menuRect, Point hit, voi
         LocalToGlobal(&corner);
         recorder->drawnOrigin = corner;
         recorder->drawnFont = GetPortTextFont(port);
+        PaintRect(menuRect);
+        recorder->cornerInk = GetWindowPixel(GetPopUpMenuWindow(), 0, 0);
+        recorder->lastInk = GetWindowPixel(GetPopUpMenuWindow(), 39, 49);
         recorder->drawnSize = GetPortTextSize(port);
         if (recorder->throwOnDraw) throw std::runtime_error("draw");
         break;
@@ -174,6 +178,9 @@ TEST_F(Menus, APopupSizesPlacesDrawsAndTracksUntilTheButtonIsUp) {
     EXPECT_EQ(rec.drawnOrigin.h, 210);
     EXPECT_EQ(rec.drawnFont, 3);
     EXPECT_EQ(rec.drawnSize, 9);
+    // Drawing at the menu rectangle's global coordinates fills the window.
+    EXPECT_EQ(rec.cornerInk, 0x000000FFu);
+    EXPECT_EQ(rec.lastInk, 0x000000FFu);
     EXPECT_EQ(GetPopUpMenuWindow(), nullptr);
 
     // Released outside the menu, or with the button already up: no item.

@@ -15,6 +15,7 @@
 
 #include "XvfbServer.h"
 #include "platform/mac/MacEvents.h"
+#include "platform/mac/MacMenus.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/png/MacPng.h"
 #include "platform/mac/png/MacX11.h"
@@ -280,6 +281,83 @@ TEST_F(X11Fixture, APopupOpenedByAHeldPressReadsTheLivePointer) {
     EventRecord event{};
     EXPECT_FALSE(mainShow->nextMouseDown(&event));
     EXPECT_FALSE(popupShow->nextMouseDown(&event));
+}
+
+// A menu of 10-pixel rows, 40 x 30, placed at the requested corner and
+// drawn black; at the first sample it notes the X11 window it is shown in
+// and lets the button go.
+struct PopupProbe {
+    X11Fixture* fixture = nullptr;
+    unsigned long native = 0;
+    XWindowAttributes attributes{};
+    Pixels pixels;
+    int finds = 0;
+};
+PopupProbe* popupProbe = nullptr;
+
+void probeMenuProc(int16_t message, MenuRef menu, Rect* menuRect, Point hit, void* whichItem) {
+    switch (message) {
+    case kMenuSizeMsg:
+        SetMenuWidth(menu, 40);
+        SetMenuHeight(menu, 30);
+        break;
+    case kMenuPopUpMsg:
+        *menuRect = Rect{hit.h, hit.v, static_cast<int16_t>(hit.h + 30), static_cast<int16_t>(hit.v + 40)};
+        break;
+    case kMenuDrawMsg:
+        PaintRect(menuRect);
+        break;
+    case kMenuFindItemMsg: {
+        auto* data = static_cast<MenuTrackingData*>(whichItem);
+        const bool inside = hit.v >= menuRect->top && hit.v < menuRect->bottom && hit.h >= menuRect->left &&
+                            hit.h < menuRect->right;
+        data->itemSelected = data->itemUnderMouse = inside ? static_cast<int16_t>((hit.v - menuRect->top) / 10 + 1) : 0;
+        if (popupProbe->finds++ == 0) {
+            popupProbe->native = static_cast<unsigned long>(GetWindowNativeID(GetPopUpMenuWindow()));
+            if (popupProbe->native) {
+                XGetWindowAttributes(popupProbe->fixture->x, popupProbe->native, &popupProbe->attributes);
+                popupProbe->pixels = popupProbe->fixture->shown(popupProbe->native, 40, 30);
+            }
+            popupProbe->fixture->button(false);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+TEST_F(X11Fixture, APopupMenuShowsAsAnOverrideRedirectWindowAtItsGlobalRectangle) {
+    WindowRef main = makeWindow(100, 100, 200, 100);
+    auto mainShow = X11WindowShow::open(main, X11WindowShow::Kind::TopLevel);
+    ASSERT_TRUE(mainShow);
+    ASSERT_TRUE(pressIn(*mainShow, 150, 150));
+    move(410, 315);
+    PopupProbe probe;
+    probe.fixture = this;
+    popupProbe = &probe;
+    MenuRef menu = nullptr;
+    const MenuDefSpec spec{kMenuDefProcPtr, probeMenuProc};
+    ASSERT_EQ(CreateCustomMenu(&spec, 1000, 0, &menu), 0);
+    EXPECT_EQ(PopUpMenuSelect(menu, 300, 400, 1), 1000 * 65536 + 2);
+    DisposeMenu(menu);
+    popupProbe = nullptr;
+    ASSERT_NE(probe.native, 0u);
+    EXPECT_EQ(probe.attributes.x, 400);
+    EXPECT_EQ(probe.attributes.y, 300);
+    EXPECT_EQ(probe.attributes.width, 40);
+    EXPECT_EQ(probe.attributes.height, 30);
+    EXPECT_TRUE(probe.attributes.override_redirect);
+    ASSERT_EQ(probe.pixels.size(), 40u * 30u);
+    EXPECT_EQ(probe.pixels[0], 0u);
+    EXPECT_EQ(probe.pixels.back(), 0u);
+    // The window went with the popup, and with it the X11 window: the
+    // display can close again.
+    EXPECT_EQ(GetPopUpMenuWindow(), nullptr);
+    mainShow.reset();
+    EXPECT_TRUE(closeX11Display());
+    std::string error;
+    EXPECT_TRUE(useX11Display(&error)) << error;
 }
 
 TEST_F(X11Fixture, AWindowDestroyedUnderAHeldPressEndsItAndNoErrorEndsTheProcess) {
