@@ -58,4 +58,31 @@ mac::MenuRef MakePopupMenu(mac::MenuDefProcPtr proc, const void* editor);
 // The editor a definition procedure's menu carries; null when none.
 void* EditorOfMenu(mac::MenuRef menu);
 
+// The messages both popups answer alike: draw, size, place (the requested
+// corner's exchanged coordinates swapped back) and find. False for any
+// other message, which the caller may answer.
+template <class Editor>
+bool AnswerMenuMessage(Editor* editor, int16_t message, mac::Rect* menuRect, mac::Point hitPt, void* whichItem) {
+    switch (message) {
+    case mac::kMenuDrawMsg:
+        if (menuRect) editor->DrawPopup(*menuRect);
+        return true;
+    case mac::kMenuSizeMsg: {
+        typename Editor::MenuSize size{};
+        editor->GetMenuSize(&size);
+        mac::SetMenuWidth(editor->GetPopupMenu(), size.width);
+        mac::SetMenuHeight(editor->GetPopupMenu(), size.height);
+        return true;
+    }
+    case mac::kMenuPopUpMsg:
+        if (menuRect) editor->PlacePopup(menuRect, mac::Point{hitPt.h, hitPt.v});
+        return true;
+    case mac::kMenuFindItemMsg:
+        if (whichItem) editor->FindPopupItem(hitPt, static_cast<mac::MenuTrackingData*>(whichItem));
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace popup

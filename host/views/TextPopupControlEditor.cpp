@@ -414,34 +414,12 @@ void TextPopupMenuDefProc(int16_t message, mac::MenuRef menu, mac::Rect* menuRec
                           void* whichItem) {
     auto* editor = static_cast<CTextPopupControlEditor*>(popup::EditorOfMenu(menu));
     if (!editor) return;
-    switch (message) {
-    case mac::kMenuDrawMsg:
-        if (menuRect) editor->DrawPopup(*menuRect);
-        break;
-    case mac::kMenuSizeMsg: {
-        SPopupMenuSize size{};
-        editor->GetMenuSize(&size);
-        mac::SetMenuWidth(editor->GetPopupMenu(), size.width);
-        mac::SetMenuHeight(editor->GetPopupMenu(), size.height);
-        break;
-    }
-    case mac::kMenuPopUpMsg:
-        if (menuRect) editor->PlacePopup(menuRect, mac::Point{hitPt.h, hitPt.v});
-        break;
-    case mac::kMenuThemeSavvyMsg:
-        if (whichItem) *static_cast<int16_t*>(whichItem) = 0x7473;
-        break;
-    case mac::kMenuFindItemMsg:
-        if (whichItem) editor->FindPopupItem(hitPt, static_cast<mac::MenuTrackingData*>(whichItem));
-        break;
-    case mac::kMenuHiliteItemMsg:
-        if (whichItem) {
-            const auto* hilite = static_cast<const mac::MenuHiliteData*>(whichItem);
-            editor->HilitePopupItem(hitPt, hilite->previousItem, hilite->newItem);
-        }
-        break;
-    default:
-        break;
+    if (popup::AnswerMenuMessage(editor, message, menuRect, hitPt, whichItem)) return;
+    if (message == mac::kMenuThemeSavvyMsg && whichItem) {
+        *static_cast<int16_t*>(whichItem) = 0x7473;
+    } else if (message == mac::kMenuHiliteItemMsg && whichItem) {
+        const auto* hilite = static_cast<const mac::MenuHiliteData*>(whichItem);
+        editor->HilitePopupItem(hitPt, hilite->previousItem, hilite->newItem);
     }
 }
 

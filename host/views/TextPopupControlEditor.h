@@ -37,6 +37,8 @@ struct SPopupMenuSize {
 
 class CTextPopupControlEditor : public CControlEditor {
 public:
+    using MenuSize = SPopupMenuSize;
+
     CTextPopupControlEditor() = default;
     ~CTextPopupControlEditor() override;
     CTextPopupControlEditor(const CTextPopupControlEditor&) = delete;

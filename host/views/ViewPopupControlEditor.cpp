@@ -278,26 +278,7 @@ void ViewPopupMenuDefProc(int16_t message, mac::MenuRef menu, mac::Rect* menuRec
                           void* whichItem) {
     auto* editor = static_cast<CViewPopupControlEditor*>(popup::EditorOfMenu(menu));
     if (!editor) return;
-    switch (message) {
-    case mac::kMenuDrawMsg:
-        if (menuRect) editor->DrawPopup(*menuRect);
-        break;
-    case mac::kMenuSizeMsg: {
-        SPopupMenuSize size{};
-        editor->GetMenuSize(&size);
-        mac::SetMenuWidth(editor->GetPopupMenu(), size.width);
-        mac::SetMenuHeight(editor->GetPopupMenu(), size.height);
-        break;
-    }
-    case mac::kMenuPopUpMsg:
-        if (menuRect) editor->PlacePopup(menuRect, mac::Point{hitPt.h, hitPt.v});
-        break;
-    case mac::kMenuFindItemMsg:
-        if (whichItem) editor->FindPopupItem(hitPt, static_cast<mac::MenuTrackingData*>(whichItem));
-        break;
-    default:
-        break;
-    }
+    popup::AnswerMenuMessage(editor, message, menuRect, hitPt, whichItem);
 }
 
 CCustomView* NewViewPopupControlEditor() { return new CViewPopupControlEditor; }

@@ -25,6 +25,7 @@
 class CViewPopupControlEditor : public CControlEditor {
 public:
     static constexpr size_t kMaxLentEditors = 4;
+    using MenuSize = SPopupMenuSize;
 
     CViewPopupControlEditor() = default;
     ~CViewPopupControlEditor() override;

@@ -140,6 +140,14 @@ protected:
         std::memcpy(itemBytes.data() + 14, text.data(), text.size());
         EXPECT_NE(ReadDialogItem(itemBytes.data(), itemBytes.size(), item), 0u);
     }
+    // A mouse sample at a global point.
+    void globalSample(int16_t v, int16_t h, bool down = true) { mouse.push({v, h}, down); }
+    // A press at a global point of the view window: its first sample (the
+    // one the press's own tracking takes), then the samples scripted before.
+    void pressGlobal(int16_t v, int16_t h) {
+        mouse.push({v, h}, true);
+        root->MouseDown(click(static_cast<int16_t>(h - kGlobalLeft), static_cast<int16_t>(v - kGlobalTop)));
+    }
     // Gives the tree its port: views draw from now on.
     void open() { root->SetGrafPort(port); }
     // Clicks at a local point with the mouse script given so far.

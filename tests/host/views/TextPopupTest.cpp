@@ -61,14 +61,6 @@ protected:
         ASSERT_EQ(popup->GetLastShownIndex(), step);
         process.log.clear();
     }
-    // The mouse, in global coordinates, for the popup's tracking.
-    void at(int16_t v, int16_t h, bool down = true) { mouse.push({v, h}, down); }
-    // Presses at global (v, h), the popup's first look at the button
-    // included, then runs the samples scripted after it.
-    void pressAt(int16_t v, int16_t h) {
-        mouse.push({v, h}, true);
-        root->MouseDown(click(static_cast<int16_t>(h - kGlobalLeft), static_cast<int16_t>(v - kGlobalTop)));
-    }
     Log sets() const { return process.calls("set"); }
     std::string setTo(int32_t step) const { return "set 1 " + std::to_string(control->StepIndexToValue(step)); }
     int16_t itemAt(int16_t v, int16_t h) {
@@ -88,11 +80,11 @@ TEST_F(TextPopup, OpensRightOfTheMouseWithTheCurrentRowUnderItAndSetsTheStepRele
     build(5, 2);
     // The first sample is the press itself; the list opens, the mouse moves
     // to item 5 and is released there.
-    at(300, 200);
-    at(300, 220);
-    at(325, 220);
-    at(325, 220, false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 220);
+    globalSample(325, 220);
+    globalSample(325, 220, false);
+    pressGlobal(300, 200);
     EXPECT_EQ(sets(), Log{setTo(4)});
     EXPECT_EQ(popup->GetItemHeight(), 15);   // 9 + 2 + 4
     EXPECT_TRUE(same(popup->GetContentRect(), {260, 210, popup->GetContentRect().bottom, popup->GetContentRect().right}));
@@ -111,15 +103,15 @@ TEST_F(TextPopup, OpensRightOfTheMouseWithTheCurrentRowUnderItAndSetsTheStepRele
     // Released on the current item, or outside the list: nothing is set.
     process.controls[0].value = control->StepIndexToValue(2);
     process.log.clear();
-    at(300, 200);
-    at(300, 220);
-    at(300, 220, false);
-    pressAt(300, 200);
-    at(300, 200);
-    at(300, 220);
-    at(300, 100);
-    at(300, 100, false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 220);
+    globalSample(300, 220, false);
+    pressGlobal(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 220);
+    globalSample(300, 100);
+    globalSample(300, 100, false);
+    pressGlobal(300, 200);
     EXPECT_TRUE(sets().empty());
     // Already released: nothing opens.
     mouse.push({300, 200}, false);
@@ -149,10 +141,10 @@ TEST_F(TextPopup, TheShownValueIsOverstruckAndOnlyWhollyVisibleItemsAreHilited) 
 
     // A long list placed on this screen with the mouse high: rows hide
     // behind both bands; a row cut by the up band is found but not hilited.
-    at(100, 200);
-    at(100, 200, false);
+    globalSample(100, 200);
+    globalSample(100, 200, false);
     mac::SetPort(hostPort);
-    pressAt(100, 200);
+    pressGlobal(100, 200);
     mac::SetPort(mac::GetWindowPort(window));
     ASSERT_EQ(popup->GetArrowFlags(), 3);
     const mac::Rect area = popup->GetItemArea();
@@ -176,9 +168,9 @@ TEST_F(TextPopup, ALongListFillsTheScreenAreaAndScrollsFromItsBands) {
     build(40, 20, {0, 0, 20, 60});
     // 40 rows of 15: the list runs from -210 to 390, the frame is the
     // screen inset by 5, with both bands.
-    at(100, 200);
-    at(100, 200, false);
-    pressAt(100, 200);
+    globalSample(100, 200);
+    globalSample(100, 200, false);
+    pressGlobal(100, 200);
     EXPECT_EQ(popup->GetContentRect().top, -210);
     EXPECT_EQ(popup->GetContentRect().bottom, 390);
     EXPECT_EQ(popup->GetFrameRect().top, 5);
@@ -189,10 +181,10 @@ TEST_F(TextPopup, ALongListFillsTheScreenAreaAndScrollsFromItsBands) {
 
     // Held on the down band: 16 pixels every 10 ticks.
     uint32_t start = mac::TickCount();
-    at(100, 200);
-    for (int i = 0; i < 5; ++i) at(190, 220);
-    at(190, 220, false);
-    pressAt(100, 200);
+    globalSample(100, 200);
+    for (int i = 0; i < 5; ++i) globalSample(190, 220);
+    globalSample(190, 220, false);
+    pressGlobal(100, 200);
     EXPECT_EQ(popup->GetContentRect().bottom, 390 - 5 * 16);
     EXPECT_EQ(mac::TickCount() - start, 50u);
     EXPECT_TRUE(sets().empty());
@@ -200,10 +192,10 @@ TEST_F(TextPopup, ALongListFillsTheScreenAreaAndScrollsFromItsBands) {
     // Below the frame: the same steps without the pause; at the end the
     // band goes (the last step is shorter).
     start = mac::TickCount();
-    at(100, 200);
-    for (int i = 0; i < 13; ++i) at(198, 220);
-    at(198, 220, false);
-    pressAt(100, 200);
+    globalSample(100, 200);
+    for (int i = 0; i < 13; ++i) globalSample(198, 220);
+    globalSample(198, 220, false);
+    pressGlobal(100, 200);
     EXPECT_EQ(popup->GetContentRect().bottom, 195);
     EXPECT_EQ(popup->GetArrowFlags(), 2);
     EXPECT_EQ(popup->GetItemArea().bottom, 195);
@@ -213,9 +205,9 @@ TEST_F(TextPopup, ALongListFillsTheScreenAreaAndScrollsFromItsBands) {
 TEST_F(TextPopup, ALongListLowOnTheScreenRisesByAQuarterOfTheArea) {
     useScreen({0, 0, 400, 400});
     build(40, 0, {240, 0, 260, 60});
-    at(350, 200);
-    at(350, 200, false);
-    pressAt(350, 200);
+    globalSample(350, 200);
+    globalSample(350, 200, false);
+    pressGlobal(350, 200);
     // Opened at 340 it would show 55 of 600 pixels: list and frame top rise
     // by 390 / 4, the frame's bottom staying at the area's.
     EXPECT_EQ(popup->GetContentRect().top, 340 - 97);
@@ -245,9 +237,9 @@ TEST_F(TextPopup, ANarrowBoxAsksForTextsOneCharacterShorterDownToOne) {
 
 TEST_F(TextPopup, ASyntheticClickOpensNothing) {
     build(5, 2);
-    at(300, 200);
-    at(325, 220);
-    at(325, 220, false);
+    globalSample(300, 200);
+    globalSample(325, 220);
+    globalSample(325, 220, false);
     root->MouseDown(click(0, 200, kSyntheticClickMessage));
     EXPECT_TRUE(sets().empty());
     EXPECT_EQ(popup->GetFrameRect().bottom, 0);

@@ -65,11 +65,6 @@ protected:
         process.control = control;
         process.log.clear();
     }
-    void at(int16_t v, int16_t h, bool down = true) { mouse.push({v, h}, down); }
-    void pressAt(int16_t v, int16_t h) {
-        mouse.push({v, h}, true);
-        root->MouseDown(click(static_cast<int16_t>(h - kGlobalLeft), static_cast<int16_t>(v - kGlobalTop)));
-    }
     Log sets() const { return process.calls("set"); }
 
     LendingProcess process{{{100, 50, 0}}};
@@ -112,11 +107,11 @@ TEST_F(ViewPopup, WithOnlyADLOGTheTreeOpensAtTheMouseAndStillTakesTheClicks) {
     const int32_t before = own->GetValue();
     const mac::Point centre = own->GetCenter();   // tree coordinates: the tree is at (0, 0)
 
-    at(300, 200);
-    at(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h));
-    at(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h + 30));
-    at(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h + 30), false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h));
+    globalSample(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h + 30));
+    globalSample(static_cast<int16_t>(300 + centre.v), static_cast<int16_t>(200 + centre.h + 30), false);
+    pressGlobal(300, 200);
     EXPECT_EQ(popup->GetContentRect().top, 300);
     EXPECT_EQ(popup->GetContentRect().left, 200);
     EXPECT_EQ(popup->GetArrowFlags(), 0);
@@ -149,11 +144,11 @@ TEST_F(ViewPopup, LentEditorsFollowTheControlOnlyWhileItIsOpen) {
     control->DetachEditor(slider);
 
     // Pressed and moved right along the slider: the control follows.
-    at(300, 200);
-    at(300, 200);
-    at(300, 230);
-    at(300, 230, false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 230);
+    globalSample(300, 230, false);
+    pressGlobal(300, 200);
     ASSERT_FALSE(process.idles.empty());
     for (const std::string& idle : process.idles) EXPECT_EQ(idle, "BB");
     EXPECT_FALSE(sets().empty());
@@ -173,11 +168,11 @@ TEST_F(ViewPopup, ATreeTallerThanItsDeviceScrollsFromItsBand) {
     mac::setDisplayDevices(&device, 1);
     addTree(500, {0, 0, 400, 150}, {});
     build("500");
-    at(300, 200);
-    for (int i = 0; i < 3; ++i) at(390, 220);
-    at(390, 220, false);
+    globalSample(300, 200);
+    for (int i = 0; i < 3; ++i) globalSample(390, 220);
+    globalSample(390, 220, false);
     const uint32_t start = mac::TickCount();
-    pressAt(300, 200);
+    pressGlobal(300, 200);
     // The frame is the device inset by 5; the tree's lower part hides behind
     // the down band, and each sample on it scrolls 16 pixels with a pause of
     // 4 ticks.
@@ -195,9 +190,9 @@ TEST_F(ViewPopup, AFrameOffTheDeviceMovesOntoItAndTheTreeStays) {
     mac::setDisplayDevices(&device, 1);
     addTree(500, {0, 0, 60, 40}, {});
     build("500");
-    at(300, 200);
-    at(300, 200, false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(300, 200, false);
+    pressGlobal(300, 200);
     EXPECT_EQ(popup->GetContentRect().left, 200);
     EXPECT_EQ(popup->GetContentRect().right, 240);
     EXPECT_EQ(popup->GetFrameRect().left, 255);
@@ -212,11 +207,11 @@ TEST_F(ViewPopup, AClickInsideAnotherPopupsTreeOpensNothing) {
     build("500");
     auto* inner = dynamic_cast<CViewPopupControlEditor*>(popup->GetPopupView()->FindSubviewByID(fourCC("in11")));
     ASSERT_NE(inner, nullptr);
-    at(300, 200);
-    at(310, 210);
-    at(310, 210);
-    at(310, 210, false);
-    pressAt(300, 200);
+    globalSample(300, 200);
+    globalSample(310, 210);
+    globalSample(310, 210);
+    globalSample(310, 210, false);
+    pressGlobal(300, 200);
     EXPECT_EQ(popup->GetContentRect().top, 300);
     EXPECT_EQ(inner->GetFrameRect().bottom, 0);
     EXPECT_EQ(inner->GetContentRect().bottom, 0);
