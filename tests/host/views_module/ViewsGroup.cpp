@@ -85,7 +85,14 @@ testres::ResourceBuilder makeResources() {
                       item({210, 10, 230, 40}, kPictureItem | kDisabled, testres::itemResourceID(200)),
                       item({210, 50, 230, 80}, kPictureItem | kDisabled, testres::itemResourceID(201)),
                       item({205, 250, 225, 310}, kButtonItem, "OK"),
+                      item(kViewsTextPopupRect, kTextItem, "!TextPopup (('tpop') ('mode'))"),
+                      item(kViewsViewPopupRect, kTextItem,
+                           "!ViewPopup (('vpop') ('gain') (" + std::to_string(kViewsPopupDialogID) + " 'psld'))"),
                   }));
+    resources.add(fourCC("DLOG"), kViewsPopupDialogID,
+                  testres::dlog(kViewsPopupDialogRect, kViewsPopupDialogID, "Popup"));
+    resources.add(fourCC("DITL"), kViewsPopupDialogID,
+                  testres::ditl({item(kViewsPopupDialogRect, kTextItem, "!Slider (('psld') ('gain') ())")}));
     // The list's contents: three bands of 40 in a list 80 high, each with a caption.
     resources.add(fourCC("DITL"), kListItemsID,
                   testres::ditl({

@@ -39,6 +39,13 @@ constexpr mac::Rect kViewsRadioRect{140, 10, 200, 110};
 constexpr mac::Rect kViewsRadioButtons[3] = {{142, 12, 158, 108}, {160, 12, 176, 108}, {178, 12, 194, 108}};
 // The text field.
 constexpr mac::Rect kViewsFieldRect{140, 130, 162, 210};
+// The mode's text popup and the gain's view popup, side by side under the
+// field. The view popup pops dialog kViewsPopupDialogID: a vertical slider
+// of its whole size, lent to the gain.
+constexpr mac::Rect kViewsTextPopupRect{205, 90, 225, 160};
+constexpr mac::Rect kViewsViewPopupRect{205, 170, 225, 240};
+constexpr int16_t kViewsPopupDialogID = 130;
+constexpr mac::Rect kViewsPopupDialogRect{0, 0, 100, 24};
 
 // ---- hooks for tests ---------------------------------------------------------------
 // A control view as the newest live process's tree holds it.

@@ -1,0 +1,165 @@
+// The popups of the views test module in the simulated Pro Tools host on the
+// test server: a press on the text popup or the view popup opens the
+// module's menu as an override-redirect X11 window at the rectangle the
+// popup works out, and what the held mouse does there sets the control.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/mac/MacQuickDraw.h"
+#include "platform/protools/host/PtHost.h"
+#include "platform/protools/host/PtRegistry.h"
+#include "platform/protools/host/PtWindow.h"
+#include "tests/host/views_module/ViewsModule.h"
+#include "tests/platform/protools/host/PtTestModules.h"
+
+// Last: Xlib's macros would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+using protools::host::PtModule;
+using protools::host::PtWindow;
+using protools::host::PtWindowOptions;
+namespace calls = protools::host::calls;
+
+struct SeenPopup {
+    bool found = false;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A viewable override-redirect window of that height on the root, if any.
+SeenPopup findPopup(Display* x, int height) {
+    SeenPopup seen;
+    Window root = 0, up = 0;
+    Window* kids = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &up, &kids, &count)) return seen;
+    for (unsigned int i = 0; i < count && !seen.found; ++i) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(x, kids[i], &a)) continue;
+        if (a.override_redirect && a.map_state == IsViewable && a.height == height)
+            seen = SeenPopup{true, a.x, a.y, a.width, a.height};
+    }
+    if (kids) XFree(kids);
+    return seen;
+}
+
+// From a connection of its own: waits for the popup to show, notes it,
+// moves the held pointer to where `target` says and lets the button go.
+template <typename Target>
+std::thread handOnPopup(int height, SeenPopup* seen, Target target) {
+    return std::thread([height, seen, target] {
+        Display* own = XOpenDisplay(nullptr);
+        if (!own) return;
+        for (int i = 0; i < 150 && !seen->found; ++i) {
+            *seen = findPopup(own, height);
+            if (!seen->found) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (seen->found) {
+            const auto [rootX, rootY] = target(*seen);
+            XTestFakeMotionEvent(own, -1, rootX, rootY, CurrentTime);
+            XSync(own, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        XTestFakeButtonEvent(own, Button1, False, CurrentTime);
+        XSync(own, False);
+        XCloseDisplay(own);
+    });
+}
+
+class PopupsOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        x = XOpenDisplay(nullptr);   // the binary's Xvfb server
+        ASSERT_NE(x, nullptr);
+        PtModule::serveRegistry(&registry);
+        module = pttest::loadWithFrameworks(VIEWS_MODULE);
+        ASSERT_NE(module, nullptr);
+        ASSERT_EQ(module->createProcess(kViewsTypeID, &process), 0);
+        PtWindowOptions options;
+        options.display = true;
+        std::string error;
+        shown = PtWindow::open(*module, kViewsTypeID, process, options, &error);
+        ASSERT_NE(shown, nullptr) << error;
+    }
+    void TearDown() override {
+        shown.reset();
+        if (module && process) module->deleteProcess(kViewsTypeID, process);
+        module.reset();
+        PtModule::serveRegistry(nullptr);
+        if (x) XCloseDisplay(x);
+    }
+    int32_t controlValue(int32_t index) const {
+        int32_t value = 0;
+        module->call<calls::GetControlValue>(kViewsTypeID, static_cast<uint32_t>(process),
+                                             static_cast<uint32_t>(index), &value);
+        return value;
+    }
+    // Presses (and holds) the button at the middle of a rectangle of the
+    // window; answers the root point.
+    std::pair<int, int> pressIn(const mac::Rect& r) {
+        const int rootX = shown->window()->globalLeft + (r.left + r.right) / 2;
+        const int rootY = shown->window()->globalTop + (r.top + r.bottom) / 2;
+        XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(x, Button1, True, CurrentTime);
+        XSync(x, False);
+        return {rootX, rootY};
+    }
+    template <typename Done>
+    bool pumpUntil(Done done) {
+        for (int i = 0; i < 300; ++i) {
+            shown->pump();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    Display* x = nullptr;
+    protools::host::HostRegistry registry;
+    std::unique_ptr<PtModule> module;
+    int32_t process = 0;
+    std::unique_ptr<PtWindow> shown;
+};
+
+TEST_F(PopupsOnDisplay, TheTextPopupOpensRightOfTheMouseAndTheItemReleasedOnSetsTheMode) {
+    const int32_t before = controlValue(kViewsModeControl);
+    const auto [pressX, pressY] = pressIn(kViewsTextPopupRect);
+    // Three rows of 15 with the current (first) row under the mouse; the
+    // release lands on the third.
+    SeenPopup seen;
+    std::thread hand = handOnPopup(45, &seen, [](const SeenPopup& s) { return std::pair{s.x + 5, s.y + 37}; });
+    const bool changed = pumpUntil([&] { return controlValue(kViewsModeControl) != before; });
+    hand.join();
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.x, pressX + 10);
+    EXPECT_EQ(seen.y, pressY - 10);
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(PopupsOnDisplay, TheViewPopupPutsItsSliderUnderTheMouseAndTheDragSetsTheGain) {
+    const int32_t before = controlValue(kViewsGainControl);
+    const auto [pressX, pressY] = pressIn(kViewsViewPopupRect);
+    SeenPopup seen;
+    std::thread hand =
+        handOnPopup(kViewsPopupDialogRect.bottom, &seen, [pressX, pressY](const SeenPopup&) {
+            return std::pair{pressX, pressY - 30};
+        });
+    const bool changed = pumpUntil([&] { return controlValue(kViewsGainControl) > before; });
+    hand.join();
+    ASSERT_TRUE(seen.found);
+    // The slider's centre, half its width in, lies under the mouse.
+    EXPECT_EQ(seen.width, kViewsPopupDialogRect.right);
+    EXPECT_EQ(seen.x, pressX - kViewsPopupDialogRect.right / 2);
+    EXPECT_LE(seen.y, pressY);
+    EXPECT_GT(seen.y + seen.height, pressY);
+    EXPECT_TRUE(changed);
+}
+
+}  // namespace
