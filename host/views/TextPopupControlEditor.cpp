@@ -265,7 +265,7 @@ void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool
     mac::FontInfo info{};
     mac::GetFontInfo(&info);
     const int16_t y = Clamp16(int32_t{rect.bottom} - 1 - info.descent);
-    if (!boxForm && item == lastShownIndex + 1) {
+    if (!boxForm && int32_t{item} == lastShownIndex + 1) {
         mac::MoveTo(Clamp16(x + 1), y);
         mac::DrawString(text);
     }
@@ -401,7 +401,7 @@ void CTextPopupControlEditor::UpdateFromControl() {
         GetViewRect(&r);
         Update(&r);
     }
-    lastShownIndex = Clamp16(step);
+    lastShownIndex = step;
 }
 
 void CTextPopupControlEditor::InvalidateFromControl() {

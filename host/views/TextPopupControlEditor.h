@@ -82,7 +82,7 @@ public:
     const mac::Rect& GetFrameRect() const { return frameRect; }
     uint16_t GetArrowFlags() const { return arrowFlags; }
     int16_t GetItemHeight() const { return itemHeight; }
-    int16_t GetLastShownIndex() const { return lastShownIndex; }
+    int32_t GetLastShownIndex() const { return lastShownIndex; }
     mac::MenuRef GetPopupMenu() const { return popupMenu; }
 
 private:
@@ -91,7 +91,8 @@ private:
     mac::Rect ItemRect(int32_t item) const;
     void SetBandsFrom(const mac::Rect& content);
 
-    int16_t lastShownIndex = -1;
+    // 32 bits: a control may have more steps than 16 bits count.
+    int32_t lastShownIndex = -1;
     int16_t fontNumber = 3;
     int16_t fontSize = 9;
     int16_t boxTextFace = 0;

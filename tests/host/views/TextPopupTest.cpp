@@ -235,6 +235,40 @@ TEST_F(TextPopup, ANarrowBoxAsksForTextsOneCharacterShorterDownToOne) {
     popup->SetControlView(nullptr);
 }
 
+TEST_F(TextPopup, AListOfVeryManyStepsStaysWithin16BitCoordinates) {
+    build(100000, 50000);
+    globalSample(300, 200);
+    globalSample(300, 200, false);
+    pressGlobal(300, 200);
+    // Only as many rows as keep the list's height within bounds; its place
+    // worked out in 32 bits, the frame on the screen.
+    const mac::Rect content = popup->GetContentRect();
+    EXPECT_EQ(int32_t{content.bottom} - content.top, (kPopupMaxListHeight / 15) * 15);
+    EXPECT_LT(content.top, content.bottom);
+    EXPECT_GE(popup->GetFrameRect().top, 5);
+    EXPECT_LE(popup->GetFrameRect().bottom, 763);
+    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp);
+    // The shown step is kept whole.
+    EXPECT_EQ(popup->GetLastShownIndex(), 50000);
+}
+
+TEST_F(TextPopup, TheMenuDefinitionAnswersTheThemeQueryAndIgnoresMenusWithoutAnEditor) {
+    build(5, 2);
+    int16_t answer = 0;
+    mac::Rect r{};
+    TextPopupMenuDefProc(mac::kMenuThemeSavvyMsg, popup->GetPopupMenu(), &r, mac::Point{0, 0}, &answer);
+    EXPECT_EQ(answer, 0x7473);
+    mac::MenuRef bare = nullptr;
+    const mac::MenuDefSpec spec{mac::kMenuDefProcPtr, TextPopupMenuDefProc};
+    ASSERT_EQ(mac::CreateCustomMenu(&spec, kPopupMenuID, 0, &bare), 0);
+    answer = 0;
+    TextPopupMenuDefProc(mac::kMenuThemeSavvyMsg, bare, &r, mac::Point{0, 0}, &answer);
+    TextPopupMenuDefProc(mac::kMenuSizeMsg, bare, &r, mac::Point{0, 0}, nullptr);
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(mac::GetMenuWidth(bare), 0);
+    mac::DisposeMenu(bare);
+}
+
 TEST_F(TextPopup, ASyntheticClickOpensNothing) {
     build(5, 2);
     globalSample(300, 200);
