@@ -57,6 +57,7 @@ public:
         openWindow = nullptr;
         if (window) {
             if (presenter) presenter->closing(window);
+            if (parent && parent->overlay == window) parent->overlay = nullptr;
             DisposeWindow(window);
         }
         SetPort(savedPort);
@@ -79,6 +80,14 @@ public:
         TextFont(LMGetSysFontFam());
         TextSize(LMGetSysFontSize());
         openWindow = window;
+        // The window the popup opened from shows it on top in its renders
+        // (a headless host sees the popup that way); the host's window stays
+        // alive while its call runs the popup.
+        WindowRef from = savedPort ? savedPort->window : nullptr;
+        if (from && from->magic == kWindowMagic && !from->overlay) {
+            parent = from;
+            parent->overlay = window;
+        }
         if (presenter) presenter->opened(window);
     }
     // Shows what the procedure drew.
@@ -89,6 +98,7 @@ public:
 private:
     GrafPtr savedPort = nullptr;
     WindowRef window = nullptr;
+    WindowRef parent = nullptr;
 };
 
 }  // namespace

@@ -148,12 +148,14 @@ struct OpaqueWindowPtr {
     RgnHandle invalid;       // area waiting to be redrawn, in window pixels
     OpaqueControlRef* controlList;   // the window's first control; null: none
     OpaqueGrafPtr* port;     // the window's port
+    OpaqueWindowPtr* overlay;  // a popup window open over this one, shown on
+                               // top of it in renders; null: none
 };
 static_assert(offsetof(OpaqueWindowPtr, nativeWindow) == 0 && offsetof(OpaqueWindowPtr, magic) == 8);
 static_assert(offsetof(OpaqueWindowPtr, width) == 12 && offsetof(OpaqueWindowPtr, pixels) == 16);
 static_assert(offsetof(OpaqueWindowPtr, globalLeft) == 24 && offsetof(OpaqueWindowPtr, invalid) == 32);
 static_assert(offsetof(OpaqueWindowPtr, controlList) == 40 && offsetof(OpaqueWindowPtr, port) == 48);
-static_assert(sizeof(OpaqueWindowPtr) == 56);
+static_assert(offsetof(OpaqueWindowPtr, overlay) == 56 && sizeof(OpaqueWindowPtr) == 64);
 constexpr uint32_t kWindowMagic = fourCC("Wind");
 using WindowRef = OpaqueWindowPtr*;
 

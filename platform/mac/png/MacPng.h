@@ -9,7 +9,7 @@
 
 namespace mac {
 
-// The whole window. False with *error set (when given) for a null or
+// The whole window, with a popup open over it painted on top. False with *error set (when given) for a null or
 // foreign window or a file that cannot be written.
 bool writeWindowPng(WindowRef window, const std::string& path, std::string* error = nullptr);
 // The window of a port.

@@ -3,6 +3,8 @@
 // window it opens and the result it answers.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/mac/MacEvents.h"
 #include "platform/mac/MacMenus.h"
 #include "platform/mac/MacQuickDraw.h"
+#include "platform/mac/png/MacPng.h"
 
 namespace {
 
@@ -210,6 +213,57 @@ TEST_F(Menus, APopupPutsThePortBackAndClosesItsWindowWhenTheProcedureThrows) {
     mouse.push({305, 215}, false);
     EXPECT_EQ(PopUpMenuSelect(menu, 300, 210, 1), 1000 * 65536 + 1);
     EXPECT_NE(rec.drawnIn, nullptr);
+    DisposeWindow(window);
+}
+
+// Pixel (x, y) of a PNG file, 0xAARRGGBB.
+uint32_t pngPixel(const std::string& path, int x, int y) {
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+    uint32_t pixel = 0;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const auto* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+        pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    }
+    cairo_surface_destroy(picture);
+    return pixel;
+}
+
+// Renders the window the popup opened from, as a headless host would while
+// the popup is open.
+struct RenderingPresenter : PopupWindowPresenter {
+    WindowRef from = nullptr;
+    std::string path;
+    bool rendered = false;
+    void opened(WindowRef) override {}
+    void drawn(WindowRef) override { rendered = writeWindowPng(from, path); }
+    void closing(WindowRef) override {}
+};
+
+TEST_F(Menus, AnOpenPopupShowsOnTopInRendersOfTheWindowItOpenedFrom) {
+    const Rect bounds{280, 200, 380, 300};   // global: the popup lands inside
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(0, &bounds, &window), 0);
+    SetPort(GetWindowPort(window));
+    RenderingPresenter presenter;
+    presenter.from = window;
+    presenter.path = ::testing::TempDir() + "popup-over-window.png";
+    PopupWindowPresenter* before = setPopupWindowPresenter(&presenter);
+    mouse.push({305, 215}, false);
+    PopUpMenuSelect(menu, 300, 210, 1);
+    setPopupWindowPresenter(before);
+
+    ASSERT_TRUE(presenter.rendered);
+    // The menu (40 x 50 at global v 300, h 210) was painted black over the
+    // window's white, at its place in the window; the rest stayed white.
+    EXPECT_EQ(pngPixel(presenter.path, 10, 20), 0xFF000000u);
+    EXPECT_EQ(pngPixel(presenter.path, 49, 69), 0xFF000000u);
+    EXPECT_EQ(pngPixel(presenter.path, 9, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(pngPixel(presenter.path, 50, 70), 0xFFFFFFFFu);
+    // Closed, the popup is no longer part of the window's picture.
+    EXPECT_EQ(window->overlay, nullptr);
+    ASSERT_TRUE(writeWindowPng(window, presenter.path));
+    EXPECT_EQ(pngPixel(presenter.path, 10, 20), 0xFFFFFFFFu);
+    SetPort(nullptr);
     DisposeWindow(window);
 }
 
