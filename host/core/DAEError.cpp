@@ -23,7 +23,7 @@ const char* DAEErrorMeaning(int32_t code) {
         case kDAENilValue: return "a required pointer or value is null";
         case kDAENoStemType: return "no type for the channels or stems asked for";
         case kDAENoDSPCodeGroup: return "DSP code information asked for without a group";
-        case kDAENoParentSpec: return "no parent specification";
+        case kDAENoParentSpec: return "the process has no parent plug-in record";
         case kDAENoStemFormats: return "no stem formats";
         case kDAEHostServicesUnusable: return "the host's services cannot be used";
         case kDAENoCriticalSection: return "no critical section";

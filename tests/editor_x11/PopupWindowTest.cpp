@@ -15,6 +15,7 @@
 #include "platform/protools/host/PtWindow.h"
 #include "tests/host/views_module/ViewsModule.h"
 #include "tests/platform/protools/host/PtTestModules.h"
+#include "tests/editor_x11/ViewsModuleOnDisplay.h"
 
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
@@ -73,14 +74,11 @@ std::thread handOnPopup(int height, SeenPopup* seen, Target target) {
     });
 }
 
-class PopupsOnDisplay : public ::testing::Test {
+class PopupsOnDisplay : public ViewsModuleOnDisplay {
 protected:
     void SetUp() override {
-        x = XOpenDisplay(nullptr);   // the binary's Xvfb server
-        ASSERT_NE(x, nullptr);
-        PtModule::serveRegistry(&registry);
-        module = pttest::loadWithFrameworks(VIEWS_MODULE);
-        ASSERT_NE(module, nullptr);
+        ViewsModuleOnDisplay::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(module->createProcess(kViewsTypeID, &process), 0);
         PtWindowOptions options;
         options.display = true;
@@ -91,16 +89,9 @@ protected:
     void TearDown() override {
         shown.reset();
         if (module && process) module->deleteProcess(kViewsTypeID, process);
-        module.reset();
-        PtModule::serveRegistry(nullptr);
-        if (x) XCloseDisplay(x);
+        ViewsModuleOnDisplay::TearDown();
     }
-    int32_t controlValue(int32_t index) const {
-        int32_t value = 0;
-        module->call<calls::GetControlValue>(kViewsTypeID, static_cast<uint32_t>(process),
-                                             static_cast<uint32_t>(index), &value);
-        return value;
-    }
+    int32_t controlValue(int32_t index) const { return ViewsModuleOnDisplay::controlValue(process, index); }
     // Presses (and holds) the button at the middle of a rectangle of the
     // window; answers the root point.
     std::pair<int, int> pressIn(const mac::Rect& r) {
@@ -121,9 +112,6 @@ protected:
         return false;
     }
 
-    Display* x = nullptr;
-    protools::host::HostRegistry registry;
-    std::unique_ptr<PtModule> module;
     int32_t process = 0;
     std::unique_ptr<PtWindow> shown;
 };

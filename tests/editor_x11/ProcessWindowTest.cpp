@@ -16,6 +16,7 @@
 #include "platform/protools/host/PtWindow.h"
 #include "tests/host/views_module/ViewsModule.h"
 #include "tests/platform/protools/host/PtTestModules.h"
+#include "tests/editor_x11/ViewsModuleOnDisplay.h"
 
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
@@ -40,14 +41,11 @@ size_t childCount(Display* x, Window parent) {
     return n;
 }
 
-class ViewsOnDisplay : public ::testing::Test {
+class ViewsOnDisplay : public ViewsModuleOnDisplay {
 protected:
     void SetUp() override {
-        x = XOpenDisplay(nullptr);   // the binary's Xvfb server
-        ASSERT_NE(x, nullptr);
-        PtModule::serveRegistry(&registry);
-        module = pttest::loadWithFrameworks(VIEWS_MODULE);
-        ASSERT_NE(module, nullptr);
+        ViewsModuleOnDisplay::SetUp();
+        if (HasFatalFailure()) return;
         hooks = pttest::viewsHooks(*module);
         ASSERT_NE(hooks, nullptr);
         ASSERT_EQ(module->createProcess(kViewsTypeID, &shownProcess), 0);
@@ -60,9 +58,7 @@ protected:
             module->deleteProcess(kViewsTypeID, headlessProcess);
             module->deleteProcess(kViewsTypeID, shownProcess);
         }
-        module.reset();
-        PtModule::serveRegistry(nullptr);
-        if (x) XCloseDisplay(x);
+        ViewsModuleOnDisplay::TearDown();
     }
 
     std::unique_ptr<PtWindow> openWindow(int32_t process, bool display, PtWindowOptions options = {}) {
@@ -71,12 +67,6 @@ protected:
         auto window = PtWindow::open(*module, kViewsTypeID, process, options, &error);
         EXPECT_NE(window, nullptr) << error;
         return window;
-    }
-    int32_t controlValue(int32_t process, int32_t index) const {
-        int32_t value = 0;
-        module->call<calls::GetControlValue>(kViewsTypeID, static_cast<uint32_t>(process),
-                                             static_cast<uint32_t>(index), &value);
-        return value;
     }
     // Pumps the shown window until `done` or about two seconds have gone.
     template <typename Done>
@@ -121,9 +111,6 @@ protected:
         return count;
     }
 
-    Display* x = nullptr;
-    protools::host::HostRegistry registry;
-    std::unique_ptr<PtModule> module;
     const ViewsModuleHooks* hooks = nullptr;
     int32_t shownProcess = 0, headlessProcess = 0;
     std::unique_ptr<PtWindow> shown, headless;
