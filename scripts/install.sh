@@ -64,7 +64,7 @@ fi
 build="${ZARNET_BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  "$root/scripts/configure.sh" "$build"
 fi
 cmake --build "$build" -j "$(nproc)" --target zarnet_bundle
 

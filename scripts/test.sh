@@ -18,11 +18,9 @@ scripts/setup.sh --tests
 export ZARNET_REQUIRE_ARDOUR=1
 
 jobs=$(nproc)
-# Our own builds treat every warning as an error (a plain cmake build does not).
-werror=-DZARNET_WERROR=ON
 if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNET_TSAN=ON -DZARNET_BENCH=OFF $werror >/dev/null
+  scripts/configure.sh "$dir" -DZARNET_TSAN=ON -DZARNET_BENCH=OFF
   cmake --build "$dir" -j "$jobs" --target effect_tests host_objects_tests host_effect_tests pthost_tests host_dsp_tests
   cmake --build "$dir" -j "$jobs" --target pthost_tool_tests
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
@@ -40,12 +38,12 @@ if [ "${1:-}" = "--tsan" ]; then
   exit
 elif [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARNET_SANITIZE=ON -DZARNET_BENCH=OFF $werror >/dev/null
+  scripts/configure.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DZARNET_SANITIZE=ON -DZARNET_BENCH=OFF
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
   dir=build
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $werror >/dev/null
+  scripts/configure.sh "$dir"
 fi
 cmake --build "$dir" -j "$jobs"
 ctest --test-dir "$dir" -j "$jobs" --output-on-failure
