@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each from
-# its seed corpus for a bounded number of inputs.
-#   scripts/fuzz.sh               every target, FUZZ_RUNS inputs each (50000)
+# its seed corpus for a bounded number of inputs and time.
+#   scripts/fuzz.sh               every target, FUZZ_RUNS inputs (50000) or
+#                                 FUZZ_SECONDS (35) each, whichever ends first
 #   scripts/fuzz.sh chunk_fuzzer  one target
 # New inputs go to a scratch folder: the committed seeds stay as they are.
 # The chunk fuzzer also starts from whole banks and programs that the effect
@@ -43,9 +44,14 @@ for t in "${targets[@]}"; do
     "$dir/chunk_seeds" "$scratch/chunk-seeds"
     corpus+=("$scratch/chunk-seeds")
   fi
-  echo "fuzz: $t ($runs runs at most, ${seconds}s at most, inputs up to $max_len bytes)"
+  # libFuzzer checks its time limit between inputs: the run stops after
+  # $runs inputs or at the first input that ends past $seconds s, counted
+  # from its start (loading the corpus included).
+  echo "fuzz: $t (up to $runs inputs, stopping after ${seconds} s; inputs up to $max_len bytes)"
+  started=$SECONDS
   "$dir/$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
     -artifact_prefix="$artifacts/$t-" \
     "$scratch/$t" "${corpus[@]}" >"$scratch/$t.log" 2>&1 || { tail -60 "$scratch/$t.log"; exit 1; }
-  grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true
+  done_line=$(grep -E "^(#[0-9]+ +DONE|Done)" "$scratch/$t.log" | tail -1 || true)
+  echo "fuzz: $t: ${done_line:-done}, $((SECONDS - started)) s in all"
 done
