@@ -1,5 +1,6 @@
 #include "host/views/ItemListView.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -236,6 +237,9 @@ void CItemListView::ScrollContents(int16_t dh, int16_t dv) {
 }
 
 void CItemListView::OffsetContents(int16_t dh, int16_t dv) {
+    constexpr int32_t kLimit = 1 << 20;
+    scrolledH = std::clamp(scrolledH + dh, -kLimit, kLimit);
+    scrolledV = std::clamp(scrolledV + dv, -kLimit, kLimit);
     for (CPlugInView* child = GetFirstSubview(); child; child = child->GetNextSibling()) child->Offset(dh, dv);
 }
 

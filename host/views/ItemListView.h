@@ -67,6 +67,12 @@ public:
     // The union of the direct subviews' rectangles; (0, 0, 0, 0) when there
     // are none.
     virtual void GetContentBounds(mac::Rect* bounds) const;
+    // How far ScrollContents has moved the contents along the orientation's
+    // axis since they were built (positive right or down), so the layout as
+    // built can be found again however far they were scrolled.
+    int32_t GetScrolledDistance(int16_t orientation) const {
+        return orientation == kScrollHorizontal ? scrolledH : scrolledV;
+    }
 
     // Adds one view per item of the 'DITL' image `list` (`size` bytes),
     // each added into the first earlier view that encloses it and then
@@ -109,6 +115,9 @@ private:
     uint32_t verticalID = kNoViewID;
     CScrollControlView* horizontal = nullptr;
     CScrollControlView* vertical = nullptr;
+    // Kept within a bound no 16-bit layout reaches, so it never overflows.
+    int32_t scrolledH = 0;
+    int32_t scrolledV = 0;
 };
 
 // The root view of a process window.

@@ -34,16 +34,17 @@ CScrollControlView::Extent CScrollControlView::Measure() const {
     mac::Rect r{}, c{};
     scrolledView->GetViewRect(&r);
     scrolledView->GetContentBounds(&c);
-    Extent extent{};
-    if (orientation == kScrollHorizontal) {
-        extent = {r.left - c.left, r.right - r.left, c.right - c.left};
-    } else {
-        extent = {r.top - c.top, r.bottom - r.top, c.bottom - c.top};
-    }
-    // Contents that begin inside the list (a margin above or left of the
-    // first item) are at the start.
-    extent.offset = std::max(extent.offset, 0);
-    return extent;
+    const bool horizontal = orientation == kScrollHorizontal;
+    const int32_t edge = horizontal ? r.left : r.top;
+    const int32_t visible = horizontal ? r.right - r.left : r.bottom - r.top;
+    const int32_t first = horizontal ? c.left : c.top;
+    const int32_t last = horizontal ? c.right : c.bottom;
+    if (last <= first) return {0, visible, 0};
+    // Where the extent began as built (the list's edge, or the first item
+    // when it lay before the edge), moved as far as the contents have been.
+    const int32_t scrolled = scrolledView->GetScrolledDistance(orientation);
+    const int32_t start = std::min(edge, first - scrolled) + scrolled;
+    return {edge - start, visible, last - start};
 }
 
 int32_t CScrollControlView::GetNumSteps() { return pageCount; }

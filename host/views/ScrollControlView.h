@@ -6,7 +6,11 @@
 //
 // The value spans the whole host range over the positions 0 to
 // total - visible: the bottom of the range (0x80000000) is the start, the
-// top the end, and the two directions of the mapping are inverse.
+// top the end, and the two directions of the mapping are inverse. The
+// scrolled extent runs from the list's edge as the contents were built (or
+// from their first item, when that was built before the edge) to their far
+// end, so a margin before the first item is part of it: the start gives the
+// layout back as built and the end puts the last item at the list's edge.
 //
 // Host user-interface thread only; nothing is locked. Description errors
 // are those of every control view.
@@ -40,8 +44,9 @@ public:
     CItemListView* GetScrolledView() const { return scrolledView; }
     int16_t GetOrientation() const { return orientation; }
 
-    // Along one axis: how far the contents start before the list's edge
-    // (never below 0), the list's size and the contents' size.
+    // Along one axis: the scroll position now (how far the scrolled extent
+    // starts before the list's edge; below 0 only when something else moved
+    // the contents past their start), the list's size and the extent's.
     struct Extent {
         int32_t offset;
         int32_t visible;

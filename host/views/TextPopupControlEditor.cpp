@@ -41,6 +41,15 @@ mac::CGrafPtr currentPort() {
     return port;
 }
 
+int32_t clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+// Item i stands for step index i - 1.
+int32_t itemOfStep(int32_t step) { return clamp32(int64_t{step} + 1); }
+int32_t stepOfItem(int32_t item) { return clamp32(int64_t{item} - 1); }
+
+// Division rounding down, for distances above a list's top.
+int32_t floorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-int64_t{a} + b - 1) / b); }
+
 }  // namespace
 
 CTextPopupControlEditor::~CTextPopupControlEditor() {
@@ -81,31 +90,61 @@ void CTextPopupControlEditor::TrackMouse(const mac::EventRecord& event, bool syn
         mac::CalcMenuSize(popupMenu);
         mac::Point where = event.where;
         mac::LocalToGlobal(&where);
-        result = mac::PopUpMenuSelect(popupMenu, where.v, where.h, Clamp16(current + 1));
+        const int32_t currentRow = clamp32(int64_t{current} - windowFirst);
+        result = mac::PopUpMenuSelect(popupMenu, where.v, where.h, Clamp16(clamp32(int64_t{currentRow} + 1)));
     }
-    const int32_t item = result & 0xFFFF;
-    if ((result >> 16) == kPopupMenuID && item != 0 && item - 1 != current) SetStepIndex(item - 1);
+    // The menu's item counts the rows of the window the list ended on.
+    const int32_t menuItem = result & 0xFFFF;
+    if ((result >> 16) == kPopupMenuID && menuItem != 0 && menuItem <= windowRows) {
+        const int32_t step = stepOfItem(ItemOfMenuItem(menuItem));
+        if (step != current) SetStepIndex(step);
+    }
 }
 
-int32_t CTextPopupControlEditor::ListItemCount() const { return listItems; }
+int32_t CTextPopupControlEditor::ItemOfMenuItem(int32_t menuItem) const {
+    return clamp32(int64_t{windowFirst} + menuItem);
+}
 
 mac::Rect CTextPopupControlEditor::ItemRect(int32_t item) const {
-    const int32_t top = int32_t{contentRect.top} + (item - 1) * itemHeight;
-    return MakeRect(top, contentRect.left, top + itemHeight, contentRect.right);
+    const int32_t top = clamp32(int64_t{contentRect.top} + (int64_t{item} - 1 - windowFirst) * itemHeight);
+    return MakeRect(top, contentRect.left, clamp32(int64_t{top} + itemHeight), contentRect.right);
+}
+
+mac::Rect CTextPopupControlEditor::ListRect() const {
+    const int64_t top = int64_t{contentRect.top} - int64_t{windowFirst} * itemHeight;
+    const int64_t bottom = top + int64_t{listSteps} * itemHeight;
+    return MakeRect(clamp32(top), contentRect.left, clamp32(bottom), contentRect.right);
 }
 
 void CTextPopupControlEditor::SetBandsFrom(const mac::Rect& content) {
     contentRect = content;
-    arrowFlags = popup::ArrowBands(frameRect, contentRect, &itemArea);
+    CentreWindowOnFrame();
+    arrowFlags = popup::ArrowBands(frameRect, ListRect(), &itemArea);
 }
 
-void CTextPopupControlEditor::MeasureItem(int16_t item, int16_t* width, int16_t* height) {
+void CTextPopupControlEditor::CentreWindowOnFrame() {
+    const int32_t spare = listSteps - windowRows;
+    if (spare <= 0 || itemHeight <= 0) return;
+    // The window's row (counted from its first, possibly outside it) at the
+    // frame's middle goes to the window's middle; the whole list does not
+    // move, so nothing shown changes.
+    const int32_t middle = (int32_t{frameRect.top} + frameRect.bottom) / 2;
+    const int32_t row = floorDiv(middle - contentRect.top, itemHeight);
+    const int64_t first = std::clamp<int64_t>(int64_t{windowFirst} + row - windowRows / 2, 0, spare);
+    if (first == windowFirst) return;
+    const int64_t top = int64_t{contentRect.top} + (first - windowFirst) * itemHeight;
+    contentRect = MakeRect(clamp32(top), contentRect.left, clamp32(top + int64_t{windowRows} * itemHeight),
+                           contentRect.right);
+    windowFirst = static_cast<int32_t>(first);
+}
+
+void CTextPopupControlEditor::MeasureItem(int32_t item, int16_t* width, int16_t* height) {
     mac::FontInfo info{};
     mac::GetFontInfo(&info);
     *height = Clamp16(int32_t{info.ascent} + info.descent + 4);
     unsigned char text[256] = {0};
     if (CControlView* view = GetControlView()) {
-        view->GetValueString(StepIndexToValue(item - 1), text, 255);
+        view->GetValueString(StepIndexToValue(stepOfItem(item)), text, 255);
     }
     const int16_t face = mac::GetPortTextFace(currentPort());
     mac::TextFace(mac::bold);
@@ -115,16 +154,21 @@ void CTextPopupControlEditor::MeasureItem(int16_t item, int16_t* width, int16_t*
 
 void CTextPopupControlEditor::GetMenuSize(SPopupMenuSize* size) {
     int32_t height = 0, width = 0;
-    listItems = 0;
+    listSteps = windowRows = windowFirst = 0;
     const int32_t steps = GetNumSteps();
     if (steps > 0) {
-        // Rows are all as high; the first measure tells how many fit.
+        // Rows are all as high; the first measure tells how many the window
+        // holds, and the window lies around the current step. Texts of rows
+        // beyond it that are wider are shortened to fit when drawn.
+        const int32_t current = std::clamp(GetStepIndex(), 0, steps - 1);
         int16_t w = 0, h = 0;
-        MeasureItem(1, &w, &h);
+        MeasureItem(itemOfStep(current), &w, &h);
         itemHeight = std::max<int16_t>(h, 1);
-        listItems = std::min(steps, kPopupMaxListHeight / itemHeight);
-        for (int32_t i = listItems; i >= 1; --i) {
-            MeasureItem(static_cast<int16_t>(i), &w, &itemHeight);
+        listSteps = steps;
+        windowRows = std::min(steps, std::max<int32_t>(1, kPopupMaxListHeight / itemHeight));
+        windowFirst = std::clamp(current - windowRows / 2, 0, steps - windowRows);
+        for (int32_t i = windowFirst + windowRows; i > windowFirst; --i) {
+            MeasureItem(i, &w, &itemHeight);
             itemHeight = std::max<int16_t>(itemHeight, 1);
             width = std::max<int32_t>(width, w);
             height += itemHeight;
@@ -137,9 +181,11 @@ void CTextPopupControlEditor::GetMenuSize(SPopupMenuSize* size) {
 void CTextPopupControlEditor::CalcPopupRect(mac::Rect* rect, mac::Point point, uint16_t* fit) {
     SPopupMenuSize size{};
     GetMenuSize(&size);
-    const int32_t step = std::clamp<int32_t>(GetStepIndex(), 0, std::max<int32_t>(listItems - 1, 0));
+    // The current step's row of the window.
+    const int32_t row = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{GetStepIndex()} - windowFirst, 0, std::max<int32_t>(windowRows - 1, 0)));
     const int32_t left = int32_t{point.h} + 10;
-    const int32_t top = int32_t{point.v} - (2 * itemHeight) / 3 - step * itemHeight;
+    const int32_t top = int32_t{point.v} - (2 * itemHeight) / 3 - row * itemHeight;
     *rect = MakeRect(top, left, top + size.height, left + size.width + 2);
     *fit = 3;
 }
@@ -219,18 +265,20 @@ void CTextPopupControlEditor::DrawPopup(const mac::Rect& area) {
     mac::RGBForeColor(&kMenuTextColor);
     mac::RGBBackColor(&kPopupMenuBackColor);
     if (itemHeight > 0 && popup::Height(clip) > 0) {
-        const int32_t first = std::max<int32_t>(1, (int32_t{clip.top} - contentRect.top) / itemHeight + 1);
+        // The window's rows that meet the clip.
+        const int32_t first = std::max(0, floorDiv(int32_t{clip.top} - contentRect.top, itemHeight));
         const int32_t last =
-            std::min<int32_t>(ListItemCount(), (int32_t{clip.bottom} - 1 - contentRect.top) / itemHeight + 1);
-        for (int32_t i = first; i <= last; ++i) {
-            const mac::Rect r = ItemRect(i);
-            if (popup::Meets(r, clip)) DrawItem(static_cast<int16_t>(i), r, false);
+            std::min(windowRows - 1, floorDiv(int32_t{clip.bottom} - 1 - contentRect.top, itemHeight));
+        for (int32_t row = first; row <= last; ++row) {
+            const int32_t item = ItemOfMenuItem(row + 1);
+            const mac::Rect r = ItemRect(item);
+            if (popup::Meets(r, clip)) DrawItem(item, r, false);
         }
     }
     mac::SetClip(scratchRegion);
 }
 
-void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool boxForm) {
+void CTextPopupControlEditor::DrawItem(int32_t item, const mac::Rect& rect, bool boxForm) {
     const mac::CGrafPtr port = currentPort();
     const int16_t savedFont = mac::GetPortTextFont(port), savedFace = mac::GetPortTextFace(port);
     const int16_t savedSize = mac::GetPortTextSize(port), savedMode = mac::GetPortTextMode(port);
@@ -243,7 +291,7 @@ void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool
     unsigned char text[256] = {0};
     int32_t width = 0;
     CControlView* view = GetControlView();
-    const int32_t value = view ? StepIndexToValue(item - 1) : 0;
+    const int32_t value = view ? StepIndexToValue(stepOfItem(item)) : 0;
     // Asks for shorter texts until one fits. A control view that ignores the
     // length asked for is cut to it here, so the loop always ends.
     for (int32_t maxLength = 255;;) {
@@ -265,7 +313,7 @@ void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool
     mac::FontInfo info{};
     mac::GetFontInfo(&info);
     const int16_t y = Clamp16(int32_t{rect.bottom} - 1 - info.descent);
-    if (!boxForm && int32_t{item} == lastShownIndex + 1) {
+    if (!boxForm && item == itemOfStep(lastShownIndex)) {
         mac::MoveTo(Clamp16(x + 1), y);
         mac::DrawString(text);
     }
@@ -278,7 +326,7 @@ void CTextPopupControlEditor::DrawItem(int16_t item, const mac::Rect& rect, bool
     mac::TextSize(savedSize);
 }
 
-void CTextPopupControlEditor::DrawSelectedItem(int16_t item, const mac::Rect& rect, bool) {
+void CTextPopupControlEditor::DrawSelectedItem(int32_t item, const mac::Rect& rect, bool) {
     mac::RGBColor fore{}, back{};
     mac::GetForeColor(&fore);
     mac::GetBackColor(&back);
@@ -294,7 +342,7 @@ void CTextPopupControlEditor::DrawSelectedItem(int16_t item, const mac::Rect& re
 void CTextPopupControlEditor::FindPopupItem(mac::Point mouse, mac::MenuTrackingData* data) {
     int16_t item = 0;
     if (!AutoScroll(mouse) && itemHeight > 0 && popup::Inside(mouse, contentRect)) {
-        item = Clamp16(std::min<int32_t>((int32_t{mouse.v} - contentRect.top) / itemHeight + 1, ListItemCount()));
+        item = Clamp16(std::min<int32_t>((int32_t{mouse.v} - contentRect.top) / itemHeight + 1, windowRows));
     }
     data->itemSelected = item;
     data->itemUnderMouse = item;
@@ -307,12 +355,14 @@ void CTextPopupControlEditor::HilitePopupItem(mac::Point mouse, int16_t previous
     mac::RGBForeColor(&kMenuTextColor);
     mac::RGBBackColor(&kPopupMenuBackColor);
     if (previous != 0 && !AutoScroll(mouse)) {
-        const mac::Rect r = ItemRect(previous);
-        if (popup::Within(r, itemArea)) DrawItem(previous, r, false);
+        const int32_t shown = ItemOfMenuItem(previous);
+        const mac::Rect r = ItemRect(shown);
+        if (popup::Within(r, itemArea)) DrawItem(shown, r, false);
     }
     if (item != 0) {
-        const mac::Rect r = ItemRect(item);
-        if (popup::Within(r, itemArea)) DrawSelectedItem(item, r, true);
+        const int32_t chosen = ItemOfMenuItem(item);
+        const mac::Rect r = ItemRect(chosen);
+        if (popup::Within(r, itemArea)) DrawSelectedItem(chosen, r, true);
     }
 }
 
@@ -320,7 +370,7 @@ bool CTextPopupControlEditor::AutoScroll(mac::Point mouse) {
     const mac::Rect desktop = popup::DesktopBounds();
     const mac::Rect& v = frameRect;
     const mac::Rect& in = itemArea;
-    const mac::Rect& r = contentRect;
+    const mac::Rect r = ListRect();
     mac::Rect zone = v;
     const bool up = v.top != in.top, down = v.bottom != in.bottom;
     const bool left = v.left != in.left, right = v.right != in.right;
@@ -378,7 +428,7 @@ void CTextPopupControlEditor::DrawSelf(const mac::Rect* area) {
     }
     const mac::RGBColor color = GetTextColor();
     mac::RGBForeColor(&color);
-    DrawItem(Clamp16(GetStepIndex() + 1), r, true);
+    DrawItem(itemOfStep(GetStepIndex()), r, true);
     mac::RGBForeColor(&fore);
 }
 

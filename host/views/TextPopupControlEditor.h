@@ -5,9 +5,13 @@
 // procedure (TextPopupMenuDefProc); it holds no items of its own.
 //
 // All rectangles of the open menu are global: the menu's port has its
-// local coordinates equal to global ones. Sizes and places are worked out
-// in 32 bits and a list holds no more rows than keep every rectangle well
-// inside 16-bit coordinates.
+// local coordinates equal to global ones. Every step is listed, however
+// many: the open menu holds a window of rows around the current step, no
+// taller than kPopupMaxListHeight, which slides along as the list scrolls,
+// so each rectangle stays well inside 16-bit coordinates while the bands
+// and the scrolling reach the whole list. The menu's item numbers (the
+// Menu Manager's 16-bit items) count the rows of that window; the editor's
+// own items are 32-bit, item i standing for step index i - 1.
 //
 // Host user-interface thread only; the popup is modal and changes the
 // process-wide system font and overlay while it is open.
@@ -27,7 +31,7 @@ constexpr int16_t kPopupScreenMargin = 5;
 constexpr int16_t kPopupMaxScrollStep = 16;
 // Arrow band flags.
 constexpr uint16_t kPopupBandDown = 1, kPopupBandUp = 2, kPopupBandRight = 4, kPopupBandLeft = 8;
-// The rows of a list stop before their heights add up to more than this.
+// The window of rows an open list holds is no taller than this.
 constexpr int32_t kPopupMaxListHeight = 16384;
 
 struct SPopupMenuSize {
@@ -58,25 +62,31 @@ public:
 
     virtual mac::Rect GetTextRect();
     virtual mac::RGBColor GetTextColor();
-    // One item's text in `rect`: erased and drawn in the menu's look, or in
-    // box form aligned in the closed box.
-    virtual void DrawItem(int16_t item, const mac::Rect& rect, bool boxForm);
+    // One item's text in `rect` (item i: step index i - 1): erased and drawn
+    // in the menu's look, or in box form aligned in the closed box.
+    virtual void DrawItem(int32_t item, const mac::Rect& rect, bool boxForm);
+    // The size of the window of rows the open list holds (all of them when
+    // they fit kPopupMaxListHeight), which it also chooses: around the
+    // current step.
     virtual void GetMenuSize(SPopupMenuSize* size);
-    // The whole list's rectangle for the requested corner `point`, and the
-    // axes to fit into the screen (bit 0 horizontal, bit 1 vertical).
+    // The rectangle of the window of rows for the requested corner `point`,
+    // the current step's row under it, and the axes to fit into the screen
+    // (bit 0 horizontal, bit 1 vertical).
     virtual void CalcPopupRect(mac::Rect* rect, mac::Point point, uint16_t* fit);
-    virtual void DrawSelectedItem(int16_t item, const mac::Rect& rect, bool selected);
-    virtual void MeasureItem(int16_t item, int16_t* width, int16_t* height);
+    virtual void DrawSelectedItem(int32_t item, const mac::Rect& rect, bool selected);
+    virtual void MeasureItem(int32_t item, int16_t* width, int16_t* height);
     virtual bool AutoScroll(mac::Point mouse);
     virtual void ScrollMenu(int16_t dh, int16_t dv, bool slow);
 
-    // The menu's handlers (called by TextPopupMenuDefProc).
+    // The menu's handlers (called by TextPopupMenuDefProc); the items they
+    // take and give are the menu's, rows of the window.
     void DrawPopup(const mac::Rect& area);
     void PlacePopup(mac::Rect* menuRect, mac::Point point);
     void FindPopupItem(mac::Point mouse, mac::MenuTrackingData* data);
     void HilitePopupItem(mac::Point mouse, int16_t previous, int16_t item);
 
-    // The open menu's geometry (kept after it closes).
+    // The open menu's geometry (kept after it closes). The content
+    // rectangle holds the window's rows.
     const mac::Rect& GetContentRect() const { return contentRect; }
     const mac::Rect& GetItemArea() const { return itemArea; }
     const mac::Rect& GetFrameRect() const { return frameRect; }
@@ -86,10 +96,15 @@ public:
     mac::MenuRef GetPopupMenu() const { return popupMenu; }
 
 private:
-    // Items the list holds: the steps, no more than fit the height limit.
-    int32_t ListItemCount() const;
+    // The editor's item of a menu item (a row of the window, from 1).
+    int32_t ItemOfMenuItem(int32_t menuItem) const;
     mac::Rect ItemRect(int32_t item) const;
+    // The whole list's rectangle (every step), clamped to 16 bits.
+    mac::Rect ListRect() const;
+    // Takes the window's rectangle, slides the window to keep the frame in
+    // its middle, and sets the item area and bands from the whole list.
     void SetBandsFrom(const mac::Rect& content);
+    void CentreWindowOnFrame();
 
     // 32 bits: a control may have more steps than 16 bits count.
     int32_t lastShownIndex = -1;
@@ -108,7 +123,11 @@ private:
     mac::Rect frameRect{};
     mac::Rect screenRect{};
     uint16_t arrowFlags = 0;
-    int32_t listItems = 0;
+    // The steps the open list shows, the rows of its window, and the step
+    // of the window's first row.
+    int32_t listSteps = 0;
+    int32_t windowRows = 0;
+    int32_t windowFirst = 0;
     mac::RgnHandle scratchRegion = nullptr;
     mac::MenuRef popupMenu = nullptr;
 };

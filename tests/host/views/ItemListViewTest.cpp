@@ -362,18 +362,69 @@ TEST_F(ItemLists, ScrollValuesAndPositionsMapBothWays) {
     }
 }
 
-// Contents that start below the list's top (a margin) count as scrolled to
-// the start.
-TEST_F(ItemLists, AMarginAboveTheContentsCountsAsTheStart) {
-    auto list = listOver({10, 0, 110, 50}, {30, 0, 280, 50});
-    CScrollControlView control;
-    EXPECT_EQ(codeOf([&] { control.AttachToScrolledView(list.get(), kScrollVertical); }), 0);
-    EXPECT_EQ(control.GetValue(), INT32_MIN);
-    EXPECT_EQ(control.GetNumSteps(), 3);
-    control.SetValue(IntRangeToLong(20, 0, 150));
-    mac::Rect content{};
-    list->GetContentBounds(&content);
-    EXPECT_EQ(content.top, 10);
+// Scrolled to the end, the last item sits at the list's edge; back at the
+// start, the layout is the one built, a margin before the first item
+// included; every position between maps to a value and back, and a control
+// bound later reads the same value. Contents built before the list's edge
+// start scrolled.
+TEST_F(ItemLists, ScrollingToTheEndAndBackKeepsTheLayoutAsBuilt) {
+    struct Case {
+        int16_t first, last;   // the contents along the axis, from the list's edge
+        int32_t pages;
+        int32_t endPosition;
+        int16_t firstAtStart;
+    };
+    const Case cases[] = {
+        {0, 250, 3, 150, 0},     // no margin
+        {10, 250, 3, 150, 10},   // a margin of 10
+        {37, 240, 3, 140, 37},
+        {10, 105, 2, 5, 10},     // only the margin makes them overflow
+        {-30, 200, 3, 130, 0},   // built 30 into the extent
+    };
+    // A list 100 by 100 with its top-left corner at (h 10, v 20).
+    constexpr int16_t kTop = 20, kLeft = 10;
+    for (int16_t orientation : {kScrollVertical, kScrollHorizontal}) {
+        const bool vertical = orientation == kScrollVertical;
+        const int16_t edge = vertical ? kTop : kLeft;
+        for (const Case& c : cases) {
+            const std::string where = (vertical ? "vertical " : "horizontal ") + std::to_string(c.first);
+            const auto first = static_cast<int16_t>(edge + c.first), last = static_cast<int16_t>(edge + c.last);
+            auto list = listOver({kTop, kLeft, kTop + 100, kLeft + 100},
+                                 vertical ? mac::Rect{first, kLeft, last, kLeft + 50}
+                                          : mac::Rect{kTop, first, kTop + 50, last});
+            const auto contentAlong = [&] {
+                mac::Rect content{};
+                list->GetContentBounds(&content);
+                return vertical ? std::pair{content.top, content.bottom} : std::pair{content.left, content.right};
+            };
+            CScrollControlView control;
+            control.AttachToScrolledView(list.get(), orientation);
+            EXPECT_EQ(control.GetNumSteps(), c.pages) << where;
+            EXPECT_EQ(LongToIntRange(control.GetValue(), 0, c.endPosition), c.firstAtStart - c.first) << where;
+
+            for (int round = 0; round < 2; ++round) {
+                control.SetValue(INT32_MAX);
+                EXPECT_EQ(contentAlong().second, edge + 100) << where;
+                control.SetValue(INT32_MIN);
+                EXPECT_EQ(contentAlong().first, edge + c.firstAtStart) << where;
+            }
+            for (int32_t position : {1, c.endPosition / 2, c.endPosition - 1, c.endPosition, 3, 0}) {
+                const int32_t value = IntRangeToLong(position, 0, c.endPosition);
+                control.SetValue(value);
+                EXPECT_EQ(contentAlong().first, edge + c.firstAtStart - position) << where << " at " << position;
+                EXPECT_EQ(control.GetValue(), value);
+                CScrollControlView again;
+                again.AttachToScrolledView(list.get(), orientation);
+                EXPECT_EQ(again.GetValue(), value) << where << " at " << position;
+                control.AttachToScrolledView(list.get(), orientation);
+                EXPECT_EQ(control.GetValue(), value) << where << " at " << position;
+            }
+            // The other axis never moves.
+            mac::Rect content{};
+            list->GetContentBounds(&content);
+            EXPECT_EQ(vertical ? content.left : content.top, vertical ? kLeft : kTop) << where;
+        }
+    }
 }
 
 // A list and its scroll control never keep a pointer to the other once it

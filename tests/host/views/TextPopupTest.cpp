@@ -26,6 +26,33 @@ public:
     std::vector<int32_t> lengths;
 };
 
+// Notes every item drawn, with its rectangle and form.
+class DrawnItems : public CTextPopupControlEditor {
+public:
+    struct Drawn {
+        int32_t item;
+        mac::Rect rect;
+        bool boxForm;
+    };
+    void DrawItem(int32_t item, const mac::Rect& rect, bool boxForm) override {
+        drawn.push_back({item, rect, boxForm});
+        CTextPopupControlEditor::DrawItem(item, rect, boxForm);
+    }
+    // The item first drawn in the menu over the global row v; 0 when none.
+    int32_t firstDrawnAt(int16_t v) const {
+        for (const Drawn& d : drawn)
+            if (!d.boxForm && d.rect.top <= v && v < d.rect.bottom) return d.item;
+        return 0;
+    }
+    // The item last drawn in the closed box; 0 when none.
+    int32_t lastInBox() const {
+        for (auto d = drawn.rbegin(); d != drawn.rend(); ++d)
+            if (d->boxForm) return d->item;
+        return 0;
+    }
+    std::vector<Drawn> drawn;
+};
+
 // A control view that gives its whole text whatever length is asked for.
 class WordyControlView : public CControlView {
 public:
@@ -42,17 +69,29 @@ protected:
         mac::setDisplayDevices(nullptr, 0);
         ControlFixture::TearDown();
     }
-    // A popup bound to a control of `steps` steps standing at `step`; the
-    // box lies around the local point (h 0, v 200), global (300, 200).
-    void build(int32_t steps, int32_t step, mac::Rect box = {190, 0, 210, 60}) {
+    // A popup (`made`, or one from the factory) bound to a control of
+    // `steps` steps standing at `step`; the box lies around the local point
+    // (h 0, v 200), global (v 300, h 200).
+    void build(int32_t steps, int32_t step, mac::Rect box = {190, 0, 210, 60},
+               std::unique_ptr<CTextPopupControlEditor> made = nullptr) {
         root->SetViewRect({0, 0, 300, 300});
-        auto* made = place<CProcessControlView>("!ProcessControl (('mode') (\"Mode\" 2 0))", {0, 0, 0, 0});
-        ASSERT_NE(made, nullptr);
-        control = made;
+        auto* view = place<CProcessControlView>("!ProcessControl (('mode') (\"Mode\" 2 0))", {0, 0, 0, 0});
+        ASSERT_NE(view, nullptr);
+        control = view;
         process.controls = {{steps, 0, 0}};
-        made->AttachToProcess(&process, 1, false);
+        view->AttachToProcess(&process, 1, false);
         process.controls[0].value = control->StepIndexToValue(step);
-        popup = place<CTextPopupControlEditor>("!TextPopup (('pop1') ('mode'))", box);
+        const std::string text = "!TextPopup (('pop1') ('mode'))";
+        if (made) {
+            ASSERT_EQ(readCode(*made, text), 0);
+            made->SetViewRect(box);
+            made->SetClickable(true);
+            popup = made.get();
+            root->AddSubview(made.release(), false);
+            popup->Initialize();
+        } else {
+            popup = place<CTextPopupControlEditor>(text, box);
+        }
         ASSERT_NE(popup, nullptr);
         root->ResolveLinks();
         ASSERT_EQ(popup->GetControlView(), control);
@@ -235,21 +274,91 @@ TEST_F(TextPopup, ANarrowBoxAsksForTextsOneCharacterShorterDownToOne) {
     popup->SetControlView(nullptr);
 }
 
-TEST_F(TextPopup, AListOfVeryManyStepsStaysWithin16BitCoordinates) {
-    build(100000, 50000);
+// 3000 rows of 15 pixels are more than 16-bit rectangles hold: the list
+// still opens on the current step and every step can be chosen.
+TEST_F(TextPopup, EveryStepOfAListTallerThan16BitCoordinatesCanBeChosen) {
+    useScreen({0, 0, 400, 400});
+    auto spy = std::make_unique<DrawnItems>();
+    DrawnItems* drawn = spy.get();
+    build(3000, 2500, {190, 0, 210, 60}, std::move(spy));
+
+    // The row under the mouse is step 2500's, drawn overstruck as the value
+    // shown; a release on the row above sets step 2499.
     globalSample(300, 200);
-    globalSample(300, 200, false);
+    globalSample(285, 220);
+    globalSample(285, 220, false);
     pressGlobal(300, 200);
-    // Only as many rows as keep the list's height within bounds; its place
-    // worked out in 32 bits, the frame on the screen.
+    EXPECT_EQ(drawn->firstDrawnAt(300), 2501);
+    EXPECT_EQ(popup->GetLastShownIndex(), 2500);
+    EXPECT_EQ(drawn->firstDrawnAt(285), 2500);
+    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp | kPopupBandDown);
+    EXPECT_EQ(sets(), Log{setTo(2499)});
+
+    // Scrolled to the end from below the frame, the last row is step 2999.
+    process.controls[0].value = control->StepIndexToValue(2500);
+    process.log.clear();
+    globalSample(300, 200);
+    for (int i = 0; i < 600; ++i) globalSample(398, 220);
+    globalSample(390, 220);
+    globalSample(390, 220, false);
+    pressGlobal(300, 200);
+    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp);
+    EXPECT_EQ(popup->GetContentRect().bottom, popup->GetFrameRect().bottom);
+    EXPECT_EQ(sets(), Log{setTo(2999)});
+}
+
+// Scrolling up from step 2500 to the top passes well beyond the rows the
+// list opened with; the first row is step 0. A low screen keeps the
+// redraws few.
+TEST_F(TextPopup, ScrollingALongListToItsTopReachesTheFirstStep) {
+    useScreen({200, 0, 400, 400});
+    auto spy = std::make_unique<DrawnItems>();
+    DrawnItems* drawn = spy.get();
+    build(3000, 2500, {190, 0, 210, 60}, std::move(spy));
+    globalSample(300, 200);
+    for (int i = 0; i < 2400; ++i) globalSample(201, 220);
+    globalSample(210, 220);
+    globalSample(210, 220, false);
+    pressGlobal(300, 200);
+    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandDown);
+    EXPECT_EQ(popup->GetContentRect().top, popup->GetFrameRect().top);
+    EXPECT_EQ(sets(), Log{setTo(0)});
+
+    // Every row was drawn where the list's moves of 16 pixels put it, until
+    // its top met the frame's: nothing shown jumped on the way.
+    const int32_t openedTop = 300 - 10 - 2500 * 15;
+    int misplaced = 0;
+    for (const DrawnItems::Drawn& d : drawn->drawn) {
+        if (d.boxForm) continue;
+        const int32_t listTop = d.rect.top - (d.item - 1) * 15;
+        if ((listTop - openedTop) % 16 != 0 && listTop != 205) ++misplaced;
+    }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_GT(drawn->drawn.size(), 2400u);
+}
+
+TEST_F(TextPopup, AListOfVeryManyStepsOpensOnTheCurrentStepWithin16BitCoordinates) {
+    auto spy = std::make_unique<DrawnItems>();
+    DrawnItems* drawn = spy.get();
+    build(100000, 50000, {190, 0, 210, 60}, std::move(spy));
+    // The box shows the current step, not one cut to 16 bits.
+    popup->Update(nullptr);
+    EXPECT_EQ(drawn->lastInBox(), 50001);
+    EXPECT_EQ(popup->GetLastShownIndex(), 50000);
+
+    globalSample(300, 200);
+    globalSample(315, 220);
+    globalSample(315, 220, false);
+    pressGlobal(300, 200);
+    EXPECT_EQ(drawn->firstDrawnAt(300), 50001);
+    // The rows the open menu holds stay within bounds; the frame is on the
+    // screen with rows beyond both of its ends.
     const mac::Rect content = popup->GetContentRect();
     EXPECT_EQ(int32_t{content.bottom} - content.top, (kPopupMaxListHeight / 15) * 15);
-    EXPECT_LT(content.top, content.bottom);
     EXPECT_GE(popup->GetFrameRect().top, 5);
     EXPECT_LE(popup->GetFrameRect().bottom, 763);
-    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp);
-    // The shown step is kept whole.
-    EXPECT_EQ(popup->GetLastShownIndex(), 50000);
+    EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp | kPopupBandDown);
+    EXPECT_EQ(sets(), Log{setTo(50001)});
 }
 
 TEST_F(TextPopup, TheMenuDefinitionAnswersTheThemeQueryAndIgnoresMenusWithoutAnEditor) {
