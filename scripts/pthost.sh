@@ -11,5 +11,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target zarnet-pthost zarnet_bundle zarnet_test_group_module \
   zarnet_sim_engine zarnet_sim_dsi zarnet_sim_dspmanager
 out=build/zarnet-pthost-out.wav
-build/tools/zarnet-pthost "$@" "$out"
+build/tools/zarnet-pthost --force "$@" "$out"
 echo "wrote $out"
