@@ -87,7 +87,7 @@ TEST_F(RenderFixture, TestSignalRendersDeterministicallyWithASummary) {
     Audio x = readWav(a), y = readWav(b);
     EXPECT_EQ(x.channels, 2);
     EXPECT_EQ(x.rate, 44100);
-    EXPECT_EQ(x.format, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    EXPECT_EQ(x.format, SF_FORMAT_WAVEX | SF_FORMAT_FLOAT);
     EXPECT_EQ(x.frames(), 22050u);
     EXPECT_EQ(x.samples, y.samples);  // block size does not change a gain
     float peak = 0.0f, left = 0.0f, right = 0.0f;
@@ -189,7 +189,7 @@ TEST_F(RenderFixture, ListAndSummaryNameTheProgramsOfAnyModule) {
          {std::pair<std::vector<std::string>, std::string>{{}, "program 0 \"Unity\""},
           {{"--program", "half gain"}, "program 1 \"Half Gain\""},
           {{"--program", kTestLongProgramName}, "program 2 \"" + cut + "\""}}) {
-        std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01"};
+        std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01", "--force"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(file("out.wav"));
         ToolRun run = runTool(args);
