@@ -157,7 +157,7 @@ void warnAboutProgram(VstPlugin& plugin, VstInt32 index, const std::vector<Progr
         return;
     }
     const bool known = index >= 0 && static_cast<std::size_t>(index) < programs.size();
-    warnAboutUnnamedProgram(index, name, hasCategories(programs),
+    warnAboutUnnamedProgram(index, name, known && hasCategories(programs),
                             known ? programs[static_cast<std::size_t>(index)].category : std::string());
 }
 
