@@ -19,5 +19,5 @@ for arg in "$@"; do
   esac
 done
 out=build/zarnet-pthost-out.wav
-build/tools/zarnet-pthost "$@" "$out"
+build/tools/zarnet-pthost --force "$@" "$out"
 echo "wrote $out"

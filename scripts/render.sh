@@ -19,5 +19,5 @@ if [ $# -eq 0 ]; then
   set -- --program 0
 fi
 out=build/zarnet-render-out.wav
-build/tools/zarnet-render "$@" "$out"
+build/tools/zarnet-render --force "$@" "$out"
 echo "wrote $out"

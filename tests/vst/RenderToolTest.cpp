@@ -87,7 +87,7 @@ TEST_F(RenderFixture, TestSignalRendersDeterministicallyWithASummary) {
     Audio x = readWav(a), y = readWav(b);
     EXPECT_EQ(x.channels, 2);
     EXPECT_EQ(x.rate, 44100);
-    EXPECT_EQ(x.format, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    EXPECT_EQ(x.format, SF_FORMAT_WAVEX | SF_FORMAT_FLOAT);
     EXPECT_EQ(x.frames(), 22050u);
     EXPECT_EQ(x.samples, y.samples);  // block size does not change a gain
     float peak = 0.0f, left = 0.0f, right = 0.0f;
@@ -189,7 +189,7 @@ TEST_F(RenderFixture, ListAndSummaryNameTheProgramsOfAnyModule) {
          {std::pair<std::vector<std::string>, std::string>{{}, "program 0 \"Unity\""},
           {{"--program", "half gain"}, "program 1 \"Half Gain\""},
           {{"--program", kTestLongProgramName}, "program 2 \"" + cut + "\""}}) {
-        std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01"};
+        std::vector<std::string> args = {"--plugin", TEST_EFFECT_PATH, "--seconds", "0.01", "--force"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(file("out.wav"));
         ToolRun run = runTool(args);
@@ -249,14 +249,14 @@ TEST_F(RenderFixture, ErrorsAreReportedWithTheirExitCode) {
         {{"--plugin", te, "--param", "2=0.5", in, out}, 2, "out of range"},
         {{"--plugin", te, "--rate", "44100", in, out}, 1, "does not resample"},
         {{"--plugin", te, in, file("no/such/dir/out.wav")}, 1, "writing " + file("no/such/dir/out.wav")},
-        {{"--plugin", te, in, file("./in.wav")}, 1, "is the input file"},
+        {{"--plugin", te, in, file("./in.wav")}, 2, "is the input file"},
         {{"--plugin", file("none.so"), in, out}, 1, "cannot load plug-in"},
         {{"--plugin", in, in, out}, 1, "cannot load plug-in"},
         {{"--plugin", REFUSING_EFFECT_PATH, in, out}, 1, "refused to load"},
         {{"--plugin", te, "--bogus", in, out}, 2, "--bogus: unknown option"},
         {{"--plugin", te, "--block", "0", out}, 2, "--block"},
         {{"--plugin", te, "--param", "Gain", out}, 2, "N=VALUE"},
-        {{"--plugin", te, "--param", "0=1.5", out}, 2, "expected a value from 0 to 1"},
+        {{"--plugin", te, "--param", "0=1.5", out}, 2, "the value 1.5 for parameter \"0\" is out of range: expected 0 to 1"},
         {{"--plugin", te, "--automate", "0=0.5", out}, 2, "--automate: expected K=V@SECONDS"},
         {{"--plugin", te, "--automate", "0=0.5@-1", out}, 2, "--automate: expected K=V@SECONDS"},
         {{"--plugin", te, "--automate", "Volume=0.5@1", in, out}, 2, "--automate: no parameter"},

@@ -116,7 +116,7 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
 }
 
 void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output) {
+               std::string* input, std::string* output, bool overwrite) {
     if (noFiles) {
         if (!positional.empty()) throw UsageError(noFilesOption, "renders nothing: give it no files");
         return;
@@ -127,7 +127,22 @@ void takeFiles(const std::vector<std::string>& positional, const char* noFilesOp
         throw UsageError("too many files given (" + std::to_string(positional.size()) + "; at most " +
                          std::to_string(most) + ")");
     *output = positional.back();
-    if (input && positional.size() == 2) *input = positional.front();
+    if (!input) return;
+    struct stat outInfo {};
+    const bool outExists = ::stat(output->c_str(), &outInfo) == 0;
+    if (positional.size() == 2) {
+        *input = positional.front();
+        struct stat inInfo {};
+        if (outExists && ::stat(input->c_str(), &inInfo) == 0 && inInfo.st_dev == outInfo.st_dev &&
+            inInfo.st_ino == outInfo.st_ino)
+            throw UsageError(*output + " is the input file " + *input + "; write the output to another file");
+        return;
+    }
+    // Devices, pipes and folders are left to the writer: only a file's
+    // bytes can be lost.
+    if (outExists && S_ISREG(outInfo.st_mode) && !overwrite)
+        throw UsageError(*output + " exists and, as the only file given, would be overwritten; give an output "
+                                   "file after it, or --force to overwrite it");
 }
 
 int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,
@@ -280,11 +295,17 @@ double parseSecondsOption(const std::string& v) {
 
 std::pair<std::string, float> parseParamOption(const std::string& option, const std::string& v) {
     auto eq = v.rfind('=');
-    double x = 0.0;
     if (eq == std::string::npos || eq == 0) throw UsageError(option, "expected N=VALUE, got " + quoted(v));
-    if (!parseDouble(v.substr(eq + 1), x) || x < 0.0 || x > 1.0)
-        throw UsageError(option, "expected a value from 0 to 1 after the =, got " + quoted(v));
-    return {v.substr(0, eq), static_cast<float>(x)};
+    const std::string key = v.substr(0, eq), text = v.substr(eq + 1);
+    double x = 0.0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, x);
+    const std::string where = " for parameter " + quoted(key) + " ";
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == last && !(x >= 0.0 && x <= 1.0)))
+        throw UsageError(option, "the value " + text + where + "is out of range: expected 0 to 1");
+    if (ec != std::errc() || end != last)
+        throw UsageError(option, "the value " + quoted(text) + where + "is not a number: expected 0 to 1");
+    return {key, static_cast<float>(x)};
 }
 
 ParamChange parseAutomateOption(const std::string& option, const std::string& v) {

@@ -80,8 +80,12 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
 
 // The files of a command line: [IN] OUT (`input` null: OUT only), or none
 // at all when `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
+// A tool that reads IN guards it: OUT may not be IN's file (compared by
+// device and inode, so "./in.wav" or a hard link counts), and a lone file,
+// which is taken as OUT, may not be an existing regular file unless
+// `overwrite` (--force) says so, as it may be a recording meant as IN.
 void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output);
+               std::string* input, std::string* output, bool overwrite = false);
 
 // A tool's main: `parse` reads the command line, `run` does the work and
 // answers the exit code. Either may throw UsageError (one line ending in
@@ -118,7 +122,8 @@ double parseRateOption(const std::string& text);
 int parseBlockOption(const std::string& text, int maxFrames);
 double parseTempoOption(const std::string& text);
 double parseSecondsOption(const std::string& text);
-// "K=V" with V from 0 to 1 (the option's name goes into the message).
+// "K=V" with V from 0 to 1; a bad value is named with the range it must
+// be in (the option's name goes into the message).
 std::pair<std::string, float> parseParamOption(const std::string& option, const std::string& text);
 
 // A parameter change during a render: "K=V@SECONDS", parameter K to V (0 to

@@ -1,7 +1,5 @@
 #include "tools/common/RenderIO.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -97,20 +95,12 @@ private:
 
 }  // namespace
 
-bool openInput(const std::string& tool, const std::string& input, const std::string& output,
-               std::optional<double> askedRate, std::optional<double> seconds, InputAudio* audio,
-               std::string* error) {
+bool openInput(const std::string& tool, const std::string& input, std::optional<double> askedRate,
+               std::optional<double> seconds, InputAudio* audio, std::string* error) {
     audio->rate = askedRate.value_or(kDefaultRate);
     audio->frames = 0;
     audio->source.reset();
     if (!input.empty()) {
-        struct stat inStat {
-        }, outStat{};
-        if (stat(input.c_str(), &inStat) == 0 && stat(output.c_str(), &outStat) == 0 &&
-            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
-            *error = output + " is the input file; write the output elsewhere";
-            return false;
-        }
         const int fd = openForReading(input, error);
         if (fd < 0) return false;
         SF_INFO info;
@@ -187,7 +177,11 @@ bool WavWriter::open(const std::string& target, double rate, int channels, bool 
     std::memset(&info, 0, sizeof info);
     info.samplerate = static_cast<int>(rate);
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | (pcm24 ? SF_FORMAT_PCM_24 : SF_FORMAT_FLOAT);
+    // Float samples in a WAVE_FORMAT_EXTENSIBLE header: a plain WAV header
+    // written for float has a 16-byte format chunk, which readers such as
+    // sox warn about, as a format other than PCM should say how long its
+    // extension is. 24-bit PCM keeps the plain header everyone reads.
+    info.format = pcm24 ? SF_FORMAT_WAV | SF_FORMAT_PCM_24 : SF_FORMAT_WAVEX | SF_FORMAT_FLOAT;
     const int fd = openForWriting(target, error);
     if (fd < 0) return false;
     file = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
@@ -226,6 +220,19 @@ bool WavWriter::close(std::string* error) {
         return false;
     }
     return true;
+}
+
+std::string programLabel(long index, const std::string& name) {
+    return "program " + std::to_string(index) + " \"" + name + "\"";
+}
+
+void warnAboutUnnamedProgram(long index, const std::string& name, bool categories, const std::string& category) {
+    if (!name.empty()) return;
+    const std::string program = "program " + std::to_string(index);
+    if (categories && category.empty())
+        warn(program + " is an empty slot: it has no name and no category");
+    else
+        warn(program + " has no name");
 }
 
 std::string summaryLine(const std::string& output, const std::string& what, const Stats& stats,

@@ -37,10 +37,10 @@ struct InputAudio {
 // default, at `rate`, 44100 by default). A file must be at `rate` when one
 // is asked for, and at a rate --rate takes (kMinRate to kMaxRate);
 // `seconds` cuts or pads it. False with *error set, in the words of `tool`,
-// when the input cannot be used or is the output file.
-bool openInput(const std::string& tool, const std::string& input, const std::string& output,
-               std::optional<double> rate, std::optional<double> seconds, InputAudio* audio,
-               std::string* error);
+// when the input cannot be used. (takeFiles has made sure that it is not
+// the output file.)
+bool openInput(const std::string& tool, const std::string& input, std::optional<double> rate,
+               std::optional<double> seconds, InputAudio* audio, std::string* error);
 
 struct Stats {
     double peak = 0.0;
@@ -76,7 +76,14 @@ private:
     Stats statistics;
 };
 
-// The summary line after `what` (e.g. program 3 "Name"): peak, RMS, clip
+// How the summary and the warnings name a program: program 3 "Name".
+std::string programLabel(long index, const std::string& name);
+// Warns that a program renders under no name, which is easily taken for a
+// fault of the tool: an empty slot when the module tells categories and
+// it has none either. Nothing when it has a name.
+void warnAboutUnnamedProgram(long index, const std::string& name, bool categories, const std::string& category);
+
+// The summary line after `what` (e.g. programLabel's): peak, RMS, clip
 // count, speed against real time and length, newline included.
 std::string summaryLine(const std::string& output, const std::string& what, const Stats& stats,
                         std::size_t frames, double rate, double processSeconds);

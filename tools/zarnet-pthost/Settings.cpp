@@ -103,18 +103,35 @@ bool readSettingsFile(const std::string& path, std::vector<SettingsChunk>* chunk
     std::string bytes;
     if (!readWholeFile(path, &bytes, error)) return false;
     chunks->clear();
+    // A file with no chunk would restore nothing: the user named the wrong one.
+    if (bytes.empty()) {
+        *error = path + ": the settings file is empty";
+        return false;
+    }
+    constexpr auto kHeader = static_cast<size_t>(protools::kChunkHeaderSize);
     size_t pos = 0;
     while (pos < bytes.size()) {
-        int32_t size = 0;
-        if (bytes.size() - pos < static_cast<size_t>(protools::kChunkHeaderSize)) {
-            *error = path + ": " + std::to_string(bytes.size() - pos) + " bytes at byte " + std::to_string(pos) +
-                     " are too few for a chunk header";
+        const size_t left = bytes.size() - pos;
+        const std::string chunk = path + ": the chunk at byte " + std::to_string(pos);
+        if (left < kHeader) {
+            *error = chunk + " has " + std::to_string(left) + " bytes, too few for its " + std::to_string(kHeader) +
+                     "-byte header";
             return false;
         }
+        int32_t size = 0;
         std::memcpy(&size, bytes.data() + pos, sizeof size);
-        if (size < protools::kChunkHeaderSize || static_cast<size_t>(size) > bytes.size() - pos) {
-            *error = path + ": the chunk at byte " + std::to_string(pos) + " claims " + std::to_string(size) +
-                     " bytes, which the file does not hold";
+        if (size == 0) {
+            *error = chunk + " gives its size as 0 bytes";
+            return false;
+        }
+        if (size < protools::kChunkHeaderSize) {
+            *error = chunk + " gives its size as " + std::to_string(size) + " bytes, less than its " +
+                     std::to_string(kHeader) + "-byte header";
+            return false;
+        }
+        if (static_cast<size_t>(size) > left) {
+            *error = chunk + " claims " + std::to_string(size) + " bytes, but the file holds " +
+                     std::to_string(left) + " from there";
             return false;
         }
         chunks->emplace_back();

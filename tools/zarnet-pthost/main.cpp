@@ -3,7 +3,7 @@
 // describes what it offers.
 //
 //   zarnet-pthost [options] [IN.wav] OUT.wav
-//   zarnet-pthost [--plugin PATH] [--type FOURCC] --describe
+//   zarnet-pthost [--plugin PATH] [--type FOURCC] [--program P] [--param K=V]... --describe
 //
 // Without --plugin it loads Zarnet.so from the top of the build tree; the
 // simulated host frameworks come from the build tree unless --frameworks
@@ -66,8 +66,11 @@ const char kUsage[] =
     "                     [--automate K=V@SECONDS]... [--bypass] [--midi \"HH [HH [HH]]@FRAME\"]...\n"
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
-    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [IN.wav] OUT.wav\n"
-    "       zarnet-pthost [--plugin PATH] [--type FOURCC] --describe\n"
+    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR]\n"
+    "                     [--force] [IN.wav] OUT.wav\n"
+    "       zarnet-pthost [--plugin PATH] [--type FOURCC] [--load-settings FILE] [--program P]\n"
+    "                     [--param K=V]... [--bypass] [--frameworks DIR] --describe\n"
+    "       zarnet-pthost --help | --version\n"
     "  --plugin PATH        module to load (default: the built Zarnet.so)\n"
     "  --type FOURCC        the process type to make (default Ster)\n"
     "  --program P          program of the effect's bank, through its settings chunk: by\n"
@@ -75,6 +78,7 @@ const char kUsage[] =
     "  --param K=V          VST parameter K (index, name or slider caption) to V, 0 to 1;\n"
     "                       repeatable\n"
     "  --automate K=V@S     parameter K to V at the first block boundary from S seconds\n"
+    "                       on; repeatable\n"
     "  --bypass             switch the master bypass on\n"
     "  --midi \"HH..@F\"      one to three MIDI bytes (hex) at frame F; repeatable\n"
     "  --rate HZ            sample rate without an input file (default 44100)\n"
@@ -87,11 +91,17 @@ const char kUsage[] =
     "  --no-sds             the engine offers no automation service\n"
     "  --no-midi            the engine offers no MIDI service\n"
     "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
+    "  --frameworks DIR     load the simulated host's frameworks from DIR (default: the\n"
+    "                       build tree's; \"\" loads none)\n"
+    "  --force              overwrite OUT.wav when it is the only file given and exists\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
     "  --help, --version    this text, or the version\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
     "then the audio rendered (real-time types on the engine's render thread, offline\n"
-    "types through the host's offline driver); one file channel per output of the type.\n";
+    "types through the host's offline driver); one file channel per output of the type.\n"
+    "--describe shows the instance so made. Files as zarnet-render takes them: a lone\n"
+    "file is OUT.wav, and an existing one is refused without --force; OUT.wav is never\n"
+    "IN.wav's own file.\n";
 
 struct MidiEvent {
     unsigned char bytes[3];
@@ -116,6 +126,7 @@ struct Options {
     bool noVqta = false, noSds = false, noMidi = false;
     std::vector<std::string> without;
     bool describe = false;
+    bool force = false;
     std::string input, output;
 };
 
@@ -211,11 +222,13 @@ Options parseOptions(int argc, char** argv) {
                 throw UsageError(name, "expected dae, dsi or dspmgr, got \"" + v + "\"");
         } else if (name == "--describe") {
             flag(o.describe);
+        } else if (name == "--force") {
+            flag(o.force);
         } else {
             option.unknown();
         }
     });
-    takeFiles(positional, "--describe", o.describe, &o.input, &o.output);
+    takeFiles(positional, "--describe", o.describe, &o.input, &o.output, o.force);
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     std::stable_sort(o.midi.begin(), o.midi.end(),
@@ -463,6 +476,62 @@ int32_t setParameter(Session& s, int32_t parameter, float value) {
     return s.module->call<calls::SetControlValue>(s.type.type, s.id(), parameter + 2, hostValue);
 }
 
+// The program the effect's bank holds as current, as the summary names it
+// (empty when the instance keeps no Zarnet bank); warns, as zarnet-render
+// does, when that program has no name.
+std::string currentProgramLabel(Session& s) {
+    std::optional<EffectBank> bank;
+    try {
+        bank = fetchEffectBank(s);
+    } catch (const Failure&) {
+        return {};
+    }
+    const int32_t current = chunkCurrentProgram(bank->chunk.body(), static_cast<size_t>(bank->chunk.bodySize()));
+    if (current < 0 || static_cast<size_t>(current) >= bank->records.size()) return {};
+    const RecordTexts& record = bank->records[static_cast<size_t>(current)];
+    const bool categories = std::any_of(bank->records.begin(), bank->records.end(),
+                                        [](const RecordTexts& r) { return !r.category.empty(); });
+    warnAboutUnnamedProgram(current, record.name, categories, record.category);
+    return programLabel(current, record.name);
+}
+
+// The instance as the options make it, in the order a host works: saved
+// settings restored, the program chosen, the parameters set, the master
+// bypass switched. *program gets the chosen program's label (see
+// currentProgramLabel), *automated the parameter of each automation.
+// Answers the exit code.
+int configure(Session& s, std::string* program, std::vector<int32_t>* automated) {
+    const Options& o = s.options;
+    if (!o.loadSettings.empty()) {
+        if (const int r = restoreSettings(s)) return r;
+    }
+    if (o.program) selectProgram(s, *o.program);
+    *program = currentProgramLabel(s);
+    // Parameters by index or name. An instance answers a control it does not
+    // have with no error, so a parameter past its controls is refused here.
+    std::vector<int32_t> parameters;
+    if (!o.params.empty() || !o.automations.empty()) {
+        const std::vector<NamedEntry> names = parameterNames(s);
+        for (const auto& [key, value] : o.params)
+            parameters.push_back(static_cast<int32_t>(pickEntry(key, names, parameterRules("--param"))));
+        for (const ParamChange& change : o.automations)
+            automated->push_back(static_cast<int32_t>(pickEntry(change.key, names, parameterRules("--automate"))));
+    }
+    for (size_t k = 0; k < parameters.size(); ++k) {
+        if (const int32_t r = setParameter(s, parameters[k], o.params[k].second))
+            return fail("setting parameter " + std::to_string(parameters[k]) + " failed: " + hostAnswer(r));
+    }
+    serveHostAutomation(s);
+    if (o.bypass) {
+        int32_t control = 0;
+        if (s.module->call<calls::GetMasterBypassControl>(s.type.type, s.id(), &control) != 0 || control < 1)
+            return fail("the instance has no master bypass control");
+        s.module->call<calls::SetControlValue>(s.type.type, s.id(), control, 0x7FFFFFFF);
+    }
+    serveHostAutomation(s);
+    return 0;
+}
+
 // ---- rendering -----------------------------------------------------------------------
 
 struct RenderResult {
@@ -635,37 +704,14 @@ int renderOffline(Session& s, InputAudio& audio, WavWriter& out, RenderResult* r
 int run(const Options& o) {
     InputAudio audio;
     std::string error;
-    if (!openInput("zarnet-pthost", o.input, o.output, o.rate, o.seconds, &audio, &error)) return fail(error);
+    if (!openInput("zarnet-pthost", o.input, o.rate, o.seconds, &audio, &error)) return fail(error);
 
     Session s(o);
     if (!s.load(&error) || !s.create(audio.rate, o.type.value_or(fourCC("Ster")), &error)) return fail(error);
 
-    if (!o.loadSettings.empty()) {
-        if (const int r = restoreSettings(s)) return r;
-    }
-    if (o.program) selectProgram(s, *o.program);
-    // Parameters by index or name. An instance answers a control it does not
-    // have with no error, so a parameter past its controls is refused here.
-    std::vector<int32_t> parameters, automated;
-    if (!o.params.empty() || !o.automations.empty()) {
-        const std::vector<NamedEntry> names = parameterNames(s);
-        for (const auto& [key, value] : o.params)
-            parameters.push_back(static_cast<int32_t>(pickEntry(key, names, parameterRules("--param"))));
-        for (const ParamChange& change : o.automations)
-            automated.push_back(static_cast<int32_t>(pickEntry(change.key, names, parameterRules("--automate"))));
-    }
-    for (size_t k = 0; k < parameters.size(); ++k) {
-        if (const int32_t r = setParameter(s, parameters[k], o.params[k].second))
-            return fail("setting parameter " + std::to_string(parameters[k]) + " failed: " + hostAnswer(r));
-    }
-    serveHostAutomation(s);
-    if (o.bypass) {
-        int32_t control = 0;
-        if (s.module->call<calls::GetMasterBypassControl>(s.type.type, s.id(), &control) != 0 || control < 1)
-            return fail("the instance has no master bypass control");
-        s.module->call<calls::SetControlValue>(s.type.type, s.id(), control, 0x7FFFFFFF);
-    }
-    serveHostAutomation(s);
+    std::string program;
+    std::vector<int32_t> automated;
+    if (const int r = configure(s, &program, &automated)) return r;
 
     // The plug-in window, opened with no native window behind it.
     mac::OpaqueGrafPtr port{};
@@ -692,7 +738,9 @@ int run(const Options& o) {
     s.close();
     if (result != 0) return result;
 
-    std::fputs(summaryLine(o.output, "type '" + fourCCText(s.type.type) + "'", out.stats(), audio.frames,
+    // zarnet-render's summary, with the type after the program.
+    const std::string type = "type '" + fourCCText(s.type.type) + "'";
+    std::fputs(summaryLine(o.output, program.empty() ? type : program + ", " + type, out.stats(), audio.frames,
                            audio.rate, rendered.processSeconds)
                    .c_str(),
                stdout);
@@ -795,6 +843,10 @@ int describe(const Options& o) {
     }
     if (!wanted) return 0;
     if (!s.create(o.rate.value_or(44100.0), *wanted, &error)) return fail(error);
+    std::string program;
+    std::vector<int32_t> automated;
+    if (const int r = configure(s, &program, &automated)) return r;
+    if (!program.empty()) std::printf("%s\n", program.c_str());
     describeInstance(s);
     return 0;
 }

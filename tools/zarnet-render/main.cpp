@@ -3,7 +3,7 @@
 //
 //   zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...
 //                 [--automate N=VALUE@SECONDS]... [--rate HZ] [--block N] [--tempo BPM] [--seconds S]
-//                 [--format float|pcm24] [IN.wav] OUT.wav
+//                 [--format float|pcm24] [--force] [IN.wav] OUT.wav
 //   zarnet-render [--plugin PATH] --list
 //
 // Errors and exit codes as tools/common/CommandLine.h says: 1 a file or the
@@ -33,9 +33,11 @@ using namespace zarnet::tools;
 
 const char kUsage[] =
     "usage: zarnet-render [--plugin PATH] [--program INDEX|NAME] [--param N=VALUE]...\n"
-    "                     [--automate N=VALUE@SECONDS]... [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
-    "                     [--format float|pcm24] [IN.wav] OUT.wav\n"
+    "                     [--automate N=VALUE@SECONDS]... [--rate HZ] [--block N]\n"
+    "                     [--tempo BPM] [--seconds S] [--format float|pcm24]\n"
+    "                     [--force] [IN.wav] OUT.wav\n"
     "       zarnet-render [--plugin PATH] --list\n"
+    "       zarnet-render --help | --version\n"
     "  --plugin PATH     VST 2.4 plug-in to load (default: the built Zarnet.so)\n"
     "  --list            print every program: index, category (when the plug-in\n"
     "                    has categories) and name, tab-separated, and render nothing\n"
@@ -51,9 +53,12 @@ const char kUsage[] =
     "  --seconds S       length to render; with IN.wav it cuts or pads with silence\n"
     "                    (default: the input's length, or 4 s of test signal)\n"
     "  --format F        float (32-bit, default) or pcm24 output\n"
+    "  --force           overwrite OUT.wav when it is the only file given and exists\n"
     "  --help, --version this text, or the version\n"
     "The program is selected before the parameters are set. Without IN.wav a built-in\n"
-    "stereo test signal is rendered; a mono IN.wav feeds both inputs.\n";
+    "stereo test signal is rendered; a mono IN.wav feeds both inputs. A lone file is\n"
+    "OUT.wav: an existing one is refused without --force, as it may be meant as IN.wav;\n"
+    "OUT.wav is never IN.wav's own file.\n";
 
 struct Options {
     std::string plugin;
@@ -66,6 +71,7 @@ struct Options {
     double tempo = 120.0;
     std::optional<double> seconds;
     bool pcm24 = false;
+    bool force = false;
     std::string input;
     std::string output;
 };
@@ -79,6 +85,9 @@ Options parseOptions(int argc, char** argv) {
         if (name == "--list") {
             option.noValue();
             o.list = true;
+        } else if (name == "--force") {
+            option.noValue();
+            o.force = true;
         } else if (name == "--plugin") {
             o.plugin = option.nonEmptyValue("a path");
         } else if (name == "--program") {
@@ -107,7 +116,7 @@ Options parseOptions(int argc, char** argv) {
             option.unknown();
         }
     });
-    takeFiles(positional, "--list", o.list, &o.input, &o.output);
+    takeFiles(positional, "--list", o.list, &o.input, &o.output, o.force);
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     return o;
@@ -143,18 +152,13 @@ std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {
 // tool: say what the plug-in holds in that slot.
 void warnAboutProgram(VstPlugin& plugin, VstInt32 index, const std::vector<ProgramEntry>& programs) {
     std::string name;
-    const int shown = static_cast<int>(index);
     if (!plugin.programName(index, &name)) {
-        warn("the plug-in gives no name for program " + std::to_string(shown));
+        warn("the plug-in gives no name for program " + std::to_string(index));
         return;
     }
-    if (!name.empty()) return;
-    const bool categories = hasCategories(programs);
-    if (categories && static_cast<std::size_t>(index) < programs.size() &&
-        programs[static_cast<std::size_t>(index)].category.empty())
-        warn("program " + std::to_string(shown) + " is an empty slot: it has no name and no category");
-    else
-        warn("program " + std::to_string(shown) + " has no name");
+    const bool known = index >= 0 && static_cast<std::size_t>(index) < programs.size();
+    warnAboutUnnamedProgram(index, name, known && hasCategories(programs),
+                            known ? programs[static_cast<std::size_t>(index)].category : std::string());
 }
 
 int printProgramList(const Options& o) {
@@ -176,7 +180,7 @@ int run(const Options& o) {
     // The source, and with it the rate and the length.
     InputAudio audio;
     std::string error;
-    if (!openInput("zarnet-render", o.input, o.output, o.rate, o.seconds, &audio, &error))
+    if (!openInput("zarnet-render", o.input, o.rate, o.seconds, &audio, &error))
         return fail(error);
     const double rate = audio.rate;
     const std::size_t frames = audio.frames;
@@ -267,9 +271,9 @@ int run(const Options& o) {
     if (!ok) return fail(error);
 
     const Stats& stats = out.stats();
-    const std::string what =
-        "program " + std::to_string(programIndex) + " \"" + programName + "\"";
-    std::fputs(summaryLine(o.output, what, stats, frames, rate, processSeconds).c_str(), stdout);
+    std::fputs(summaryLine(o.output, programLabel(programIndex, programName), stats, frames, rate, processSeconds)
+                   .c_str(),
+               stdout);
     if (stats.nonFinite)
         return fail("the plug-in produced " + std::to_string(stats.nonFinite) +
                     " non-finite samples");

@@ -131,6 +131,35 @@ TEST(PickEntry, ParametersByIndexShownNameOrCaption) {
     EXPECT_EQ(pickEntry("ChannelSwap", plain, rules), 1u);   // cut to 8 by the interface
 }
 
+// A parameter's value is named with the range it must be in, whether it
+// is no number or a number outside 0 to 1.
+TEST(ParamOption, NamesAWrongValueAndItsRange) {
+    struct Case {
+        const char* text;
+        const char* message;   // empty: taken
+    };
+    const Case cases[] = {
+        {"0=1.5", "--param: the value 1.5 for parameter \"0\" is out of range: expected 0 to 1"},
+        {"0=-0.001", "--param: the value -0.001 for parameter \"0\" is out of range: expected 0 to 1"},
+        {"0=1e999", "--param: the value 1e999 for parameter \"0\" is out of range: expected 0 to 1"},
+        {"0=nan", "--param: the value nan for parameter \"0\" is out of range: expected 0 to 1"},
+        {"0=inf", "--param: the value inf for parameter \"0\" is out of range: expected 0 to 1"},
+        {"Mix=", "--param: the value \"\" for parameter \"Mix\" is not a number: expected 0 to 1"},
+        {"Mix=0.5x", "--param: the value \"0.5x\" for parameter \"Mix\" is not a number: expected 0 to 1"},
+        {"Mix=+0.5", "--param: the value \"+0.5\" for parameter \"Mix\" is not a number: expected 0 to 1"},
+        {"=0.5", "--param: expected N=VALUE, got \"=0.5\""},
+        {"0=0", ""},
+        {"0=1", ""},
+        {"a=b=0.25", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(usageError([&] { parseParamOption("--param", c.text); }), c.message) << c.text;
+    }
+    EXPECT_EQ(parseParamOption("--param", "a=b=0.25"), (std::pair<std::string, float>{"a=b", 0.25f}));
+    EXPECT_EQ(usageError([&] { parseAutomateOption("--automate", "1=2@0.5"); }),
+              "--automate: the value 2 for parameter \"1\" is out of range: expected 0 to 1");
+}
+
 TEST(CaptionParameterName, IsTheCaptionUpToItsLastBlankCutToTheLimit) {
     EXPECT_EQ(captionParameterName("Left Delay ms", 7), "Left De");
     EXPECT_EQ(captionParameterName("Freq Hz", 7), "Freq");

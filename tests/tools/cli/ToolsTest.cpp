@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -113,7 +116,7 @@ TEST_F(Tools, EveryBadCommandLinePrintsOneErrorLineAndExitsWithItsCode) {
         {kRender, {"--program", "354", out}, 2, "--program: program 354 is out of range: the module has 354"},
         {kRender, {"--param", "Volume=0.5", out}, 2, "--param: no parameter \"Volume\""},
         {kRender, {"--param", "7=0.5", out}, 2, "--param: parameter 7 is out of range"},
-        {kRender, {"--param", "0=1.5", out}, 2, "--param: expected a value from 0 to 1"},
+        {kRender, {"--param", "0=1.5", out}, 2, "--param: the value 1.5 for parameter \"0\" is out of range: expected 0 to 1"},
         {kRender, {"--param", "Gain", out}, 2, "--param: expected N=VALUE, got \"Gain\""},
         {kRender, {"--automate", "0=0.5", out}, 2, "--automate: expected K=V@SECONDS"},
         {kRender, {"--automate", "Volume=0.5@0.1", out}, 2, "--automate: no parameter \"Volume\""},
@@ -160,7 +163,7 @@ TEST_F(Tools, EveryBadCommandLinePrintsOneErrorLineAndExitsWithItsCode) {
                                                    "\"Boings 2\""},
         {kEditorPng, {"--program", "400", png}, 2, "--program: program 400 is out of range"},
         {kEditorPng, {"--param", "Volume=1", png}, 2, "--param: no parameter \"Volume\""},
-        {kEditorPng, {"--param", "0=2", png}, 2, "--param: expected a value from 0 to 1"},
+        {kEditorPng, {"--param", "0=2", png}, 2, "--param: the value 2 for parameter \"0\" is out of range: expected 0 to 1"},
         {kEditorPng, {"--bogus", png}, 2, "--bogus: unknown option"},
         {kEditorPng, {}, 2, "no output file given"},
         {kEditorPng, {png, png}, 2, "too many files given (2; at most 1)"},
@@ -247,6 +250,7 @@ TEST_F(Tools, ProgramAndParameterNamesRenderWhatTheirIndexRenders) {
             if (!picture) args.insert(args.end(), wavBase.begin(), wavBase.end());
             args.insert(args.end(), s.ways[k].begin(), s.ways[k].end());
             const std::string out = path(std::to_string(k) + (picture ? ".png" : ".wav"));
+            if (!picture) args.push_back("--force");   // the file of the tool before
             args.push_back(out);
             std::string line = toolName(s.tool);
             for (const std::string& a : args) line += " " + a;
@@ -264,6 +268,7 @@ TEST_F(Tools, ProgramAndParameterNamesRenderWhatTheirIndexRenders) {
         // And the choice made a difference.
         std::vector<std::string> plain = {"--program", "0"};
         if (!picture) plain.insert(plain.end(), wavBase.begin(), wavBase.end());
+        if (!picture) plain.push_back("--force");
         plain.push_back(path(picture ? "plain.png" : "plain.wav"));
         ASSERT_EQ(render(s.tool, plain).exitCode, 0);
         EXPECT_NE(fileText(plain.back()), first) << toolName(s.tool);
@@ -298,7 +303,7 @@ TEST_F(Tools, EventsPastTheEndAreWarnings) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
-        args.push_back(path("out.wav"));
+        args.insert(args.end(), {"--force", path("out.wav")});   // the file of the case before
         const Outcome r = render(c.tool, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, c.warning);
@@ -359,33 +364,344 @@ TEST_F(Tools, ALongRenderShowsItsProgressOnATerminal) {
     EXPECT_EQ(terminal.substr(terminal.size() - 4), "\r\033[K");
 }
 
-// The README shows the summary line scripts/render.sh prints by default.
-// Everything but the real-time factor, which varies from run to run, must
-// be what a default render prints now.
-TEST_F(Tools, TheReadmesSampleSummaryIsTheDefaultRendersLine) {
-    const std::string script = fileText(fs::path(ZARNET_SOURCE_DIR) / "scripts" / "render.sh");
-    std::smatch defaults;
-    ASSERT_TRUE(std::regex_search(script, defaults, std::regex("\n  set -- ([^\n]*)\n"))) << script;
-    std::vector<std::string> args;
-    std::istringstream words(defaults[1].str());
-    for (std::string word; words >> word;) args.push_back(word);
-    std::smatch output;
-    ASSERT_TRUE(std::regex_search(script, output, std::regex("\nout=([^\n ]+)\n"))) << script;
-    args.push_back(output[1].str());
-
-    // From a folder of the test's own with a build/ in it, so that the
-    // output's name comes out as the README shows it.
-    fs::create_directories(dir / "build");
-    const Outcome r = run(kRender, args, dir);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-
+// The README shows the summary line each script prints when it is run as
+// the README runs it (scripts/render.sh with its defaults). Everything but
+// the real-time factor, which varies from run to run, must be what such a
+// render prints now; run twice, the script overwrites its own output.
+TEST_F(Tools, TheReadmesSampleSummariesAreWhatTheScriptsPrint) {
     const std::string readme = fileText(fs::path(ZARNET_SOURCE_DIR) / "README.md");
-    std::smatch shown;
-    ASSERT_TRUE(std::regex_search(readme, shown, std::regex("\n    (" + output[1].str() + ": program [^\n]*\n)")))
-        << "README.md shows no summary line for " << output[1].str();
-    const std::regex factor("realtime [0-9.]+x");
-    EXPECT_EQ(std::regex_replace(shown[1].str(), factor, "realtime Nx"),
-              std::regex_replace(r.out, factor, "realtime Nx"));
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string word; in >> word;) out.push_back(word);
+        return out;
+    };
+    for (const std::string script : {"render.sh", "pthost.sh"}) {
+        SCOPED_TRACE(script);
+        const std::string text = fileText(fs::path(ZARNET_SOURCE_DIR) / "scripts" / script);
+        // The tool and what the script passes it besides the user's arguments.
+        std::smatch call;
+        ASSERT_TRUE(std::regex_search(text, call, std::regex("\nbuild/tools/(zarnet-[a-z]+) ([^\n]*)\"\\$@\" \"\\$out\"\n")))
+            << text;
+        const std::string tool = call[1] == "zarnet-render" ? kRender : kPtHost;
+        ASSERT_EQ(toolName(tool), call[1].str());
+        std::vector<std::string> args = words(call[2]);
+        // The user's arguments as the README shows them, else the script's own.
+        std::smatch shown;
+        ASSERT_TRUE(std::regex_search(readme, shown, std::regex("\n    scripts/" + script + "( [^\n]*)?\n")));
+        std::string given = shown[1];
+        std::smatch defaults;
+        if (given.empty() && std::regex_search(text, defaults, std::regex("\n  set -- ([^\n]*)\n")))
+            given = defaults[1];
+        for (const std::string& word : words(given)) args.push_back(word);
+        std::smatch output;
+        ASSERT_TRUE(std::regex_search(text, output, std::regex("\nout=([^\n ]+)\n"))) << text;
+        args.push_back(output[1].str());
+
+        // From a folder of the test's own with a build/ in it, so that the
+        // output's name comes out as the README shows it.
+        fs::create_directories(dir / "build");
+        Outcome r;
+        for (int time = 0; time < 2; ++time) {
+            r = run(tool, args, dir);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+        }
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(readme, line, std::regex("\n    (" + output[1].str() + ": program [^\n]*\n)")))
+            << "README.md shows no summary line for " << output[1].str();
+        const std::regex factor("realtime [0-9.]+x");
+        EXPECT_EQ(std::regex_replace(line[1].str(), factor, "realtime Nx"), std::regex_replace(r.out, factor, "realtime Nx"));
+    }
+}
+
+// A lone file is the output, and a recording given alone must not be lost
+// to a render of the test signal: it is refused unless --force says to
+// overwrite it. The output is never the input's own file, however it is
+// spelled, --force or not. Both tools follow the same rule.
+TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> files;   // after the options; "x.wav" is the recording
+        bool force;
+        int exitCode;
+        std::string message;   // part of the one error line; empty when it renders
+        std::string rendered;  // the file the render writes
+    };
+    const auto sameFile = [](const std::string& out) {
+        return out + " is the input file x.wav; write the output to another file";
+    };
+    const Case cases[] = {
+        {"a lone recording", {"x.wav"}, false, 2,
+         "x.wav exists and, as the only file given, would be overwritten; give an output file after it, or "
+         "--force to overwrite it",
+         ""},
+        {"a lone new name", {"new.wav"}, false, 0, "", "new.wav"},
+        {"the same name twice", {"x.wav", "x.wav"}, false, 2, sameFile("x.wav"), ""},
+        {"another spelling", {"x.wav", "./x.wav"}, true, 2, sameFile("./x.wav"), ""},
+        {"a hard link", {"x.wav", "link.wav"}, true, 2, sameFile("link.wav"), ""},
+        {"a symbolic link", {"x.wav", "symlink.wav"}, true, 2, sameFile("symlink.wav"), ""},
+        {"a lone recording with --force", {"x.wav"}, true, 0, "", "x.wav"},
+        {"an existing output after the input", {"x.wav", "old.wav"}, false, 0, "", "old.wav"},
+    };
+    for (const std::string& tool : {kRender, kPtHost}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(toolName(tool) + ": " + c.name);
+            fs::remove_all(dir / "files");
+            fs::create_directories(dir / "files");
+            const fs::path files = dir / "files";
+            // The recording: 256 frames at 44100 Hz, and an older render.
+            fs::copy_file(wav("recording.wav", 44100), files / "x.wav");
+            fs::create_hard_link(files / "x.wav", files / "link.wav");
+            fs::create_symlink("x.wav", files / "symlink.wav");
+            std::ofstream(files / "old.wav") << "an older render";
+            const std::string recording = fileText(files / "x.wav");
+
+            std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
+            if (c.force) args.push_back("--force");
+            args.insert(args.end(), c.files.begin(), c.files.end());
+            const Outcome r = run(tool, args, files);
+            EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+            if (c.exitCode != 0) {
+                EXPECT_EQ(r.err, toolName(tool) + ": " + c.message + " (try --help)\n");
+                EXPECT_EQ(r.out, "");
+            }
+            // The recording is untouched unless it was the output asked for.
+            if (c.rendered != "x.wav") {
+                EXPECT_TRUE(fileText(files / "x.wav") == recording);
+            }
+            EXPECT_FALSE(fs::exists(files / "new.wav") && c.rendered != "new.wav");
+            if (!c.rendered.empty()) {
+                EXPECT_EQ(r.out.rfind(c.rendered + ": program 0 \"Alpha Double\", ", 0), 0u) << r.out;
+                // 0.1 s of the built-in signal, whatever the file held.
+                SF_INFO info{};
+                SNDFILE* file = sf_open((files / c.rendered).c_str(), SFM_READ, &info);
+                ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+                EXPECT_EQ(info.frames, 4410);
+                sf_close(file);
+            }
+        }
+    }
+}
+
+// The little-endian number of `size` bytes at `at`.
+uint32_t littleEndian(const std::string& bytes, size_t at, size_t size) {
+    uint32_t v = 0;
+    for (size_t i = size; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return v;
+}
+
+// Float output follows the WAV conventions readers check (sox warns about a
+// float file whose format chunk has no extension): a format chunk of
+// WAVE_FORMAT_EXTENSIBLE with its 22-byte extension naming IEEE float, a
+// fact chunk with the frame count, and the samples libsndfile reads back.
+TEST_F(Tools, FloatOutputHasAnExtensibleFormatChunkAndAFactChunk) {
+    struct Case {
+        std::string tool;
+        std::vector<std::string> options;
+        uint32_t channels, mask;
+    };
+    const Case cases[] = {
+        {kRender, {}, 2, 0x3},
+        {kPtHost, {}, 2, 0x3},
+        {kPtHost, {"--type", "Mono"}, 1, 0x4},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--seconds", "0.1", path("float.wav")});
+        SCOPED_TRACE(toolName(c.tool) + " " + std::to_string(c.channels));
+        fs::remove(path("float.wav"));
+        const Outcome r = render(c.tool, args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string bytes = fileText(path("float.wav"));
+        ASSERT_GT(bytes.size(), 80u);
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(littleEndian(bytes, 4, 4), bytes.size() - 8);
+        EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+        EXPECT_EQ(bytes.substr(12, 4), "fmt ");
+        EXPECT_EQ(littleEndian(bytes, 16, 4), 40u);            // the format chunk's size
+        EXPECT_EQ(littleEndian(bytes, 20, 2), 0xFFFEu);        // WAVE_FORMAT_EXTENSIBLE
+        EXPECT_EQ(littleEndian(bytes, 22, 2), c.channels);
+        EXPECT_EQ(littleEndian(bytes, 24, 4), 44100u);
+        EXPECT_EQ(littleEndian(bytes, 28, 4), 44100u * 4 * c.channels);   // bytes a second
+        EXPECT_EQ(littleEndian(bytes, 32, 2), 4 * c.channels);            // bytes a frame
+        EXPECT_EQ(littleEndian(bytes, 34, 2), 32u);
+        EXPECT_EQ(littleEndian(bytes, 36, 2), 22u);            // the extension's size
+        EXPECT_EQ(littleEndian(bytes, 38, 2), 32u);            // valid bits
+        EXPECT_EQ(littleEndian(bytes, 40, 4), c.mask);         // the speakers
+        // The sub-format: IEEE float (3) in the base GUID.
+        const unsigned char floatGuid[16] = {0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        EXPECT_EQ(bytes.substr(44, 16), std::string(reinterpret_cast<const char*>(floatGuid), 16));
+        // The chunks after it: a fact chunk with the frame count, the data.
+        std::map<std::string, std::pair<size_t, uint32_t>> chunks;   // ID: where its body starts, its size
+        for (size_t at = 12; at + 8 <= bytes.size();) {
+            const uint32_t size = littleEndian(bytes, at + 4, 4);
+            chunks[bytes.substr(at, 4)] = {at + 8, size};
+            at += 8 + size + (size & 1);
+        }
+        ASSERT_EQ(chunks.count("fact"), 1u);
+        EXPECT_EQ(chunks["fact"].second, 4u);
+        EXPECT_EQ(littleEndian(bytes, chunks["fact"].first, 4), 4410u);
+        ASSERT_EQ(chunks.count("data"), 1u);
+        EXPECT_EQ(chunks["data"].second, 4410u * 4 * c.channels);
+        EXPECT_EQ(chunks["data"].first + chunks["data"].second, bytes.size());
+
+        SF_INFO info{};
+        SNDFILE* file = sf_open(path("float.wav").c_str(), SFM_READ, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        EXPECT_EQ(info.format, SF_FORMAT_WAVEX | SF_FORMAT_FLOAT);
+        EXPECT_EQ(info.channels, static_cast<int>(c.channels));
+        EXPECT_EQ(info.frames, 4410);
+        std::vector<float> samples(4410 * c.channels);
+        EXPECT_EQ(sf_readf_float(file, samples.data(), 4410), 4410);
+        sf_close(file);
+        std::vector<float> data(samples.size());
+        std::memcpy(data.data(), bytes.data() + chunks["data"].first, data.size() * sizeof(float));
+        EXPECT_TRUE(data == samples);
+        EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.01f);
+    }
+}
+
+// What both rendering tools say in the same words: the program in the
+// summary (zarnet-pthost adds its type), the warning for a program without
+// a name, and a parameter value out of its range.
+TEST_F(Tools, BothToolsSayTheSameThings) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string renderOut, ptHostOut;   // the beginning of standard output
+        std::string err;                    // all of standard error, after "TOOL: "
+        int exitCode = 0;
+    };
+    const std::string out = path("same.wav");
+    const Case cases[] = {
+        {{"--program", "Boings 2"}, out + ": program 5 \"Boings 2\", peak ",
+         out + ": program 5 \"Boings 2\", type 'Ster', peak ", ""},
+        {{"--program", "326"}, out + ": program 326 \"\", peak ", out + ": program 326 \"\", type 'Ster', peak ",
+         "warning: program 326 is an empty slot: it has no name and no category\n"},
+        {{"--param", "0=1.5"}, "", "",
+         "--param: the value 1.5 for parameter \"0\" is out of range: expected 0 to 1 (try --help)\n", 2},
+        {{"--param", "Left De=-0.25"}, "", "",
+         "--param: the value -0.25 for parameter \"Left De\" is out of range: expected 0 to 1 (try --help)\n", 2},
+        {{"--param", "0=half"}, "", "",
+         "--param: the value \"half\" for parameter \"0\" is not a number: expected 0 to 1 (try --help)\n", 2},
+        {{"--automate", "1=2@0.5"}, "", "",
+         "--automate: the value 2 for parameter \"1\" is out of range: expected 0 to 1 (try --help)\n", 2},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& tool : {kRender, kPtHost}) {
+            std::vector<std::string> args = c.options;
+            args.insert(args.end(), {"--seconds", "0.1", "--force", out});
+            std::string line = toolName(tool);
+            for (const std::string& a : args) line += " " + a;
+            SCOPED_TRACE(line);
+            const Outcome r = render(tool, args);
+            EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+            EXPECT_EQ(r.out.rfind(tool == kRender ? c.renderOut : c.ptHostOut, 0), 0u) << r.out;
+            EXPECT_EQ(r.err, c.err.empty() ? "" : toolName(tool) + ": " + c.err);
+            if (c.exitCode != 0) {
+                EXPECT_EQ(r.out, "");
+            }
+        }
+    }
+}
+
+// The usage at the top of each tool's README section is what --help prints
+// above its option list. Every option the usage names is explained in that
+// list and the other way round, and each repeatable one says so.
+TEST_F(Tools, TheReadmesUsageIsWhatHelpPrints) {
+    const std::string readme = fileText(fs::path(ZARNET_SOURCE_DIR) / "README.md");
+    const std::regex named("--[a-z][a-z0-9-]*");
+    const auto optionsIn = [&](const std::string& text) {
+        std::set<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const std::string& tool : {kRender, kPtHost}) {
+        SCOPED_TRACE(toolName(tool));
+        const Outcome help = run(tool, {"--help"});
+        ASSERT_EQ(help.exitCode, 0);
+        std::istringstream lines(help.out);
+        std::string usage, block, list;
+        std::vector<std::string> described;   // each option's lines of the list
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  -", 0) == 0) {
+                described.push_back(line);
+            } else if (described.empty()) {
+                ASSERT_GE(line.size(), 7u) << line;
+                usage += line + "\n";
+                block += "    " + line.substr(7) + "\n";   // "usage: " or its width of blanks
+            } else if (line.rfind("   ", 0) == 0) {
+                described.back() += " " + line;
+            } else {
+                break;   // the notes after the list
+            }
+        }
+        const std::string heading = "## `" + toolName(tool) + "`\n\n";
+        const size_t at = readme.find(heading);
+        ASSERT_NE(at, std::string::npos) << heading;
+        const size_t start = at + heading.size();
+        EXPECT_EQ(readme.substr(start, readme.find("\n\n", start) + 1 - start), block);
+
+        std::set<std::string> explained;
+        for (const std::string& d : described) {
+            std::smatch head;
+            ASSERT_TRUE(std::regex_search(d, head, std::regex("^  (-h, )?(--[a-z-]+)(, (--[a-z-]+))?"))) << d;
+            explained.insert(head[2]);
+            if (head[4].matched) explained.insert(head[4]);
+        }
+        EXPECT_EQ(optionsIn(usage), explained);
+
+        const std::regex repeatable("\\[(--[a-z-]+)( \"[^\"]*\"| [^\\] ]+)?\\]\\.\\.\\.");
+        int repeatables = 0;
+        for (auto it = std::sregex_iterator(usage.begin(), usage.end(), repeatable); it != std::sregex_iterator();
+             ++it, ++repeatables) {
+            const std::string option = (*it)[1];
+            const auto d = std::find_if(described.begin(), described.end(),
+                                        [&](const std::string& text) { return text.rfind("  " + option + " ", 0) == 0; });
+            ASSERT_NE(d, described.end()) << option;
+            EXPECT_NE(d->find("repeatable"), std::string::npos) << *d;
+        }
+        EXPECT_GE(repeatables, 2);
+    }
+}
+
+// The README's sample lines of the tools' output (errors, the list of
+// programs) are what the tools print for the command lines below.
+TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
+    struct Case {
+        std::string tool;
+        std::vector<std::string> args;   // in the test's folder, with the module
+        std::string line;                // as the README shows it
+        bool inText = false;             // in a sentence (`...`), not on a line of its own
+    };
+    fs::create_directories(dir / "adir");
+    std::ofstream(dir / "pluck.wav") << "a recording";
+    const Case cases[] = {
+        {kRender, {"--block", "x", "out.wav"},
+         "zarnet-render: --block: expected a whole number from 1 to 65536, got \"x\" (try --help)"},
+        {kPtHost, {"adir"}, "zarnet-pthost: writing adir: Is a directory"},
+        {kPtHost, {"--without", "dae", "out.wav"},
+         "zarnet-pthost: creating a process of type 'Ster' failed: -9064 (a host framework was not found)"},
+        {kRender, {"--program", "Boi", "out.wav"},
+         "zarnet-render: --program: \"Boi\" could be any of 2 programs: 4 \"Boings\", 5 \"Boings 2\" (try --help)"},
+        {kRender, {"pluck.wav"},
+         "zarnet-render: pluck.wav exists and, as the only file given, would be overwritten; give an output file "
+         "after it, or --force to overwrite it (try --help)"},
+        {kPtHost, {"--seconds", "0.1", "--program", "326", "--force", "out.wav"},
+         "zarnet-pthost: warning: program 326 is an empty slot: it has no name and no category"},
+        {kRender, {"--list"}, "0\tAssorted FX\tAlpha Double", true},
+    };
+    const std::string readme = fileText(fs::path(ZARNET_SOURCE_DIR) / "README.md");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_NE(readme.find(c.inText ? "`" + c.line + "`" : "\n    " + c.line + "\n"), std::string::npos)
+            << "README.md does not show it";
+        const Outcome r = render(c.tool, c.args);
+        EXPECT_NE(("\n" + r.out + r.err).find("\n" + c.line + "\n"), std::string::npos) << r.out << r.err;
+    }
+    EXPECT_EQ(fileText(dir / "pluck.wav"), "a recording");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // and come back, the module is described, and bad command lines are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,11 @@ struct PtHostTool : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    // The tool on the test module's real-time type, over the built-in signal.
+    // The tool on the test module's real-time type, over the built-in signal,
+    // into `out` of the test's folder (overwritten when a case before made it).
     ToolRun render(std::vector<std::string> options, const std::string& out = "out.wav", double seconds = kSeconds) {
         std::vector<std::string> args = {"--plugin", TEST_GROUP_MODULE, "--type", "ZtRT",
-                                         "--seconds", std::to_string(seconds)};
+                                         "--seconds", std::to_string(seconds), "--force"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back((dir / out).string());
         return runTool(args, PTHOST_TOOL_PATH);
@@ -170,6 +174,50 @@ TEST_F(PtHostTool, RefusesWhatItCannotDo) {
         const ToolRun run = render(c.options);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+// Settings files the tool cannot restore are refused whole, before any
+// chunk reaches the instance, on one line that names the file and what is
+// wrong with it; nothing is rendered.
+TEST_F(PtHostTool, RefusesSettingsFilesItCannotRestore) {
+    const std::string saved = (dir / "saved.settings").string();
+    ASSERT_EQ(render({"--save-settings", saved}, "saved.wav").exitCode, 0);
+    const std::string chunk = fileBytes(saved);
+    ASSERT_EQ(chunk.size(), 144u);
+    // The chunk with its size field (the first native-order word) replaced.
+    const auto sized = [&](int32_t size) {
+        std::string bytes = chunk;
+        std::memcpy(bytes.data(), &size, sizeof size);
+        return bytes;
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string message;   // after "zarnet-pthost: FILE: "
+    };
+    const Case cases[] = {
+        {"empty", "", "the settings file is empty"},
+        {"a cut header", chunk.substr(0, 20), "the chunk at byte 0 has 20 bytes, too few for its 56-byte header"},
+        {"a zero size", sized(0), "the chunk at byte 0 gives its size as 0 bytes"},
+        {"a second chunk of zero size", chunk + sized(0),
+         "the chunk at byte 144 gives its size as 0 bytes"},
+        {"a size under the header's", sized(55), "the chunk at byte 0 gives its size as 55 bytes, less than its "
+                                                 "56-byte header"},
+        {"a negative size", sized(-144), "the chunk at byte 0 gives its size as -144 bytes, less than its 56-byte "
+                                         "header"},
+        {"a size past the end", chunk.substr(0, 100), "the chunk at byte 0 claims 144 bytes, but the file holds "
+                                                      "100 from there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "bad.settings";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        fs::remove(dir / "out.wav");
+        const ToolRun run = render({"--load-settings", file.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "zarnet-pthost: " + file.string() + ": " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(dir / "out.wav"));
     }
 }
 

@@ -44,7 +44,7 @@ inline Wav readWav(const std::filesystem::path& path) {
 inline std::vector<std::vector<float>> builtInSignal(double seconds, double rate) {
     zarnet::tools::InputAudio audio;
     std::string error;
-    EXPECT_TRUE(zarnet::tools::openInput("test", "", "", rate, seconds, &audio, &error)) << error;
+    EXPECT_TRUE(zarnet::tools::openInput("test", "", rate, seconds, &audio, &error)) << error;
     std::vector<std::vector<float>> channels(2, std::vector<float>(audio.frames));
     audio.source->read(channels[0].data(), channels[1].data(), audio.frames);
     return channels;

@@ -13,11 +13,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "host/core/ControlValueMapping.h"
 #include "platform/FourCC.h"
 #include "platform/protools/ProToolsAbi.h"
 #include "platform/vst/host/VstHost.h"
@@ -122,8 +124,10 @@ protected:
     ToolRun render(const std::vector<std::string>& options, const std::string& out = "vst.wav") {
         return onBundle(ZARNET_RENDER_TOOL, options, out);
     }
+    // Into `out` of the test's folder, overwritten when a case before made it.
     ToolRun onBundle(const char* tool, const std::vector<std::string>& options, const std::string& out) {
-        std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", std::to_string(kSeconds)};
+        std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", std::to_string(kSeconds),
+                                         "--force"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(path(out));
         return runTool(args, tool);
@@ -298,6 +302,48 @@ TEST_F(ZarnetPtHost, DescribesTheProductsTypesControlsMetersAndChunks) {
         "chunk 3: 'Zrnp' \"Zarnet Controls Data\" size 885100 (answer 0)\n",
     };
     for (const char* part : expected) EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+}
+
+// --describe shows the instance as the options made it: with --program P
+// each control holds what the VST face's parameter holds in program P (in
+// the host's 32-bit terms). The product names the controls "Parameter1" on
+// and joins the effect's value text and unit ("15.00ms" in program 0).
+TEST_F(ZarnetPtHost, DescribesTheChosenProgramsControls) {
+    std::set<std::string> described;
+    for (const int program : {0, 5, 33, 295}) {
+        SCOPED_TRACE(program);
+        const ToolRun run =
+            runTool({"--plugin", ZARNET_BUNDLE_PATH, "--program", std::to_string(program), "--describe"},
+                    PTHOST_TOOL_PATH);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        VstHostConfig config;
+        config.recordCalls = false;
+        std::string error;
+        const std::unique_ptr<VstPlugin> vst = VstPlugin::load(ZARNET_BUNDLE_PATH, config, &error);
+        ASSERT_NE(vst, nullptr) << error;
+        vst->setSampleRate(44100.0f);
+        ASSERT_TRUE(vst->setProgram(program));
+        EXPECT_NE(run.output.find("\nprogram " + std::to_string(program) + " \"" + vst->programName(program) +
+                                  "\"\n"),
+                  std::string::npos)
+            << run.output;
+        std::string controls;
+        for (int k = 0; k < 7; ++k) {
+            char line[128];
+            std::snprintf(line, sizeof line, "\ncontrol %d: \"Parameter%d\" steps 10001 kind 8 value %d \"", k + 2,
+                          k + 1, DoubleRangeToLong(vst->getParameter(k), 0.0, 1.0));
+            const size_t at = run.output.find(line);
+            EXPECT_NE(at, std::string::npos) << line << run.output;
+            if (at != std::string::npos) controls += run.output.substr(at, run.output.find('\n', at + 1) - at);
+        }
+        described.insert(controls);
+        if (program == 0) {
+            EXPECT_NE(controls.find("\ncontrol 2: \"Parameter1\" steps 10001 kind 8 value -1073741824 \"15.00ms\""),
+                      std::string::npos)
+                << controls;
+        }
+    }
+    EXPECT_EQ(described.size(), 4u) << "two programs described alike";
 }
 
 TEST_F(ZarnetPtHost, NeedsTheHostsFrameworksButNotItsServices) {
