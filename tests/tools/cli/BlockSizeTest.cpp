@@ -41,7 +41,7 @@ struct BlockSize : ::testing::Test {
 
     // Program 23 at `block` frames, with any extra options.
     std::vector<float> render(int block, const std::vector<std::string>& extra = {}) {
-        const std::string out = (dir / ("out-" + std::to_string(block) + ".wav")).string();
+        const std::string out = (dir / ("out-" + std::to_string(++renders) + ".wav")).string();
         std::vector<std::string> args{"--plugin", ZARNET_BUNDLE_PATH, "--program", "23", "--block",
                                       std::to_string(block)};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -51,6 +51,7 @@ struct BlockSize : ::testing::Test {
         return readFrames(out);
     }
     fs::path dir;
+    int renders = 0;
 };
 
 // Largest difference between the two renders over frames [from, to).
