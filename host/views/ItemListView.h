@@ -47,10 +47,10 @@ public:
     void Draw(const mac::Rect* area) override;
     // Builds the subviews from the 'DITL' of the item list ID (-7053 when
     // the ID is -1 or the resource is missing; -7400 when the same 'DITL'
-    // is being built already further out, in a list holding this one or in
-    // a dialog whose popup this list's dialog is, or when more than
-    // kMaxNestedBuilds lists would be building), then the base step (which
-    // resolves the links when this is the root).
+    // is being built already further out, in a list that holds this one or
+    // in a dialog that pops this list's dialog, at any depth, or when more
+    // than kMaxNestedBuilds lists would be building), then the base step
+    // (which resolves the links when this is the root).
     void BuildContents() override;
     // Binds the scroll controls named by ID, searched from the superview
     // upwards, each ancestor over its whole subtree; an ID that names no
