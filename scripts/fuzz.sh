@@ -19,7 +19,7 @@ CC=clang CXX=clang++ cmake -S tests/fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=R
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(macroman_fuzzer chunk_fuzzer legacy_fuzzer midi_fuzzer settings_chunk_fuzzer view_description_fuzzer
-           item_list_fuzzer)
+           item_list_fuzzer window_fuzzer)
 fi
 build=("${targets[@]}")
 for t in "${targets[@]}"; do

@@ -85,6 +85,41 @@ private:
     mac::Handle handle = nullptr;
 };
 
+// The dialogs and item lists whose contents this thread is building,
+// innermost first. A nested list builds inside the build of the list that
+// holds it, and a popup builds its dialog inside the build of the list that
+// holds the popup, so the one chain runs through both: a 'DLOG' or a 'DITL'
+// met again in it would build itself without end, and is refused where the
+// loop closes. The chain's length is bounded too, so that a long run of
+// distinct resources cannot exhaust the stack.
+class BuildChain {
+public:
+    enum class Kind : uint8_t { kDialog, kItemList };
+
+    // Joins the chain; -7400 when a link of the same kind and ID is being
+    // built already, or when the item lists would nest too deep.
+    BuildChain(Kind kind, int16_t id) : kind(kind), id(id), outer(innermost) {
+        size_t lists = kind == Kind::kItemList ? 1 : 0;
+        for (const BuildChain* link = outer; link; link = link->outer) {
+            ThrowIfFalse(link->kind != kind || link->id != id);
+            if (link->kind == Kind::kItemList) ++lists;
+        }
+        ThrowIfFalse(lists <= CItemListView::kMaxNestedBuilds);
+        innermost = this;
+    }
+    ~BuildChain() { innermost = outer; }
+    BuildChain(const BuildChain&) = delete;
+    BuildChain& operator=(const BuildChain&) = delete;
+
+private:
+    static thread_local const BuildChain* innermost;
+    const Kind kind;
+    const int16_t id;
+    const BuildChain* const outer;
+};
+
+thread_local const BuildChain* BuildChain::innermost = nullptr;
+
 }  // namespace
 
 // ---- the item list ---------------------------------------------------------------------
@@ -188,12 +223,8 @@ CPlugInView* CItemListView::NewPictureItemView(DialogItem* item) {
 
 void CItemListView::BuildContents() {
     if (itemListID == -1) throw CDAEError(kDAENilValue);
-    // A list inside a list of the same items would build itself without end.
-    for (CPlugInView* above = GetSuperview(); above; above = above->GetSuperview()) {
-        const auto* container = dynamic_cast<const CItemListView*>(above);
-        ThrowIfFalse(!container || container->itemListID != itemListID);
-    }
     {
+        const BuildChain building(BuildChain::Kind::kItemList, itemListID);
         DetachedResource list(*this, fourCC("DITL"), itemListID);
         BuildFromItemList(list.bytes(), list.size());
     }
@@ -348,7 +379,7 @@ void CDialogView::SetGrafPort(mac::CGrafPtr newPort) {
         try {
             const int16_t file = UseResourceFile();
             // A missing pattern is tried again with the next port.
-            backPattern = LoadPixPat(backPatternID);
+            backPattern = LoadPixPat(GetBackPatternID());
             RestoreResourceFile(file);
         } catch (...) {
             mac::SetPort(saved);
@@ -362,8 +393,10 @@ void CDialogView::SetGrafPort(mac::CGrafPtr newPort) {
 mac::PixPatHandle CDialogView::GetBackPattern() const { return backPattern; }
 
 void CDialogView::BuildContents() {
+    const int16_t id = GetDLOGID();
+    const BuildChain building(BuildChain::Kind::kDialog, id);
     {
-        DetachedResource dlog(*this, fourCC("DLOG"), GetDLOGID());
+        DetachedResource dlog(*this, fourCC("DLOG"), id);
         ThrowIfFalse(dlog.size() >= kDLOGSize);
         mac::Rect bounds{};
         std::memcpy(&bounds, dlog.bytes(), sizeof bounds);

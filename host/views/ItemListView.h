@@ -8,10 +8,12 @@
 //
 // Host user-interface thread only; nothing is locked. Failures are thrown
 // as CDAEError: -7053 when a resource, an item list ID or a region is
-// missing, -7400 for an item of an unknown kind or resource bytes that do
-// not hold what they declare. Resource bytes are outside input: they are
-// read only within their handle's size, and the detached copies are
-// disposed of however the build ends.
+// missing, -7400 for an item of an unknown kind, resource bytes that do
+// not hold what they declare, or resources that would build themselves
+// again (a list holding its own items, a popup of the dialog it sits in,
+// at any depth). Resource bytes are outside input: they are read only
+// within their handle's size, and the detached copies are disposed of
+// however the build ends.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +33,9 @@ class CItemListView : public CCustomView {
 public:
     // 'DITL' resources hold their item count minus one in a 16-bit word.
     static constexpr size_t kItemListHeaderSize = 2;
+    // How many item lists may be building inside one another, through
+    // nested lists and popped dialogs alike.
+    static constexpr size_t kMaxNestedBuilds = 32;
 
     // No item list (-1), no scroll control IDs, no bound scroll controls.
     CItemListView() = default;
@@ -41,8 +46,10 @@ public:
     // Draws itself and its subviews clipped to its visible rectangle.
     void Draw(const mac::Rect* area) override;
     // Builds the subviews from the 'DITL' of the item list ID (-7053 when
-    // the ID is -1 or the resource is missing, -7400 when an item list
-    // containing this one builds the same 'DITL'), then the base step
+    // the ID is -1 or the resource is missing; -7400 when the same 'DITL'
+    // is being built already further out, in a list that holds this one or
+    // in a dialog that pops this list's dialog, at any depth, or when more
+    // than kMaxNestedBuilds lists would be building), then the base step
     // (which resolves the links when this is the root).
     void BuildContents() override;
     // Binds the scroll controls named by ID, searched from the superview
@@ -133,16 +140,18 @@ public:
     // Disposes of the background pattern.
     ~CDialogView() override;
 
-    // With a port: loads the background pattern from the plug-in's
-    // resources when none is held yet (the current port is left as it
-    // was). In every case then the base operation.
+    // With a port: loads the background pattern GetBackPatternID names
+    // from the plug-in's resources when none is held yet (the current port
+    // is left as it was). In every case then the base operation.
     void SetGrafPort(mac::CGrafPtr port) override;
     // The held background pattern (null when none): the whole window's.
     mac::PixPatHandle GetBackPattern() const override;
     // Reads the 'DLOG' (-7053 when missing, -7400 when shorter than
-    // kDLOGSize): the view's rectangle becomes the DLOG's size at (0, 0),
-    // the view is not clickable and its item list is the DLOG's. Then the
-    // item list is built.
+    // kDLOGSize, or when a dialog of the same DLOG is being built already,
+    // as a popup's dialog comes back to one it sits in): the view's
+    // rectangle becomes the DLOG's size at (0, 0), the view is not
+    // clickable and its item list is the DLOG's. Then the item list is
+    // built.
     void BuildContents() override;
 
     // The resource IDs; a change after the build (for the pattern, after

@@ -41,7 +41,9 @@ public:
     void TrackMouse(const mac::EventRecord& event, bool synthetic) override;
     // Builds the tree from the DLOG and finds the control editors to lend
     // (other kinds of views, and an ID named twice, are not lent); each is
-    // released from whatever control view the tree bound it to.
+    // released from whatever control view the tree bound it to. A DLOG
+    // being built already further out (this popup sits in it, at any depth)
+    // is refused with -7400, and nothing of the tree is kept.
     void BuildContents() override;
     // The background only.
     void DrawSelf(const mac::Rect* area) override;

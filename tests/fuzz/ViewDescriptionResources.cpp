@@ -1,5 +1,5 @@
-// The plug-in resources the view-description and item-list fuzzers read
-// through: string lists with escapes and quotes, a version, the plates'
+// The plug-in resources the view-description, item-list and window fuzzers
+// read through: string lists with escapes and quotes, a version, the plates'
 // patterns, a picture with its mask and an item list for nested lists.
 #include "platform/protools/ProToolsAbi.h"
 
@@ -32,5 +32,7 @@ constexpr mac::ResourceEntry kEntries[] = {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const mac::ResourceTable ZarnetResourceTable = {
+// Writable: the window fuzzer puts its input's resources in front of these
+// while it runs one.
+extern "C" __attribute__((visibility("default"))) mac::ResourceTable ZarnetResourceTable = {
     mac::kResourceTableMagic, sizeof kEntries / sizeof kEntries[0], kEntries};

@@ -2,7 +2,7 @@
 """Writes the seed corpus of the fuzz targets: valid and broken chunks and
 legacy preset files, built from the stored layouts. Run from anywhere; it
 rewrites tests/fuzz/corpus/{chunk,legacy,macroman,midi,settings_chunk,view_description,
-item_list}."""
+item_list,window}."""
 import os
 import struct
 
@@ -103,6 +103,33 @@ def item_list(*items):
     return struct.pack("<h", len(items) - 1) + b"".join(items)
 
 
+def dlog(bounds, item_list_id):
+    """A 'DLOG': the bounds, fields up to offset 18 (zero), the 'DITL' ID."""
+    return struct.pack("<4h", *bounds) + b"\0" * 10 + struct.pack("<h", item_list_id)
+
+
+def ppat(width, height, pixels):
+    """A 'ppat': width, height, then RGBA pixels row by row (host order)."""
+    return struct.pack("<2H", width, height) + b"".join(struct.pack("<I", p) for p in pixels)
+
+
+WINDOW_TYPES = {"DLOG": 0, "DITL": 1, "ppat": 2}
+
+
+def window(*resources):
+    """Window fuzzer input: per resource a tag (type, then which of its two
+    IDs: 'DLOG' 1 or 2, 'DITL' 1 or 2, 'ppat' 1000 or 1001), a 16-bit
+    length and the bytes."""
+    out = b""
+    for kind, second, data in resources:
+        out += bytes([WINDOW_TYPES[kind] + 3 * second]) + struct.pack("<H", len(data)) + data
+    return out
+
+
+def popup_item(dlog_id, rect, lent=""):
+    return dialog_item("!ViewPopup (('pop%d') ('mode') (%d%s))" % (dlog_id, dlog_id, lent), rect=rect)
+
+
 def write(folder, name, data):
     path = os.path.join(HERE, "corpus", folder)
     os.makedirs(path, exist_ok=True)
@@ -183,6 +210,40 @@ def main():
         dialog_item("!Slider (('sldr') ('vscr') ())", rect=(20, 44, 52, 60))))
     write("item_list", "cut-short", item_list(dialog_item("Label", kind=8))[:20])
     write("item_list", "bad-kind", item_list(dialog_item("x", kind=12)))
+
+    leaf = item_list(dialog_item("Leaf", rect=(2, 2, 12, 40)), dialog_item(struct.pack("<h", 200), rect=(14, 2, 24, 12), kind=64))
+    write("window", "plain", window(
+        ("DLOG", 0, dlog((40, 60, 100, 160), 1)),
+        ("DITL", 0, item_list(dialog_item("Gain", rect=(2, 2, 14, 50)), dialog_item("OK", rect=(20, 2, 34, 40), kind=4),
+                              dialog_item("!ItemList (('list') (128 'NONE' 'vscr'))", rect=(36, 0, 56, 40)),
+                              dialog_item("!ScrollControl (('vscr') (\"Scroll\" 1 0))", rect=(60, 0, 62, 2)),
+                              dialog_item("!Slider (('sldr') ('vscr') ())", rect=(36, 44, 58, 60)))),
+        ("ppat", 0, ppat(2, 2, [0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x000000FF]))))
+    # A popup lending its dialog's slider, the dialog taller than the screen.
+    write("window", "popup", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)),
+        ("DITL", 0, item_list(popup_item(2, (10, 10, 30, 50), " 'sld1' 'text'"), dialog_item("Mode", rect=(40, 4, 52, 60)))),
+        ("DLOG", 1, dlog((0, 0, 200, 90), 2)),
+        ("DITL", 1, item_list(dialog_item("!Slider (('sld1') ('own1') ())", rect=(10, 10, 30, 80)),
+                              dialog_item("!TextEditor (('text') ('own1'))", rect=(40, 10, 56, 80)),
+                              dialog_item("!ItemList (('list') (128))", rect=(60, 0, 190, 90)))),
+        ("ppat", 1, ppat(1, 1, [0x336699FF]))))
+    write("window", "popup-of-itself", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)), ("DITL", 0, item_list(popup_item(1, (10, 10, 30, 50))))))
+    write("window", "popups-back-and-forth", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)), ("DITL", 0, item_list(popup_item(2, (10, 10, 30, 50)))),
+        ("DLOG", 1, dlog((0, 0, 40, 40), 2)), ("DITL", 1, item_list(popup_item(1, (0, 0, 20, 40))))))
+    write("window", "popup-back-through-a-list", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)),
+        ("DITL", 0, item_list(dialog_item("!ItemList (('list') (2))", rect=(0, 0, 40, 60)))),
+        ("DITL", 1, item_list(popup_item(1, (10, 10, 30, 50))))))
+    write("window", "two-popups-one-dialog", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)),
+        ("DITL", 0, item_list(popup_item(2, (2, 2, 20, 60)), popup_item(2, (30, 2, 50, 60)))),
+        ("DLOG", 1, dlog((0, 0, 30, 50), 2)), ("DITL", 1, leaf)))
+    write("window", "short-dlog", window(("DLOG", 0, dlog((0, 0, 64, 64), 1)[:19]), ("DITL", 0, leaf)))
+    write("window", "cut-pattern", window(
+        ("DLOG", 0, dlog((0, 0, 64, 64), 1)), ("DITL", 0, leaf), ("ppat", 0, ppat(4, 4, [0xFF0000FF] * 16)[:20])))
 
     write("macroman", "ascii", b"Warm Pad.zrn")
     write("macroman", "accents", "Caf\u00e9 Cafe\u0301 \u20ac \ufb01 \u65e5".encode())

@@ -236,6 +236,44 @@ TEST_F(ItemLists, TheDialogsBackgroundPatternIsLoadedAtTheFirstPortAndKept) {
     EXPECT_EQ(pixel(50, 50), kRed);
 }
 
+// A dialog class that names its pattern by overriding the accessor, not by
+// setting the ID.
+class PatternedDialog : public CDialogView {
+public:
+    int16_t GetBackPatternID() override { return 1005; }
+};
+
+TEST_F(ItemLists, TheBackgroundPatternIsTheOneTheDialogNames) {
+    add("DITL", 1, testres::ditl({}));
+    add("DLOG", 1, testres::dlog({0, 0, 80, 120}, 1));
+    add("ppat", 1000, testres::ppat(1, 1, {kBlue}));
+    add("ppat", 1005, testres::ppat(1, 1, {kGreen}));
+    PatternedDialog dialog;
+    dialog.Initialize();
+    dialog.SetGrafPort(port);
+    dialog.Update(nullptr);
+    EXPECT_EQ(pixel(50, 50), kGreen);
+    dialog.SetGrafPort(nullptr);
+}
+
+// Lists nested through descriptions build inside one another up to a bound,
+// so a long run of distinct lists cannot exhaust the stack.
+TEST_F(ItemLists, ListsNestOnlyToABoundedDepth) {
+    constexpr int16_t kFirst = 700;
+    constexpr auto kMax = static_cast<int16_t>(CItemListView::kMaxNestedBuilds);
+    // Each list holds the next; the last holds a plain item.
+    for (int16_t i = 0; i <= kMax; ++i) {
+        const std::string next = "!ItemList (('l" + std::to_string(i % 10) + "  ') (" +
+                                 std::to_string(kFirst + i + 1) + "))";
+        add("DITL", static_cast<int16_t>(kFirst + i), testres::ditl({item({0, 0, 50, 50}, 8, next)}));
+    }
+    add("DITL", static_cast<int16_t>(kFirst + kMax + 1), testres::ditl({item({0, 0, 10, 10}, 0)}));
+    // kMax lists in all build; one more is refused.
+    EXPECT_EQ(buildCode(static_cast<int16_t>(kFirst + 2)), 0);
+    EXPECT_EQ(buildCode(static_cast<int16_t>(kFirst + 1)), -7400);
+    EXPECT_EQ(buildCode(kFirst), -7400);
+}
+
 TEST_F(ItemLists, DescribedItemListsBuildTheirOwnItemsAndNameTheirScrollControls) {
     add("DITL", 150, testres::ditl({item({0, 0, 10, 10}, 0), item({20, 0, 30, 10}, 0)}));
     add("DITL", 151, testres::ditl({

@@ -201,6 +201,70 @@ TEST_F(ViewPopup, AFrameOffTheDeviceMovesOntoItAndTheTreeStays) {
     EXPECT_EQ(popup->GetArrowFlags(), 8);
 }
 
+// The popup item of a dialog: its editor ID names the dialog it pops.
+Bytes popupItem(int16_t dlogID, mac::Rect r = {0, 0, 20, 40}) {
+    return testres::dialogItem(r, 8, "!ViewPopup (('p" + std::to_string(dlogID) + "') ('mode') (" +
+                                         std::to_string(dlogID) + "))");
+}
+
+// A popup whose dialog comes back, at any depth, to a dialog being built
+// would build without end: the build is refused where the loop closes, and
+// the dialogs popped on the way are gone again. Dialogs that pop other
+// dialogs, or the same one twice side by side, build.
+TEST_F(ViewPopup, PopupsBackToADialogBeingBuiltAreRefused) {
+    addTree(600, {0, 0, 40, 60}, {popupItem(600)});                        // its own dialog
+    addTree(601, {0, 0, 40, 60}, {popupItem(602)});                        // 601 -> 602 -> 601
+    addTree(602, {0, 0, 40, 60}, {popupItem(601)});
+    addTree(603, {0, 0, 40, 60}, {testres::dialogItem({0, 0, 30, 30}, 8, "!ItemList (('list') (604))")});
+    addTree(604, {0, 0, 30, 30}, {popupItem(603)});                        // through a nested list
+    addTree(605, {0, 0, 40, 60}, {popupItem(606), popupItem(606, {20, 0, 40, 40})});
+    addTree(606, {0, 0, 30, 30}, {popupItem(607)});
+    addTree(607, {0, 0, 20, 20}, {testres::dialogItem({0, 0, 10, 10}, 8, "Leaf")});
+    struct Case {
+        int16_t dlogID;
+        int32_t code;
+        uint32_t outerPopup;   // the popup the build went through first
+        int16_t popped;        // the dialog it pops when built
+    };
+    const Case cases[] = {
+        {600, -7400, fourCC("p600"), 0},   {601, -7400, fourCC("p602"), 0}, {603, -7400, fourCC("p603"), 0},
+        {605, 0, fourCC("p606"), 606},     {602, -7400, fourCC("p601"), 0}, {606, 0, fourCC("p607"), 607},
+    };
+    for (const Case& c : cases) {
+        auto dialog = std::make_unique<CDialogView>();
+        dialog->SetDLOGID(c.dlogID);
+        EXPECT_EQ(codeOf([&] { dialog->Initialize(); }), c.code) << c.dlogID;
+        auto* outer = dynamic_cast<CViewPopupControlEditor*>(dialog->FindSubviewByID(c.outerPopup));
+        ASSERT_NE(outer, nullptr) << c.dlogID;
+        if (c.code != 0) {
+            // Nothing of the refused popup is left: no dialog, no menu.
+            EXPECT_EQ(outer->GetPopupView(), nullptr) << c.dlogID;
+            EXPECT_EQ(outer->GetPopupMenu(), nullptr) << c.dlogID;
+            continue;
+        }
+        ASSERT_NE(outer->GetPopupView(), nullptr);
+        EXPECT_NE(outer->GetPopupMenu(), nullptr);
+        EXPECT_EQ(outer->GetPopupView()->GetDLOGID(), c.popped);
+    }
+    // Each popup of 605 holds its own dialog 606, which pops 607.
+    auto dialog = std::make_unique<CDialogView>();
+    dialog->SetDLOGID(605);
+    dialog->Initialize();
+    std::vector<CDialogView*> popped;
+    for (CPlugInView* view = dialog->GetFirstSubview(); view; view = view->GetNextSibling()) {
+        // (The control view the popups name is made beside them.)
+        auto* popupEditor = dynamic_cast<CViewPopupControlEditor*>(view);
+        if (!popupEditor) continue;
+        popped.push_back(popupEditor->GetPopupView());
+        auto* inner = dynamic_cast<CViewPopupControlEditor*>(popped.back()->FindSubviewByID(fourCC("p607")));
+        ASSERT_NE(inner, nullptr);
+        ASSERT_NE(inner->GetPopupView(), nullptr);
+        EXPECT_EQ(inner->GetPopupView()->GetDLOGID(), 607);
+    }
+    ASSERT_EQ(popped.size(), 2u);
+    EXPECT_NE(popped[0], popped[1]);
+}
+
 TEST_F(ViewPopup, AClickInsideAnotherPopupsTreeOpensNothing) {
     addTree(501, {0, 0, 20, 20}, {});
     addTree(500, {0, 0, 40, 120}, {testres::dialogItem({0, 0, 40, 120}, 8, "!ViewPopup (('in11') ('own1') (501))")});
