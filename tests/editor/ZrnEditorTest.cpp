@@ -3,6 +3,7 @@
 // and the state the effect posts and idle applies.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include <cairo.h>
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnEditor.h"
@@ -142,8 +142,10 @@ TEST_F(EditorFixture, TheAboutBoxShowsTheVersionAndOpensNoAddress) {
     openedAddresses.clear();
     ZrnSplashScreen* about = editor->getAboutBox();
     const CRect display = about->getDisplayRect();
-    for (const CPoint closeAt : {CPoint(display.left + 13, display.top + 76), CPoint(display.left + 100, display.top + 82),
-                                 CPoint(display.left + 5, display.top + 5)}) {
+    // Where the picture once had its link, and elsewhere.
+    const CPoint closes[] = {CPoint(display.left + 13, display.top + 76), CPoint(display.left + 100, display.top + 82),
+                             CPoint(display.left + 5, display.top + 5)};
+    for (const CPoint& closeAt : closes) {
         pressOn(about);
         ASSERT_EQ(about->getViewSize(), display);
         frame->draw();
