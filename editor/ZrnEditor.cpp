@@ -347,6 +347,7 @@ void ZrnEditor::dropViews() {
 void ZrnEditor::close() {
     mainPageShown = false;
     disposeFileDialog();
+    chooserProblem.clear();  // told in this window or not at all
     dropViews();
     if (zarnet) zarnet->setLearnMode(false);
     releaseBitmaps();

@@ -267,6 +267,15 @@ TEST_F(ChooserFixture, ClosingTheEditorDisposesTheChooser) {
     choosers.choose("/nowhere");  // the chooser is gone: nothing to answer
     idle();
     EXPECT_TRUE(alerts.shown().empty());
+    // A missing chooser not yet told when the window closes is not told later.
+    openEditor();
+    pressOn(editor->getMachinePageButton());
+    choosers.available = false;
+    pressImport();
+    editor->close();
+    openEditor();
+    idle();
+    EXPECT_TRUE(alerts.shown().empty());
 }
 
 // Without a chooser the press opens nothing and the next idle says why, once.
