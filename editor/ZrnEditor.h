@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "editor/ZrnControlHost.h"
 #include "effect/EditorLink.h"
@@ -56,9 +57,6 @@ enum ZrnTag : int32_t {
     kTagLinkMode = 33347,
     kTagClipLight = 33349,
 };
-
-// The web address the about box opens.
-extern const char kZarnetWebAddress[];
 
 class ZrnEditor : public gui::AEffGUIEditor,
                   public gui::CControlListener,
@@ -164,7 +162,9 @@ public:
 
     // ---- legacy preset file and alerts (ZrnMachinePage.cpp) ------------------------
     // Opens the file chooser, or brings the open one to the front. A chosen
-    // file is imported at a later idle.
+    // file is imported at a later idle, and a file that is not imported is
+    // told in an alert. When no chooser can be started, an alert at the
+    // next idle (after the press that asked) says why.
     void chooseLegacyPresetFile();
     void disposeFileDialog();
     bool isFileDialogOpen() const { return fileDialog != nullptr; }
@@ -197,6 +197,7 @@ public:
     gui::COnOffButton* getMachineTempoSyncButton() const { return machineTempoSyncButton; }
     gui::COnOffButton* getMainPageButton() const { return mainPageButton; }
     gui::COnOffButton* getLinkModeButton() const { return linkModeButton; }
+    ZrnKickButton* getImportButton() const { return importButton; }
     ZrnOffButton* getClipLightControl() const { return clipLight; }
     ZrnOffButton* getMachineClipLight() const { return machineClipLight; }
     // A loaded picture by resource id (null when not loaded).
@@ -235,6 +236,7 @@ private:
     void redisplayRow(int32_t row);
     void redisplayRowsThatAreOn();
     void showFieldText(int32_t row, int32_t column);
+    // Imports the chosen file and tells a refusal or a missing chooser.
     void pollFileDialog();
     // A module control reported through the dispatcher (tags 10000..10830).
     void moduleTagChanged(gui::CControl* control);
@@ -283,6 +285,8 @@ private:
     uint32_t unitsRowsChanged = 0;  // rows a units edit has reached so far
     int32_t unitsDepth = 0;
     mac::FileChooser* fileDialog = nullptr;
+    ZrnKickButton* importButton = nullptr;  // machine page: opens the chooser
+    std::string chooserProblem;             // why no chooser opened, told at the next idle
 
     // Posted by the effect, taken by idle().
     static constexpr int32_t kRenameWords = (kNumPrograms + 31) / 32;

@@ -158,7 +158,7 @@ int32_t AZrn::importLegacyPreset(const char* path) {
     if (result != mac::noErr) return result;
     if (head.bytesRead < (head.fileSize < sizeof image ? head.fileSize : sizeof image))
         return mac::shortReadErr;
-    if (!isLegacyPresetImage(image, head.fileSize)) return 99;
+    if (!isLegacyPresetImage(image, head.fileSize)) return kNotALegacyPresetErr;
 
     // The program is named after the file, in Mac Roman.
     char name[kPresetNameSize];

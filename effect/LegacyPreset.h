@@ -11,6 +11,8 @@ constexpr size_t kLegacyReadSize = kLegacyFullSize;  // bytes an import reads at
 constexpr int kLegacySliders = 6;
 constexpr int kLegacyCaptionSize = 15;
 constexpr int kLegacyCommentSize = 158;
+// What the import answers for a file that is not a legacy preset.
+constexpr int32_t kNotALegacyPresetErr = 99;
 
 // Offsets of the parts of a legacy file that are not plain numeric runs.
 constexpr size_t kLegacyFormatByte = 1;       // 3 or 4

@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -129,58 +132,78 @@ TEST_F(AlertFixture, ALinkRefusalShowsInTheWindowAndChangesNothing) {
 
 // ---- the legacy preset file chooser ------------------------------------------------------------
 
-struct ChooserFixture : EditorFixture {
+// The editor on its machine page, where the import button is, with a folder
+// for files to choose and the alerts recorded.
+struct ImportFixture : EditorFixture {
     void SetUp() override {
         EditorFixture::SetUp();
         openEditor();
-        importButton = std::make_unique<COnOffButton>(CRect(0, 0, 10, 10), editor, kTagImport, nullptr);
+        pressOn(editor->getMachinePageButton());
         dir = std::filesystem::temp_directory_path() / ("zarnet-chooser-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    // The dispatcher reached with tag 33339 (no control of the editor has it).
-    void requestImport(float value = 1.0f) {
-        importButton->setValue(value);
-        editor->valueChanged(nullptr, importButton.get());
-    }
+    void pressImport() { pressOn(editor->getImportButton()); }
+    // A file of the legacy layout (format byte `format`) whose row 3 is a
+    // sine at 261.5 Hz.
     std::string file(const std::string& name, unsigned char format) {
         std::vector<char> bytes(kLegacyMinSize, 0);
         bytes[kLegacyFormatByte] = static_cast<char>(format);
+        bytes[2396 + 2 * 3 + 1] = static_cast<char>(kWaveSine);  // wave[3], big-endian
+        bytes[1692 + 2 * 3 + 1] = 1;                              // oscOn[3]
+        const unsigned char freq[] = {0x43, 0x82, 0xC0, 0x00};    // 261.5f
+        std::memcpy(&bytes[944 + 4 * 3], freq, 4);                // freq[3]
         const std::string path = (dir / name).string();
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::string programName() { return effect->getCurrentPreset()->nameSav; }
 
-    mac::ScriptedFileChoosers choosers;
-    std::unique_ptr<COnOffButton> importButton;
+    mac::ScriptedAlerts alerts;
     std::filesystem::path dir;
 };
 
-TEST_F(ChooserFixture, NoControlOfTheEditorCarriesTheImportTag) {
-    std::function<void(CViewContainer*)> walk = [&](CViewContainer* c) {
-        for (int32_t i = 0; i < c->getNbViews(); ++i) {
-            CView* v = c->getView(i);
-            if (auto* control = dynamic_cast<CControl*>(v)) {
-                EXPECT_NE(control->getTag(), kTagImport);
-            }
-            if (v->isContainer()) walk(static_cast<CViewContainer*>(v));
+struct ChooserFixture : ImportFixture {
+    mac::ScriptedFileChoosers choosers;
+};
+
+// Every control of the frame, inside containers too.
+std::vector<CControl*> controlsOf(CViewContainer* container) {
+    std::vector<CControl*> out;
+    for (int32_t i = 0; i < container->getNbViews(); ++i) {
+        CView* v = container->getView(i);
+        if (auto* control = dynamic_cast<CControl*>(v)) out.push_back(control);
+        if (v->isContainer()) {
+            for (CControl* c : controlsOf(static_cast<CViewContainer*>(v))) out.push_back(c);
         }
-    };
-    walk(frame);
-    pressOn(editor->getMachinePageButton());
-    walk(frame);
+    }
+    return out;
+}
+
+TEST_F(ChooserFixture, TheImportButtonIsOnTheMachinePageAloneCoveringNothing) {
+    ZrnKickButton* button = editor->getImportButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTag(), kTagImport);
+    EXPECT_EQ(button->getViewSize(), CRect(322, 23, 362, 43));
+    EXPECT_EQ(button->getHeightOfOneImage(), 20);
+    EXPECT_EQ(button->getParentView(), frame);
+    for (CControl* c : controlsOf(frame)) {
+        if (c == button) continue;
+        EXPECT_NE(c->getTag(), kTagImport);
+        EXPECT_TRUE(c->getViewSize().intersection(button->getViewSize()).isEmpty()) << c->getTag();
+    }
+    pressOn(editor->getMainPageButton());
+    EXPECT_EQ(button->getParentView(), nullptr);
+    for (CControl* c : controlsOf(frame)) EXPECT_NE(c->getTag(), kTagImport);
 }
 
 TEST_F(ChooserFixture, OneChooserAtATimeAndCancelImportsNothing) {
     const std::string before = programName();
-    requestImport(0.5f);  // a release does nothing
-    EXPECT_EQ(choosers.opened, 0);
-    requestImport();
+    pressImport();  // the press opens it; its release does nothing more
     EXPECT_EQ(choosers.opened, 1);
     EXPECT_EQ(choosers.lastTitle, "Zarnet");
     EXPECT_EQ(choosers.lastMessage, "Locate legacy (Premiere-format) Zarnet preset file");
-    requestImport();
+    pressImport();
     EXPECT_EQ(choosers.opened, 1);
     EXPECT_EQ(choosers.broughtToFront, 1);
     idle();
@@ -190,35 +213,102 @@ TEST_F(ChooserFixture, OneChooserAtATimeAndCancelImportsNothing) {
     EXPECT_FALSE(editor->isFileDialogOpen());
     EXPECT_EQ(choosers.disposed, 1);
     EXPECT_EQ(programName(), before);
+    EXPECT_TRUE(alerts.shown().empty());
 }
 
-TEST_F(ChooserFixture, AChosenLegacyFileIsImportedAndOthersAreRefused) {
-    const std::string before = programName();
-    requestImport();
-    choosers.choose(file("Not a preset.txt", 9));
-    idle();
-    EXPECT_FALSE(editor->isFileDialogOpen());
-    EXPECT_EQ(programName(), before);
+TEST_F(ChooserFixture, AChosenLegacyFileIsImportedAndOthersAreRefusedInAnAlert) {
+    const ZrnPreset before = *effect->getCurrentPreset();
+    struct Case {
+        std::string chosen;
+        std::string told;
+    };
+    const Case refusals[] = {
+        {file("Not a preset.txt", 9), "\"Not a preset.txt\" is not a legacy Zarnet preset file. Nothing was imported."},
+        {(dir / "gone").string(), "\"gone\" could not be read (error -43). Nothing was imported."},
+        {dir.string() + "/", "\"" + dir.string() + "/\" could not be read (error -1302). Nothing was imported."},
+    };
+    for (const Case& c : refusals) {
+        alerts.clear();
+        pressImport();
+        choosers.choose(c.chosen);
+        idle();
+        EXPECT_FALSE(editor->isFileDialogOpen());
+        EXPECT_EQ(std::memcmp(effect->getCurrentPreset(), &before, sizeof before), 0) << c.chosen;
+        ASSERT_EQ(alerts.shown().size(), 1u) << c.chosen;
+        EXPECT_EQ(alerts.shown()[0].type, mac::AlertType::Note);
+        EXPECT_EQ(alerts.shown()[0].title, "Zarnet");
+        EXPECT_EQ(alerts.shown()[0].message, "Import Preset");
+        EXPECT_EQ(alerts.shown()[0].informative, c.told);
+        EXPECT_FALSE(alerts.shown()[0].withCancel);
+    }
 
-    requestImport();
+    alerts.clear();
+    pressImport();
     choosers.choose(file("Old Favourite", 3));
     idle();
+    EXPECT_TRUE(alerts.shown().empty());
+    const ZrnPreset& now = *effect->getCurrentPreset();
     EXPECT_EQ(programName(), "Old Favourite");
-    EXPECT_EQ(choosers.opened, 2);
-    EXPECT_EQ(choosers.disposed, 2);
+    EXPECT_EQ(now.wave[3], kWaveSine);
+    EXPECT_EQ(now.oscOn[3], 1);
+    EXPECT_EQ(now.freq[3], 261.5f);
+    EXPECT_EQ(effect->getProgram(), 0);
+    EXPECT_EQ(choosers.opened, 4);
+    EXPECT_EQ(choosers.disposed, 4);
+    // The page shows the imported row.
+    EXPECT_TRUE(editor->getModule(3)->isShown(editor->getModule(3)->getMenu(0)));
 }
 
-TEST_F(ChooserFixture, ClosingTheEditorDisposesTheChooserAndMissingProgramsOpenNothing) {
-    requestImport();
+TEST_F(ChooserFixture, ClosingTheEditorDisposesTheChooser) {
+    pressImport();
     editor->close();
     EXPECT_EQ(choosers.disposed, 1);
     EXPECT_FALSE(editor->isFileDialogOpen());
     choosers.choose("/nowhere");  // the chooser is gone: nothing to answer
-    openEditor();
-    choosers.available = false;
-    requestImport();
-    EXPECT_FALSE(editor->isFileDialogOpen());
     idle();
+    EXPECT_TRUE(alerts.shown().empty());
+    // A missing chooser not yet told when the window closes is not told later.
+    openEditor();
+    pressOn(editor->getMachinePageButton());
+    choosers.available = false;
+    pressImport();
+    editor->close();
+    openEditor();
+    idle();
+    EXPECT_TRUE(alerts.shown().empty());
+}
+
+// Without a chooser the press opens nothing and the next idle says why, once.
+TEST_F(ChooserFixture, AChooserThatCannotOpenIsToldAfterThePress) {
+    choosers.available = false;
+    choosers.whyNot = "Nothing to choose with.";
+    pressImport();
+    EXPECT_FALSE(editor->isFileDialogOpen());
+    EXPECT_TRUE(alerts.shown().empty());  // not while the press is handled
+    idle();
+    ASSERT_EQ(alerts.shown().size(), 1u);
+    EXPECT_EQ(alerts.shown()[0].title, "Zarnet");
+    EXPECT_EQ(alerts.shown()[0].message, "No file chooser");
+    EXPECT_EQ(alerts.shown()[0].informative, "Nothing to choose with.");
+    idle();
+    EXPECT_EQ(alerts.shown().size(), 1u);
+}
+
+// With the real chooser and a PATH that holds neither chooser program, the
+// alert names both and how to get one.
+TEST_F(ImportFixture, NeitherChooserProgramOnThePathIsNamedInTheAlert) {
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    setenv("PATH", dir.c_str(), 1);
+    pressImport();
+    idle();
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_FALSE(editor->isFileDialogOpen());
+    ASSERT_EQ(alerts.shown().size(), 1u);
+    EXPECT_EQ(alerts.shown()[0].message, "No file chooser");
+    EXPECT_EQ(alerts.shown()[0].informative,
+              "Neither zenity nor kdialog was found on the PATH. Install one of them, for example with \"apt "
+              "install zenity\".");
 }
 
 }  // namespace

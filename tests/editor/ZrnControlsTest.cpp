@@ -396,7 +396,7 @@ TEST_F(ControlsFixture, AboutBoxOpensItsLinkOnlyWhenClosedOnIt) {
     Bitmap about(139);
     const CRect display(276, 176, 516, 286);
     auto* box = add(new ZrnSplashScreen(CRect(530, 22, 640, 69), &rec, 33342, about.get(), display, CPoint(),
-                                        CRect(13, 76, 218, 89), "https://zarnet.example.org/"));
+                                        CRect(13, 76, 218, 89), "https://example.org/about"));
     EXPECT_EQ(box->getLinkRect(), CRect(289, 252, 494, 265));
     const mac::UrlLauncher before = mac::setUrlLauncher(recordUrl);
     opened.clear();
@@ -416,7 +416,7 @@ TEST_F(ControlsFixture, AboutBoxOpensItsLinkOnlyWhenClosedOnIt) {
         EXPECT_EQ(box->getViewSize(), CRect(530, 22, 640, 69));
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
         if (c.opens) {
-            EXPECT_EQ(opened[0], "https://zarnet.example.org/");
+            EXPECT_EQ(opened[0], "https://example.org/about");
         }
         opened.clear();
     }

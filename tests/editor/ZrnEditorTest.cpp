@@ -3,6 +3,7 @@
 // and the state the effect posts and idle applies.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +24,7 @@
 #include "platform/gui/CFrame.h"
 #include "platform/gui/Resources.h"
 #include "platform/mac/MacAlerts.h"
+#include "platform/mac/UrlOpener.h"
 
 using namespace gui;
 using namespace editortest;
@@ -104,6 +106,7 @@ TEST_F(EditorFixture, OpenBuildsEveryControlInPlace) {
         {editor->getMachinePageButton(), kTagMachinePage, CRect(368, 25, 408, 45), main},
         {editor->getMainPageButton(), kTagMainPage, CRect(368, 25, 408, 45), frame},
         {editor->getLinkModeButton(), kTagLinkMode, CRect(119, 23, 159, 43), nullptr},
+        {editor->getImportButton(), kTagImport, CRect(322, 23, 362, 43), nullptr},
         {editor->getAboutBox(), kTagAbout, CRect(530, 22, 640, 69), main},
         {editor->getMidiButton(), kTagMidiButton, CRect(415, 23, 455, 43), main},
         {editor->getClipLightControl(), kTagClipLight, CRect(705, 61, 721, 77), main},
@@ -117,11 +120,50 @@ TEST_F(EditorFixture, OpenBuildsEveryControlInPlace) {
     }
     EXPECT_EQ(editor->getLearnLed(1)->getViewSize(), CRect(433, 146, 441, 154));
     EXPECT_EQ(editor->getAboutBox()->getDisplayRect(), CRect(276, 176, 516, 286));
-    EXPECT_STREQ(editor->getAboutBox()->getLinkAddress(), kZarnetWebAddress);
+    EXPECT_EQ(editor->getAboutBox()->getLinkAddress(), nullptr);
     EXPECT_EQ(editor->getScrollBar()->getHandleRange(), 432 - 24 - 94);
     EXPECT_EQ(editor->getCategoryList()->getRowCount(), kNumCategories);
     EXPECT_STREQ(editor->getCategoryList()->getRowText(0), effect->getCategories()[0].name);
     EXPECT_EQ(editor->getFocusedList(), nullptr);
+}
+
+std::vector<std::string> openedAddresses;
+int32_t recordAddress(const char* url) {
+    openedAddresses.push_back(url);
+    return 0;
+}
+
+// The about box shows the picture with the version and opens no web
+// address, wherever the press that closes it lands; nothing on the picture
+// looks like a link (the lit colour of links and buttons).
+TEST_F(EditorFixture, TheAboutBoxShowsTheVersionAndOpensNoAddress) {
+    openEditor();
+    const mac::UrlLauncher before = mac::setUrlLauncher(recordAddress);
+    openedAddresses.clear();
+    ZrnSplashScreen* about = editor->getAboutBox();
+    const CRect display = about->getDisplayRect();
+    // Where the picture once had its link, and elsewhere.
+    const CPoint closes[] = {CPoint(display.left + 13, display.top + 76), CPoint(display.left + 100, display.top + 82),
+                             CPoint(display.left + 5, display.top + 5)};
+    for (const CPoint& closeAt : closes) {
+        pressOn(about);
+        ASSERT_EQ(about->getViewSize(), display);
+        frame->draw();
+        cairo_surface_t* s = frame->getSurface();
+        cairo_surface_flush(s);
+        int lit = 0;
+        for (int y = display.top; y < display.bottom; ++y)
+            for (int x = display.left; x < display.right; ++x) {
+                const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                     y * cairo_image_surface_get_stride(s))[x];
+                lit += (p & 0xFFFFFFu) == 0xF29624u;
+            }
+        EXPECT_EQ(lit, 0);
+        press(closeAt.h, closeAt.v);
+        EXPECT_EQ(about->getViewSize(), CRect(530, 22, 640, 69));
+    }
+    EXPECT_EQ(openedAddresses, std::vector<std::string>{});
+    mac::setUrlLauncher(before);
 }
 
 TEST_F(EditorFixture, OpenCloseCyclesFreeEverythingAndASecondOpenRebuilds) {
