@@ -453,6 +453,9 @@ void COrvelboxProcessRTAS::RenderAudio(float** inputs, float** outputs, int32_t 
     if (bypassedNow) copyDryInput(inputs, outputs, in, out + GetExtraOutputCount(), frames);
 }
 
+// The light goes out through `clipped`; the result stays 0 (no error). The
+// host reads this routine's result as an error code, so answering the flag
+// itself would make every lit light a failed call.
 int32_t COrvelboxProcessRTAS::GetClipIndicator(uint8_t* clipped) {
     const bool lit = Send(1, kPrivateGetClipLight) == 1;
     if (clipped) *clipped = lit ? 1 : 0;

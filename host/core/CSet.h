@@ -14,7 +14,7 @@ struct CSetStatistic {
 };
 extern CSetStatistic gCSetStatistic;
 extern int32_t gCSetLiveCount;
-// Back to a maximum of 0 (at load and unload).
+// Back to a maximum of 0; registered as an unload teardown.
 void ResetCSetStatistic();
 
 namespace cset_detail {

@@ -6,6 +6,30 @@
 #include "host/core/HostLibraryStubs.h"
 #include "platform/mac/MacToolbox.h"
 
+namespace {
+
+// Constant-initialised, so registrations from other files' static
+// initialisers find it ready whatever the order.
+constexpr int kMaxUnloadTeardowns = 8;
+UnloadTeardown gUnloadTeardowns[kMaxUnloadTeardowns] = {};
+int gUnloadTeardownCount = 0;
+
+}  // namespace
+
+bool RegisterUnloadTeardown(UnloadTeardown teardown) {
+    if (!teardown) return false;
+    for (int i = 0; i < gUnloadTeardownCount; ++i) {
+        if (gUnloadTeardowns[i] == teardown) return true;
+    }
+    if (gUnloadTeardownCount >= kMaxUnloadTeardowns) return false;
+    gUnloadTeardowns[gUnloadTeardownCount++] = teardown;
+    return true;
+}
+
+void RunUnloadTeardowns() {
+    for (int i = 0; i < gUnloadTeardownCount; ++i) gUnloadTeardowns[i]();
+}
+
 void DisplayAlert(const std::string& message) {
     unsigned char title[256];
     mac::CopyCStringToPascal(message.c_str(), title);

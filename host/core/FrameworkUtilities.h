@@ -1,6 +1,7 @@
 // Small shared services of the Pro Tools framework: a note alert, channel
 // counts of the host's stem formats, the Option key, fitting a name into a
-// width, and the guard opened around host dispatch.
+// width, the guard opened around host dispatch, and the teardowns run when
+// the host unloads the module.
 #pragma once
 
 #include <cstdint>
@@ -40,3 +41,13 @@ namespace protools { class HostServices; }
 protools::HostServices* GetHostServices();
 // Forgets the kept object; the engine's access calls this when it is freed.
 void ForgetHostServices();
+
+// Work the module does when the host unloads it (CloseMachOPlugIn), for
+// state that must not outlive one load: the library can stay mapped across
+// an unload and a new load, so its statics are not set up again. A teardown
+// is registered once, at static initialisation; there is room for 8 (a ninth
+// is refused with false). The teardowns run in the order they were
+// registered, after the group is gone; none may throw. Main thread only.
+using UnloadTeardown = void (*)();
+bool RegisterUnloadTeardown(UnloadTeardown teardown);
+void RunUnloadTeardowns();

@@ -42,14 +42,19 @@ int16_t UsePlugInResourceFile() {
 void RestorePlugInResourceFile(int16_t file) {
     // A restore without an open use has nothing to end: the count stays at
     // 0 and no map is closed that was not opened.
+    bool bundleMissing = false;
     if (gBundleResourceMapUseCount > 0 && --gBundleResourceMapUseCount == 0) {
-        mac::CFBundleRef bundle = GetPlugInBundleRef();
-        if (!bundle) throw CDAEError(kDAEConditionFalse);
-        mac::CFBundleCloseBundleResourceMap(bundle, gBundleResourceMapRefNum);
+        // The map is closed through the bundle that opened it, so it does
+        // not stay open when the plug-in's bundle reference has gone since;
+        // that case is still reported, once the caller's file is current.
+        bundleMissing = GetPlugInBundleRef() == nullptr;
+        mac::CFBundleRef bundle = mapBundle ? mapBundle : GetPlugInBundleRef();
+        if (bundle) mac::CFBundleCloseBundleResourceMap(bundle, gBundleResourceMapRefNum);
         gBundleResourceMapRefNum = 0;
         mapBundle = nullptr;
     }
     mac::UseResFile(file);
+    if (bundleMissing) throw CDAEError(kDAEConditionFalse);
 }
 
 void ClosePlugInResourceFileOfLeftovers(int16_t fileBefore) {

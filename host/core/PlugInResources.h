@@ -19,8 +19,10 @@ void FetchPlugInBundleRef(mac::CFBundleRef* bundle);
 // -7400 without a bundle or when the map does not open (the use is then not
 // counted). Each use must be paired with a RestorePlugInResourceFile.
 int16_t UsePlugInResourceFile();
-// Ends one use: the last one closes the map (-7400 without a bundle). In
-// every case `file` becomes current. A restore without a use changes no count
+// Ends one use: the last one closes the map through the bundle that opened
+// it, and throws -7400 when the plug-in's bundle reference is gone (the map
+// is closed and `file` made current first). In every case `file` becomes
+// current. A restore without a use changes no count
 // and closes nothing.
 void RestorePlugInResourceFile(int16_t file);
 

@@ -79,8 +79,10 @@ public:
     virtual int32_t GetManufacturerName(int32_t maxLength, char* name);                  // 11
     virtual int32_t HandleSelector25(uint32_t typeID, int32_t* answer);
     virtual int32_t GetTypeName(uint32_t typeID, int32_t processID, char* name);
-    virtual int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
-                                      uint32_t* manufacturerID) = 0;                    // 14
+    // The manufacturer, product and type IDs of the type at 1-based `index`,
+    // in the order the host passes its three addresses.
+    virtual int32_t GetIndexedTypeIDs(int32_t index, uint32_t* manufacturerID, uint32_t* productID,
+                                      uint32_t* typeID) = 0;                            // 14
     virtual int32_t SetSampleRate(int32_t rate);
     virtual int32_t HandleSelector125(int32_t value);                                    // 16
     virtual int32_t SetTimeCodeInfo(protools::SFicTimeCodeInfo* info);

@@ -65,6 +65,7 @@ uint32_t COnyxChipDSP::ReadRegister32(Register which) {
 void COnyxChipDSP::WriteRegister32(Register which, uint32_t value) {
     HostPortPause();
     std::atomic_ref<uint32_t>(*wordPort[which]).store(value);
+    ReportRegisterWrite(wordPort[which]);
     HostPortPause();
 }
 

@@ -30,6 +30,7 @@ LiveObjects& liveObjects() {
 int16_t status16(int32_t status) { return static_cast<int16_t>(status); }
 
 std::atomic<CDSP::HostPortPauseHook> pauseHook{nullptr};
+std::atomic<CDSP::HostPortWriteHook> writeHook{nullptr};
 
 // ---- the host-code routines -------------------------------------------------
 
@@ -283,6 +284,11 @@ uint8_t CDSP::ReadRegister(size_t offset) {
 
 void CDSP::WriteRegister(size_t offset, uint8_t value) {
     std::atomic_ref<uint8_t>(bytePort[offset]).store(value);
+    ReportRegisterWrite(&bytePort[offset]);
+}
+
+void CDSP::ReportRegisterWrite(const void* address) {
+    if (const HostPortWriteHook hook = writeHook.load(std::memory_order_acquire)) hook(*this, address);
 }
 
 bool CDSP::WaitForRegister(size_t offset, uint8_t mask, bool set) {
@@ -301,6 +307,7 @@ void CDSP::HostPortPause() {
 }
 
 CDSP::HostPortPauseHook CDSP::SetHostPortPauseHook(HostPortPauseHook hook) { return pauseHook.exchange(hook); }
+CDSP::HostPortWriteHook CDSP::SetHostPortWriteHook(HostPortWriteHook hook) { return writeHook.exchange(hook); }
 
 void CDSP::SetHostPortViews(protools::DSPInformationRecord* block) {
     if (UsesAccessors() || !block) {

@@ -141,6 +141,13 @@ public:
     // simulated chip there). Answers the hook installed before. Any thread.
     using HostPortPauseHook = void (*)(CDSP& object);
     static HostPortPauseHook SetHostPortPauseHook(HostPortPauseHook hook);
+    // Test double: while a hook is installed, every direct-mode register
+    // write (byte-wide or 32-bit) calls it with the object and the address
+    // written, right after the store. A simulated chip learns of a write
+    // there even when it stored the value the register held already.
+    // Answers the hook installed before. Any thread.
+    using HostPortWriteHook = void (*)(CDSP& object, const void* address);
+    static HostPortWriteHook SetHostPortWriteHook(HostPortWriteHook hook);
 
     CDSP* AddUse();
     CDSP* RemoveUse();
@@ -167,6 +174,8 @@ protected:
     // Direct-mode register access.
     uint8_t ReadRegister(size_t offset);
     void WriteRegister(size_t offset, uint8_t value);
+    // Tells the write hook, if one is installed, of a store to `address`.
+    void ReportRegisterWrite(const void* address);
     // Polls until `mask` of register `offset` reads as `set`; false when it
     // never did within kByteHostPortPolls polls.
     bool WaitForRegister(size_t offset, uint8_t mask, bool set);

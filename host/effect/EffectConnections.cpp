@@ -121,9 +121,14 @@ int32_t AdaptedNumStems(CEffectProcess& process) {
 }
 
 int32_t AdaptedStemInfo(CEffectProcess& process, int32_t index, int32_t words[3]) {
+    // The record starts as the caller's words, so a stem the process leaves
+    // unread keeps the caller's present flag and an empty stem clears it.
     protools::SFicPlugInStemInfo info{};
-    const int32_t r = process.GetStemInfo(index + 1, &info);
-    words[0] = 1;
+    info.kind = words[0];
+    info.firstChannel = words[1];
+    info.secondValue = words[2];
+    const int32_t r = process.GetStemInfo(index, &info);
+    words[0] = info.kind;
     words[1] = info.firstChannel;
     words[2] = info.secondValue;
     return r;

@@ -70,6 +70,9 @@ int32_t RewritePluginString5(uint8_t* text, Hook hook) {
 int32_t AdaptedTypeName(CProcessType* type, unsigned char* name, int16_t room);
 int32_t AdaptedTypeProperty(CProcessType* type, int32_t selector);
 int32_t AdaptedNumStems(CEffectProcess& process);
+// Stem `index` (0-based, as the process counts its stems): `words` go in as
+// the record's kind, first channel and second value and come back as the
+// process left them; the process's result.
 int32_t AdaptedStemInfo(CEffectProcess& process, int32_t index, int32_t words[3]);
 
 // Builds an adaptor for `process` over its two tables and describes it to

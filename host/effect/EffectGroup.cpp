@@ -63,8 +63,8 @@ int32_t CEffectGroup::GetProductName(char* name, int32_t maxLength) {
     return kDAENoErr;
 }
 
-int32_t CEffectGroup::GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
-                                        uint32_t* manufacturerID) {
+int32_t CEffectGroup::GetIndexedTypeIDs(int32_t index, uint32_t* manufacturerID, uint32_t* productID,
+                                        uint32_t* typeID) {
     CEffectType* type = nullptr;
     if (index >= 1 && index <= INT16_MAX) {
         try {

@@ -46,10 +46,10 @@ public:
     // ---- operations of the group's table ----------------------------------------------------
     int32_t GetProductID() override { return productNumber; }
     int32_t GetManufacturerName(int32_t maxLength, char* name) override;
-    // The effect type at 1-based `index` with its product code and the
-    // manufacturer code; -77 when there is none.
-    int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
-                              uint32_t* manufacturerID) override;
+    // The manufacturer code, the product code and the type ID of the effect
+    // type at 1-based `index`; -77 when there is none.
+    int32_t GetIndexedTypeIDs(int32_t index, uint32_t* manufacturerID, uint32_t* productID,
+                              uint32_t* typeID) override;
     int32_t HandleSelector75() override { return 3; }
     // Stamps the product number into `version` and the manufacturer code.
     int32_t GetChunk(uint32_t typeID, int32_t processID, uint32_t chunkID, SFicPlugInChunk* chunk) override;

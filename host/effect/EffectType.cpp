@@ -165,7 +165,7 @@ int32_t CEffectTypeRTAS::CreateProcess(int32_t* processID) {
     if (processID) *processID = id;
     protools::PlugInIdentity identity{};
     CProcessGroup* group = Group();
-    if (group) group->GetIndexedTypeIDs(Index(), &identity.typeID, &identity.productID, &identity.manufacturerID);
+    if (group) group->GetIndexedTypeIDs(Index(), &identity.manufacturerID, &identity.productID, &identity.typeID);
     // The host tells its reference to the group after the types exist, so
     // it is read through the group's word on every creation.
     void* const* reference = hostReference ? hostReference : group ? group->HostReferenceWord() : nullptr;

@@ -1,5 +1,6 @@
 #include "host/effect/HostRegistry.h"
 
+#include "host/core/FrameworkUtilities.h"
 #include "host/core/ProcessGroupInterface.h"
 
 namespace {
@@ -45,3 +46,8 @@ void ForgetHostRegistry() {
     gHostRegistry = nullptr;
     gHostRegistryRefused = false;
 }
+
+namespace {
+// The registry belongs to the host of one load; a later load fetches its own.
+[[maybe_unused]] const bool gHostRegistryTeardown = RegisterUnloadTeardown(&ForgetHostRegistry);
+}  // namespace

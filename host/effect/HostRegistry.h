@@ -17,5 +17,6 @@ int32_t HostRegistryObjectDeleted(void* object);
 int32_t HostRegistryDescribeObject(void* object, protools::FlatDescription* description);
 
 // Forgets the fetched registry and a failed fetch, so the next call asks
-// again (at unload, and between tests).
+// again. Registered as an unload teardown (RunUnloadTeardowns); tests call
+// it between cases.
 void ForgetHostRegistry();

@@ -516,8 +516,11 @@ int32_t CProcess::GetControlValueFromString(int32_t index, int32_t* value, char*
 
 int32_t CProcess::IsControlKeyAcceptable(int32_t index, int16_t character, char* answer) {
     if (answer) {
-        *answer = controls.IsValidIndex(index) &&
-                          GetControl(index)->IsKeyAcceptable(static_cast<char>(static_cast<uint8_t>(character)))
+        // The controls' key sets hold single-byte characters only: a code
+        // above 0xFF is refused whole, never judged by its low byte.
+        const auto code = static_cast<uint16_t>(character);
+        *answer = code <= 0xFF && controls.IsValidIndex(index) &&
+                          GetControl(index)->IsKeyAcceptable(static_cast<char>(static_cast<uint8_t>(code)))
                       ? 1
                       : 0;
     }

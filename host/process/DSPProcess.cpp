@@ -257,7 +257,7 @@ void CDSPProcess::FillPlugInSpec(protools::SFicPlugInSpec* plugInSpec) {
     if (!plugInSpec) return;
     uint32_t manufacturer = 0, product = 0, type = 0;
     if (CProcessGroupInterface* group = OwningGroup()) {
-        group->GetIndexedTypeIDs(GetTypeIndex(), &type, &product, &manufacturer);
+        group->GetIndexedTypeIDs(GetTypeIndex(), &manufacturer, &product, &type);
     }
     plugInSpec->manufacturerID = manufacturer;
     plugInSpec->productID = product;

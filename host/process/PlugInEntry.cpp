@@ -43,6 +43,7 @@ ZRN_ENTRY void CloseMachOPlugIn() {
         delete group;
     } catch (...) {
     }
+    RunUnloadTeardowns();
 }
 
 // A variable, not a function: the host reads it and calls through it.

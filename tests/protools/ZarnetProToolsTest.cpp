@@ -62,7 +62,7 @@ protected:
         std::vector<uint32_t> types;
         for (int32_t i = 1; i <= 5; ++i) {
             uint32_t type = 0, product = 0, manufacturer = 0;
-            EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(i, &type, &product, &manufacturer), 0);
+            EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(i, &manufacturer, &product, &type), 0);
             types.push_back(type);
         }
         return types;
@@ -111,7 +111,7 @@ TEST_F(ZarnetInPtHost, TheGroupStatesTheProductAndListsItsTypes) {
     EXPECT_EQ(listed, 3);
 
     uint32_t type = 0, product = 0, manufacturer = 0;
-    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &type, &product, &manufacturer), 0);
+    ASSERT_EQ(module->call<calls::GetIndexedTypeIDs>(1, &manufacturer, &product, &type), 0);
     EXPECT_EQ(type, kMono);
     EXPECT_EQ(product, fourCC("ZrnQ"));
     EXPECT_EQ(manufacturer, fourCC("OrvB"));

@@ -258,7 +258,7 @@ std::vector<TypeInfo> listedTypes(const PtModule& module) {
     std::vector<TypeInfo> types;
     for (int32_t index = 1; index <= kMaxTypes; ++index) {
         TypeInfo t;
-        if (module.call<calls::GetIndexedTypeIDs>(index, &t.type, &t.product, &t.manufacturer) != 0) break;
+        if (module.call<calls::GetIndexedTypeIDs>(index, &t.manufacturer, &t.product, &t.type) != 0) break;
         types.push_back(t);
     }
     return types;

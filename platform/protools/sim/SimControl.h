@@ -137,16 +137,17 @@ constexpr int16_t kEngineObjectType = 1057;
 // "port empty" are set. A reply is put in the data bytes with "word to
 // receive" set at a step where the host wrote nothing, and counts as read
 // three steps later (a host waiting for it reads it in those steps). A
-// write of the value a register holds already goes unseen; so that a word
-// repeating the last one (or the last reply) shows, the chip writes 0xA5
-// into the low data byte once it took a word or a reply was read (a word whose low byte is 0xA5 right after another
-// word therefore goes unseen). The block is read and written with
-// atomic byte accesses, so a chip may be stepped from another thread.
+// register counts as written at a step when its value changed or the host
+// side reported a store to it (noteHostWrite, which the DSP objects' write
+// hook calls), so a word repeating the last one, or the last reply, is seen
+// like any other; the chip never writes the data bytes itself except to
+// present a reply. The block is read and written with atomic byte accesses,
+// so a chip may be stepped from another thread.
 // The 32-bit registers (control, status, command vector, transmit, receive)
 // work alike: a command vector with bit 0 set is taken ("command" and the
-// vector without that bit) and the bit cleared; a new transmit value is a
-// word ("word" and its low 24 bits), after which the chip leaves 0xA5A5A5A5
-// there (a word of that value right after another goes unseen); a reply goes into the receive register with status bit 2 (word to
+// vector without that bit) and the bit cleared; a transmit register written
+// is a word ("word" and its low 24 bits); a reply goes into the receive
+// register with status bit 2 (word to
 // receive); status bits 0 (port empty) and 1 (room to send) follow the
 // byte-wide ones; the other status bits stay as a test set them. Each host
 // change of a 32-bit register is also written as "register n value".
@@ -171,6 +172,10 @@ struct DSIControl {
     int64_t (*chipSteps)(DSIDSPRecord* dsp);
     // The chip's five 32-bit registers.
     uint32_t* (*chipRegisters)(DSIDSPRecord* dsp);
+    // The host stored to `address` (a byte of the attached block or one of
+    // the chip's 32-bit registers; anything else is ignored): the next step
+    // sees that register written even when the value did not change.
+    void (*noteHostWrite)(DSIDSPRecord* dsp, const void* address);
 };
 
 // DSP manager. Without an installed manager GetDSPManager answers null. The

@@ -31,9 +31,6 @@ constexpr uint32_t kWideEmpty = 1;
 constexpr uint32_t kWideRoomToSend = 2;
 constexpr uint32_t kWideWordToReceive = 4;
 constexpr uint32_t kCommandPendingBit = 1;
-// What the chip leaves in the transmit register once it took a word.
-constexpr uint32_t kTakenMark = 0xA5A5A5A5u;
-constexpr uint8_t kTakenByteMark = 0xA5;
 constexpr size_t kWatchedBytes[] = {kHostPortControl, kHostPortVector, kHostPortStatus,
                                     kHostPortDataHigh, kHostPortDataMiddle, kHostPortDataLow};
 
@@ -46,9 +43,11 @@ struct Chip {
     uint8_t seen[32] = {};
     uint32_t registers[kChipRegisters] = {};
     uint32_t seenRegisters[kChipRegisters] = {};
+    // Writes the host side reported since the last step, whatever they stored.
+    bool written[32] = {};
+    bool writtenRegisters[kChipRegisters] = {};
     int64_t steps = 0;
     int replyStepsLeft = 0;   // above 0 while a reply is up
-    bool markReplyRead = false;
 
     Chip() { resetBits(); }
     void resetBits() {
@@ -127,36 +126,31 @@ void storeRegister(Chip& chip, int n, uint32_t value) {
 void step(Chip& chip) {
     if (!chip.block) return;
     ++chip.steps;
-    // A reply read: its bytes are marked as a word the host sent would be.
-    if (chip.markReplyRead && load(chip.block, kHostPortDataLow) == chip.seen[kHostPortDataLow]) {
-        store(chip, kHostPortDataLow, kTakenByteMark);
-    }
-    chip.markReplyRead = false;
+    // A register counts as written when its value changed or the host side
+    // reported a store to it, so a repeated value is seen like any other.
     bool hostWrote = false;
     for (const size_t offset : kWatchedBytes) {
         const uint8_t value = load(chip.block, offset);
-        if (value == chip.seen[offset]) continue;
+        const bool written = value != chip.seen[offset] || chip.written[offset];
+        chip.written[offset] = false;
+        if (!written) continue;
         hostWrote = true;
         chip.seen[offset] = value;
         chip.note("write " + std::to_string(offset) + " " + std::to_string(value));
         if (offset == kHostPortDataLow) {
             const int32_t word = chip.seen[kHostPortDataHigh] << 16 | chip.seen[kHostPortDataMiddle] << 8 | value;
             chip.note("word " + std::to_string(word));
-            // Taken: the chip marks the low byte, so the next word shows
-            // even when it repeats this one.
-            store(chip, kHostPortDataLow, kTakenByteMark);
         }
     }
     for (int n = 0; n < kChipRegisters; ++n) {
         const uint32_t value = loadRegister(chip, n);
-        if (value == chip.seenRegisters[n]) continue;
+        const bool written = value != chip.seenRegisters[n] || chip.writtenRegisters[n];
+        chip.writtenRegisters[n] = false;
+        if (!written) continue;
         hostWrote = true;
         chip.seenRegisters[n] = value;
         chip.note("register " + std::to_string(n) + " " + std::to_string(value));
-        if (n == kTransmitRegister) {
-            chip.note("word " + std::to_string(value & 0xFFFFFF));
-            storeRegister(chip, kTransmitRegister, kTakenMark);
-        }
+        if (n == kTransmitRegister) chip.note("word " + std::to_string(value & 0xFFFFFF));
     }
     const uint8_t vector = chip.seen[kHostPortVector];
     if ((vector & kHostPortCommandPending) && !chip.stalled) {
@@ -172,8 +166,7 @@ void step(Chip& chip) {
     uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~(kHostPortWordToReceive | kHostPortRoomToSend |
                                                                          kHostPortEmpty));
     if (chip.replyStepsLeft > 0) {
-        // The host reads the low byte after this step: mark it at the next.
-        if (--chip.replyStepsLeft == 0) chip.markReplyRead = true;
+        --chip.replyStepsLeft;   // the host reads the low byte after the last of these steps
     } else if (!chip.stalled && !hostWrote && (!chip.replies.empty() || !d.receivedWords.empty())) {
         const auto word = static_cast<uint32_t>(nextReply(d, chip));
         store(chip, kHostPortDataHigh, static_cast<uint8_t>(word >> 16));
@@ -257,7 +250,8 @@ void attachHostPort(DSIDSPRecord* dsp, uint8_t* block) {
     chip.block = block;
     chip.steps = 0;
     chip.replyStepsLeft = 0;
-    chip.markReplyRead = false;
+    for (bool& written : chip.written) written = false;
+    for (bool& written : chip.writtenRegisters) written = false;
     if (!block) return;
     for (const size_t offset : kWatchedBytes) chip.seen[offset] = load(block, offset);
     for (int n = 0; n < kChipRegisters; ++n) chip.seenRegisters[n] = loadRegister(chip, n);
@@ -267,6 +261,21 @@ void attachHostPort(DSIDSPRecord* dsp, uint8_t* block) {
     uint8_t status = chip.seen[kHostPortStatus] & static_cast<uint8_t>(~kHostPortWordToReceive);
     if (!chip.stalled) status |= kHostPortRoomToSend | kHostPortEmpty;
     store(chip, kHostPortStatus, status);
+}
+
+void noteHostWrite(DSIDSPRecord* dsp, const void* address) {
+    Dsi& d = dsi();
+    std::lock_guard<std::mutex> guard(d.lock);
+    Chip& chip = chipOf(d, dsp);
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    const auto base = reinterpret_cast<uintptr_t>(chip.block);
+    if (chip.block && at >= base && at - base < sizeof chip.written) {
+        chip.written[at - base] = true;
+        return;
+    }
+    for (int n = 0; n < kChipRegisters; ++n) {
+        if (address == &chip.registers[n]) chip.writtenRegisters[n] = true;
+    }
 }
 
 void stepChip(DSIDSPRecord* dsp) {
@@ -322,7 +331,7 @@ int32_t cardTypeOf(const DSIDSPRecord* dsp) { return dsp->card ? dsp->card->card
 ZRN_SIM_EXPORT const DSIControl* ZarnetSimDSIControl() {
     static const DSIControl control{scriptControl(restoreDefaults), setCardList, setDSPList, setShellList,
                                     queueReceivedWord, liveShells, transcript, queueReply, setStalled, hostBit,
-                                    attachHostPort, stepChip, chipSteps, chipRegisters};
+                                    attachHostPort, stepChip, chipSteps, chipRegisters, noteHostWrite};
     return &control;
 }
 
@@ -342,7 +351,6 @@ ZRN_SIM_EXPORT int16_t ResetDSP(DSIDSP dsp) {
     chip.replies.clear();
     chip.stalled = false;
     chip.replyStepsLeft = 0;
-    chip.markReplyRead = false;
     chip.note("reset");
     return 0;
 }

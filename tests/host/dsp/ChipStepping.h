@@ -32,9 +32,38 @@ inline std::string chipEvents(const std::string& transcript) {
     return events;
 }
 
+// While alive, every direct-mode register store of any DSP object is
+// reported to the object's simulated chip, so the chip sees a store of the
+// value a register holds already.
+class ChipWriteReports {
+public:
+    explicit ChipWriteReports(const protools::sim::DSIControl* control) {
+        dsi().store(control);
+        previousHook = CDSP::SetHostPortWriteHook(&onWrite);
+    }
+    ~ChipWriteReports() {
+        CDSP::SetHostPortWriteHook(previousHook);
+        dsi().store(nullptr);
+    }
+    ChipWriteReports(const ChipWriteReports&) = delete;
+    ChipWriteReports& operator=(const ChipWriteReports&) = delete;
+
+private:
+    static std::atomic<const protools::sim::DSIControl*>& dsi() {
+        static std::atomic<const protools::sim::DSIControl*> instance{nullptr};
+        return instance;
+    }
+    static void onWrite(CDSP& object, const void* address) {
+        const protools::sim::DSIControl* control = dsi().load();
+        if (control && object.GetDSP()) control->noteHostWrite(object.GetDSP(), address);
+    }
+
+    CDSP::HostPortWriteHook previousHook = nullptr;
+};
+
 class ChipStepping {
 public:
-    explicit ChipStepping(const protools::sim::DSIControl* control) {
+    explicit ChipStepping(const protools::sim::DSIControl* control) : writes(control) {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.lock);
         s.dsi = control;
@@ -109,6 +138,7 @@ private:
         }
     }
 
+    ChipWriteReports writes;
     CDSP::HostPortPauseHook previousHook = nullptr;
     mac::TickSource previousTicks = nullptr;
 };

@@ -114,8 +114,8 @@ public:
 
 class TestDSPGroup : public CDSPProcessGroup {
 public:
-    int32_t GetIndexedTypeIDs(int32_t index, uint32_t* typeID, uint32_t* productID,
-                              uint32_t* manufacturerID) override {
+    int32_t GetIndexedTypeIDs(int32_t index, uint32_t* manufacturerID, uint32_t* productID,
+                              uint32_t* typeID) override {
         GetProcessTypeByIndex(static_cast<int16_t>(index))->GetTypeID(typeID);
         *productID = product;
         *manufacturerID = manufacturer;

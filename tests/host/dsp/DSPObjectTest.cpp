@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "host/dsp/DSPObject.h"
 #include "platform/mac/MacResources.h"
 #include "tests/host/core/SimFrameworks.h"
+#include "tests/host/dsp/ChipStepping.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ protected:
     void SetUp() override {
         SimFrameworksTest::SetUp();
         ASSERT_NE(provideDSI(), nullptr);
+        writeReports = std::make_unique<ChipWriteReports>(dsi);
         ASSERT_EQ(LoadDSILibAccess(), 0);
         for (int i = 0; i < 3; ++i) {
             chips[i].card = &card;
@@ -84,6 +87,7 @@ protected:
         for (mac::CFBundleRef other : {bundle, dispatcherBundle, productBundle}) {
             if (other) mac::CFRelease(other);
         }
+        writeReports.reset();
         SimFrameworksTest::TearDown();
     }
 
@@ -112,6 +116,7 @@ protected:
     mac::CFBundleRef bundle = nullptr;
     mac::CFBundleRef dispatcherBundle = nullptr;
     mac::CFBundleRef productBundle = nullptr;
+    std::unique_ptr<ChipWriteReports> writeReports;
 };
 
 // ---- attaching and giving back ------------------------------------------------------

@@ -365,6 +365,27 @@ TEST_P(ChipClasses, MessagesUseEachFamilysPortsAndCommands) {
                              "word 5 word 6 word 7 word 8");
 }
 
+TEST_P(ChipClasses, EveryWordArrivesWhateverTheOneBefore) {
+    // Words that repeat the last one, or that a register may hold already.
+    const uint32_t words[] = {1, 0xA5A5A5A5u, 165, 2, 2, 0xA5A5A5A5u};
+    const std::string expected = "word 1 word 10855845 word 165 word 2 word 2 word 10855845";
+    struct Case {
+        Chip chip;
+        std::function<std::unique_ptr<CProcessDSP>()> make;
+    };
+    const Case cases[] = {
+        {kOnyx, [this] { return std::unique_ptr<CProcessDSP>(on<COnyxChipDSP>(kOnyx)); }},
+        {kPresto, [this] { return std::unique_ptr<CProcessDSP>(on<CPrestoChipDSP>(kPresto)); }},
+        {kDSP321, [this] { return std::unique_ptr<CProcessDSP>(on<C321ChipDSP>(kDSP321)); }},
+        {kType18, [this] { return on(kType18); }},
+    };
+    for (const Case& c : cases) {
+        auto dsp = c.make();
+        for (const uint32_t word : words) EXPECT_EQ(dsp->SendWord(word), 0) << word;
+        EXPECT_EQ(events(c.chip), expected) << c.chip;
+    }
+}
+
 TEST_P(ChipClasses, WaitHostStatusOnlyAsksTheLowByte) {
     auto onyx = on<COnyxChipDSP>(kOnyx);
     EXPECT_EQ(onyx->WaitHostStatus(256), GetParam() ? -1 : kDAEHostPortTimedOut);

@@ -116,12 +116,12 @@ TEST_F(EffectGroupTest, IdentityNamesAndPlugInPath) {
 TEST_F(EffectGroupTest, IndexedTypeIDsNameTheEffectTypes) {
     initializeGroup();
     uint32_t typeID = 0, productID = 0, manufacturerID = 0;
-    EXPECT_EQ(effectGroup->GetIndexedTypeIDs(1, &typeID, &productID, &manufacturerID), 0);
+    EXPECT_EQ(effectGroup->GetIndexedTypeIDs(1, &manufacturerID, &productID, &typeID), 0);
     EXPECT_EQ(productID, kProduct);
     EXPECT_EQ(manufacturerID, kMaker);
     EXPECT_EQ(effectGroup->GetProcessTypeByID(typeID), effectGroup->GetProcessTypeByIndex(1));
     for (int32_t index : {6, 0, -1, 70000}) {
-        EXPECT_EQ(effectGroup->GetIndexedTypeIDs(index, &typeID, &productID, &manufacturerID), -77) << index;
+        EXPECT_EQ(effectGroup->GetIndexedTypeIDs(index, &manufacturerID, &productID, &typeID), -77) << index;
     }
 }
 

@@ -6,10 +6,12 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "host/core/ProcessGroupInterface.h"
+#include "host/effect/EffectProcessEntryList.h"
 #include "host/effect/EffectProcessRTAS.h"
 #include "host/effect/EffectType.h"
 #include "host/process/PluginControls.h"
@@ -245,6 +247,52 @@ TEST_F(RTASProcessTest, RendersAGainOnTheEngineThreadInBlocksOf32) {
     EXPECT_EQ(engine.outputBuffer(0)[3], 8.0f);
     EXPECT_TRUE(p.MetersUpdatedFlag().Take());
     EXPECT_EQ(p.renders, 3);
+}
+
+// A gain process whose stem list holds mono, stereo and 5.1 stems, an empty
+// stem, and a stem it refuses to describe.
+class StemProcess : public GainProcess {
+public:
+    static constexpr int32_t kRefused = 4;
+    StemProcess() {
+        const struct {
+            int32_t kind, format, channels;
+        } stems[] = {{1, 0, 1}, {2, 1, 2}, {0, 1, 2}, {1, 6, 6}, {1, 1, 2}};
+        int32_t first = 2;
+        for (const auto& s : stems) {
+            protools::SFicPlugInStemInfo info{};
+            info.kind = s.kind;
+            info.firstChannel = first;
+            info.secondValue = s.format;
+            EntryList().Add(std::make_unique<CEffectStemEntry>(info, s.channels));
+            first += s.channels;
+        }
+    }
+    int32_t GetStemInfo(int32_t index, protools::SFicPlugInStemInfo* info) override {
+        return index == kRefused ? -7000 : GainProcess::GetStemInfo(index, info);
+    }
+};
+
+TEST_F(RTASProcessTest, StemsTheProcessDescribesAddTheirChannelsAsPorts) {
+    type.AddOption(41);
+    type.SetProcessFactory([this](CEffectType*) { return process = new StemProcess; });
+    GainProcess& p = create();
+    ASSERT_NE(p.Adaptor(), nullptr);
+    // Two stereo ports plus 1 + 2 + 6 stem channels; the empty and the
+    // refused stems add nothing.
+    EXPECT_EQ(p.Adaptor()->OutputPortCount(), 11);
+    EXPECT_EQ(p.Adaptor()->InputPortCount(), 11);
+
+    // Each stem is read at its own place in the list.
+    int32_t words[3] = {1, 0, 0};
+    EXPECT_EQ(p.GetAdaptedStemInfo(0, words), 0);
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[2], 0);
+    int32_t empty[3] = {1, 0, 0};
+    EXPECT_EQ(p.GetAdaptedStemInfo(2, empty), 0);
+    EXPECT_EQ(empty[0], 0);
+    int32_t refused[3] = {1, 0, 0};
+    EXPECT_EQ(p.GetAdaptedStemInfo(StemProcess::kRefused, refused), -7000);
 }
 
 TEST_F(RTASProcessTest, ExtraInputAndHostFrameCountShapeTheBlock) {

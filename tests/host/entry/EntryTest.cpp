@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "host/core/CSet.h"
 #include "host/core/DAEError.h"
 #include "host/core/HostRoutines.h"
 #include "host/process/PlugInEntry.h"
@@ -53,6 +54,13 @@ protected:
     }
     mac::CFBundleRef bundle = nullptr;
 };
+
+TEST_F(Entry, UnloadResetsTheSetStatistic) {
+    ASSERT_EQ(NewMachOPlugIn(bundle), 0);
+    gCSetStatistic.maximum = 40;
+    CloseMachOPlugIn();
+    EXPECT_EQ(gCSetStatistic.maximum, 0u);
+}
 
 TEST_F(Entry, LoadAnswersAsTheFactoryAndInitializeDecideAndKeepsTheBundle) {
     const struct {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "host/core/FrameworkUtilities.h"
 #include "host/core/HostLibraryStubs.h"
 #include "tests/host/core/SimFrameworks.h"
 #include "tests/host/objects/ObjectsFixture.h"
@@ -386,6 +387,26 @@ TEST_F(ObjectsTest, ARefusedFetchIsNotRepeated) {
     EXPECT_EQ(HostRegistryObjectDeleted(&process), 0);
     EXPECT_EQ(HostRegistryObjectDeleted(&process), 0);
     EXPECT_EQ(registryRequests(), 1);
+}
+
+TEST_F(ObjectsTest, UnloadForgetsTheRegistrySoTheNextLoadFetchesItsOwn) {
+    int object = 0;
+    EXPECT_EQ(HostRegistryObjectDeleted(&object), 0);
+    EXPECT_EQ(HostRegistryObjectDeleted(&object), 0);
+    EXPECT_EQ(registryRequests(), 1);
+    RunUnloadTeardowns();
+    EXPECT_EQ(HostRegistryObjectDeleted(&object), 0);
+    EXPECT_EQ(registryRequests(), 2);
+
+    // A refusal is forgotten too.
+    RunUnloadTeardowns();
+    protools::host::PtModule::setRequestAnswer(18, -1);
+    EXPECT_EQ(HostRegistryObjectDeleted(&object), 0);
+    EXPECT_EQ(registryRequests(), 3);
+    RunUnloadTeardowns();
+    protools::host::PtModule::clearScript();
+    EXPECT_EQ(HostRegistryObjectDeleted(&object), 0);
+    EXPECT_EQ(registryRequests(), 1);   // the script's record starts again
 }
 
 TEST(PlugInDescription, FlattenCopiesTheWordsIntoAFreshRecord) {

@@ -378,6 +378,21 @@ TEST_F(GroupResources, NestedUsesOpenTheMapOnceAndRestoreTheCallersFile) {
     EXPECT_EQ(mac::CurResFile(), callerFile);
 }
 
+TEST_F(GroupResources, ALastRestoreWithoutABundleClosesTheMapAndRestoresTheCallersFile) {
+    ASSERT_EQ(UsePlugInResourceFile(), callerFile);
+    const int16_t map = gBundleResourceMapRefNum;
+    ASSERT_EQ(mac::CurResFile(), map);
+    SetPlugInBundleRef(nullptr);
+    EXPECT_EQ(thrownCode([this] { RestorePlugInResourceFile(callerFile); }), -7400);
+    SetPlugInBundleRef(bundle);
+    EXPECT_EQ(mac::CurResFile(), callerFile);
+    EXPECT_EQ(gBundleResourceMapUseCount, 0);
+    EXPECT_EQ(gBundleResourceMapRefNum, 0);
+    mac::UseResFile(map);
+    EXPECT_EQ(mac::ResError(), mac::resFNotFound);   // not left open
+    mac::UseResFile(callerFile);
+}
+
 TEST_F(GroupResources, WithoutABundleTheUseFailsAndIsNotCounted) {
     SetPlugInBundleRef(nullptr);
     EXPECT_EQ(thrownCode([] { UsePlugInResourceFile(); }), -7400);

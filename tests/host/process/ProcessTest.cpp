@@ -106,6 +106,21 @@ TEST_F(Process, AnswersForItsControlsByIndexAndForInvalidIndicesWithNeutralValue
     EXPECT_THROW(process.GetControl(5), CDAEError);
 }
 
+TEST_F(Process, KeysAreJudgedByTheirWholeSixteenBitCode) {
+    const struct {
+        uint16_t code;
+        char accepted;
+    } cases[] = {
+        {'1', 1},    {'.', 1},    {':', 1},    {8, 1},      {29, 1},     {'x', 0},      {0, 0},
+        {0x0131, 0}, {0x012E, 0}, {0x013A, 0}, {0x0108, 0}, {0xFF10, 0}, {0xFF31, 0},
+    };
+    for (const auto& c : cases) {
+        char answer = 9;
+        EXPECT_EQ(process.IsControlKeyAcceptable(2, static_cast<int16_t>(c.code), &answer), 0);
+        EXPECT_EQ(answer, c.accepted) << std::hex << c.code;
+    }
+}
+
 TEST_F(Process, ValueTextsAndParsing) {
     CPluginControl* gain = process.GetControl(3);
     const int32_t value = gain->GetValue() == INT32_MIN ? 123456789 : gain->GetValue();

@@ -57,18 +57,18 @@ TEST(PtHost, TypedCallsReachTheGroupAndItsRequestsReachTheHost) {
     EXPECT_EQ(module->call<calls::CountTypes>(&types), 0);
     EXPECT_EQ(types, 1);
     uint32_t type = 0, product = 0, manufacturer = 0;
-    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(1u, &type, &product, &manufacturer), 0);
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(1u, &manufacturer, &product, &type), 0);
     EXPECT_EQ(type, kTestGroupTypeID);
     EXPECT_EQ(product, kTestGroupProductID);
     EXPECT_EQ(manufacturer, kTestGroupManufacturerID);
-    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(4u, &type, &product, &manufacturer), -77);
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(4u, &manufacturer, &product, &type), -77);
 
     // Naming the real-time kind lists its type second.
     EXPECT_EQ(module->call<calls::EnableTypesWithKey>(3), 0);
     EXPECT_EQ(module->call<calls::CountTypes>(&types), 0);
     EXPECT_EQ(types, 2);
     uint32_t second = 0;
-    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(2u, &second, &product, &manufacturer), 0);
+    EXPECT_EQ(module->call<calls::GetIndexedTypeIDs>(2u, &manufacturer, &product, &second), 0);
     EXPECT_EQ(second, kTestGroupRealTimeTypeID);
 
     // Unknown types and processes reach the host as their codes.

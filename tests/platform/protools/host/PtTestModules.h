@@ -47,7 +47,7 @@ inline void openProduct(ProductProcess& product, const char* bundlePath) {
     namespace calls = protools::host::calls;
     product.module->call<calls::SetSampleRate>(44100);
     uint32_t productID = 0, manufacturer = 0;
-    if (product.module->call<calls::GetIndexedTypeIDs>(1, &product.type, &productID, &manufacturer) != 0 ||
+    if (product.module->call<calls::GetIndexedTypeIDs>(1, &manufacturer, &productID, &product.type) != 0 ||
         product.module->createProcess(product.type, &product.process) != 0) {
         ADD_FAILURE() << "no product process";
         product.module.reset();
