@@ -118,13 +118,20 @@ inline constexpr uint32_t kSwCl = fourCC("swCl");
 
 class GroupFixture : public SimFrameworksTest {
 protected:
+    // The test clock is in place before any member of a derived fixture is
+    // built, so a type made as a member stamps its cache with test ticks,
+    // not with however long the binary has been running.
+    GroupFixture() {
+        gTestTick = 100;
+        previousTicks = mac::setTickSource(&testTick);
+    }
+    ~GroupFixture() override { mac::setTickSource(previousTicks); }
+
     void SetUp() override {
         SimFrameworksTest::SetUp();
         // The group's set-up needs the DSP interface framework; the engine
         // is provided by the tests that want it.
         provideDSI();
-        gTestTick = 100;
-        previousTicks = mac::setTickSource(&testTick);
         mac::CFURLRef url = mac::CFURLCreateWithFileSystemPath(TYPE_RESOURCE_BUNDLE);
         bundle = mac::CFBundleCreate(nullptr, url);
         mac::CFRelease(url);
@@ -144,7 +151,6 @@ protected:
         mac::CFBundleCloseBundleResourceMap(bundle, callerFile);
         SetPlugInBundleRef(nullptr);
         mac::CFRelease(bundle);
-        mac::setTickSource(previousTicks);
         SimFrameworksTest::TearDown();
     }
 
