@@ -17,6 +17,7 @@
 #include "platform/vst/host/VstHost.h"
 #include "tests/vst/ToolRun.h"
 #include "tools/zarnet-render/ProgramList.h"
+#include "tests/PrivateFolder.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ std::string fileBytes(const fs::path& path) {
 
 struct RenderZarnet : ::testing::Test {
     void SetUp() override {
-        dir = fs::path(TEST_WORK_DIR) / "render-zarnet" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     }
     ToolRun render(const std::string& out, std::vector<std::string> options) {
         std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.25"};
@@ -47,6 +46,7 @@ struct RenderZarnet : ::testing::Test {
         args.push_back((dir / out).string());
         return runTool(args);
     }
+    PrivateFolder folder{"zarnet-render-bundle"};
     fs::path dir;
 };
 

@@ -26,6 +26,7 @@
 #include "patch/ZrnPreset.h"
 #include "platform/vst/host/EditorWindow.h"
 #include "platform/vst/host/VstHost.h"
+#include "tests/PrivateFolder.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
@@ -106,10 +107,11 @@ Pixels readPng(const std::string& path) {
     return out;
 }
 
-// What zarnet-editor-png draws, with no display.
+// What zarnet-editor-png draws, with no display, into a folder of this
+// run's own.
 Pixels headless(const std::string& args) {
-    const std::string path = std::string(TEST_WORK_DIR) + "/headless-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    static const PrivateFolder folder("zarnet-editor-window");
+    const std::string path = (folder.path() / "headless.png").string();
     const std::string command = "env -u DISPLAY " EDITOR_PNG_TOOL " " + args + " " + path;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return readPng(path);
@@ -351,7 +353,8 @@ TEST_F(WindowFixture, ALinkAlertWaitsInTheWindowUntilItsOkIsClicked) {
     std::atomic<bool> seen{false};
     std::thread answer([&, window = child()] {
         Display* d = XOpenDisplay(nullptr);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // A safety net only: the click goes as soon as the alert shows.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline && !seen) {
             XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
             if (image) {

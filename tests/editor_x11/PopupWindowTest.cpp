@@ -2,12 +2,12 @@
 // test server: a press on the text popup or the view popup opens the
 // module's menu as an override-redirect X11 window at the rectangle the
 // popup works out, and what the held mouse does there sets the control.
+// The pointer moves and the button goes up in step with the module's
+// tracking (TrackedHand), never on a timer.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/protools/host/PtHost.h"
@@ -20,7 +20,6 @@
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -51,29 +50,6 @@ SeenPopup findPopup(Display* x, int height) {
     return seen;
 }
 
-// From a connection of its own: waits for the popup to show, notes it,
-// moves the held pointer to where `target` says and lets the button go.
-template <typename Target>
-std::thread handOnPopup(int height, SeenPopup* seen, Target target) {
-    return std::thread([height, seen, target] {
-        Display* own = XOpenDisplay(nullptr);
-        if (!own) return;
-        for (int i = 0; i < 150 && !seen->found; ++i) {
-            *seen = findPopup(own, height);
-            if (!seen->found) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (seen->found) {
-            const auto [rootX, rootY] = target(*seen);
-            XTestFakeMotionEvent(own, -1, rootX, rootY, CurrentTime);
-            XSync(own, False);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        XTestFakeButtonEvent(own, Button1, False, CurrentTime);
-        XSync(own, False);
-        XCloseDisplay(own);
-    });
-}
-
 class PopupsOnDisplay : public ViewsModuleOnDisplay {
 protected:
     void SetUp() override {
@@ -97,19 +73,33 @@ protected:
     std::pair<int, int> pressIn(const mac::Rect& r) {
         const int rootX = shown->window()->globalLeft + (r.left + r.right) / 2;
         const int rootY = shown->window()->globalTop + (r.top + r.bottom) / 2;
-        XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(x, Button1, True, CurrentTime);
-        XSync(x, False);
+        fakeMove(x, rootX, rootY);
+        fakeButton(x, true);
         return {rootX, rootY};
     }
-    template <typename Done>
-    bool pumpUntil(Done done) {
-        for (int i = 0; i < 300; ++i) {
-            shown->pump();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+    // With the button held: once the module tracks the press in a popup of
+    // that height (its window viewable on the screen), notes the popup and
+    // moves the pointer to where `target` says; once the module has read the
+    // pointer there, lets the button go. Pumps the window until `done`.
+    template <typename Target, typename Done>
+    bool dragInPopup(int height, SeenPopup* seen, Target target, Done done) {
+        std::pair<int, int> to{};
+        TrackedHand hand(pttest::viewsHooks(*module), x,
+                         {{[&](const mac::MouseSample& s) {
+                               *seen = findPopup(x, height);
+                               return s.button && seen->found;
+                           },
+                           [&] {
+                               to = target(*seen);
+                               fakeMove(x, to.first, to.second);
+                           }},
+                          {[&](const mac::MouseSample& s) {
+                               return s.button && s.where.h == to.first && s.where.v == to.second;
+                           },
+                           [&] { fakeButton(x, false); }}});
+        const bool reached = pumpUntil(*shown, done);
+        EXPECT_TRUE(hand.finished());
+        return reached;
     }
 
     int32_t process = 0;
@@ -122,9 +112,9 @@ TEST_F(PopupsOnDisplay, TheTextPopupOpensRightOfTheMouseAndTheItemReleasedOnSets
     // Three rows of 15 with the current (first) row under the mouse; the
     // release lands on the third.
     SeenPopup seen;
-    std::thread hand = handOnPopup(45, &seen, [](const SeenPopup& s) { return std::pair{s.x + 5, s.y + 37}; });
-    const bool changed = pumpUntil([&] { return controlValue(kViewsModeControl) != before; });
-    hand.join();
+    const bool changed = dragInPopup(
+        45, &seen, [](const SeenPopup& s) { return std::pair{s.x + 5, s.y + 37}; },
+        [&] { return controlValue(kViewsModeControl) != before; });
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.x, pressX + 10);
     EXPECT_EQ(seen.y, pressY - 10);
@@ -135,12 +125,9 @@ TEST_F(PopupsOnDisplay, TheViewPopupPutsItsSliderUnderTheMouseAndTheDragSetsTheG
     const int32_t before = controlValue(kViewsGainControl);
     const auto [pressX, pressY] = pressIn(kViewsViewPopupRect);
     SeenPopup seen;
-    std::thread hand =
-        handOnPopup(kViewsPopupDialogRect.bottom, &seen, [pressX, pressY](const SeenPopup&) {
-            return std::pair{pressX, pressY - 30};
-        });
-    const bool changed = pumpUntil([&] { return controlValue(kViewsGainControl) > before; });
-    hand.join();
+    const bool changed = dragInPopup(
+        kViewsPopupDialogRect.bottom, &seen, [&](const SeenPopup&) { return std::pair{pressX, pressY - 30}; },
+        [&] { return controlValue(kViewsGainControl) > before; });
     ASSERT_TRUE(seen.found);
     // The slider's centre, half its width in, lies under the mouse.
     EXPECT_EQ(seen.width, kViewsPopupDialogRect.right);

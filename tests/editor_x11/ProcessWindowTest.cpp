@@ -5,9 +5,7 @@
 // Zarnet.so's own editor opens in the window's native window.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/mac/MacQuickDraw.h"
@@ -68,15 +66,10 @@ protected:
         EXPECT_NE(window, nullptr) << error;
         return window;
     }
-    // Pumps the shown window until `done` or about two seconds have gone.
+    // Pumps the shown window until `done` (or the safety bound runs out).
     template <typename Done>
     bool pumpUntil(Done done) {
-        for (int i = 0; i < 200; ++i) {
-            shown->pump();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return ::pumpUntil(*shown, done);
     }
     // A left click at a point local to the shown window, through XTest.
     void clickOnScreen(mac::Point local) {
@@ -161,29 +154,23 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
 
 // A drag on the shown window's slider: the module's copy of the Mac
 // stand-ins follows the pointer on its own display connection while the
-// button is held (moved and released from a second thread, as a user's
-// hand would while the press is being tracked).
+// button is held. The hand moves the pointer once the module has read the
+// press, and lets go once it has read the move.
 TEST_F(ViewsOnDisplay, ASliderDragOnTheScreenMovesTheControl) {
     shown = openWindow(shownProcess, true);
     ASSERT_TRUE(shown);
     const int32_t before = controlValue(shownProcess, kViewsGainControl);
     const int rootX = shown->window()->globalLeft + 32, rootY = shown->window()->globalTop + 80;   // the thumb
-    XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(x, Button1, True, CurrentTime);
-    XSync(x, False);
-    std::thread hand([rootX, rootY] {
-        Display* own = XOpenDisplay(nullptr);
-        if (!own) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        XTestFakeMotionEvent(own, -1, rootX, rootY - 30, CurrentTime);
-        XSync(own, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        XTestFakeButtonEvent(own, Button1, False, CurrentTime);
-        XSync(own, False);
-        XCloseDisplay(own);
-    });
+    fakeMove(x, rootX, rootY);
+    fakeButton(x, true);
+    TrackedHand hand(hooks, x,
+                     {{[](const mac::MouseSample& s) { return s.button; }, [&] { fakeMove(x, rootX, rootY - 30); }},
+                      {[&](const mac::MouseSample& s) {
+                           return s.button && s.where.h == rootX && s.where.v == rootY - 30;
+                       },
+                       [&] { fakeButton(x, false); }}});
     const bool moved = pumpUntil([&] { return controlValue(shownProcess, kViewsGainControl) != before; });
-    hand.join();
+    EXPECT_TRUE(hand.finished());
     ASSERT_TRUE(moved);
     // 30 pixels of a travel of 82 above the middle.
     const int32_t after = controlValue(shownProcess, kViewsGainControl);

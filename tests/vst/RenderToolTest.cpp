@@ -13,6 +13,7 @@
 
 #include "tests/vst/ToolRun.h"
 #include "tests/vst/plugin/TestEffectIds.h"
+#include "tests/PrivateFolder.h"
 
 namespace {
 
@@ -65,12 +66,11 @@ Audio inputSignal(int channels, std::size_t frames, int rate = 48000) {
 
 struct RenderFixture : ::testing::Test {
     void SetUp() override {
-        dir = fs::path(TEST_WORK_DIR) / "render" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     }
     std::string file(const std::string& name) const { return (dir / name).string(); }
+    PrivateFolder folder{"zarnet-render"};
     fs::path dir;
 };
 

@@ -206,6 +206,35 @@ void scriptMouseHook(const mac::MouseSample* samples, int32_t count) {
     scripted = true;
 }
 
+// Passes each sample of the source it wraps on to a test's observer.
+class WatchedMouse : public mac::MouseSource {
+public:
+    bool nextSample(mac::MouseSample* sample) override {
+        const bool given = inner && inner->nextSample(sample);
+        if (observer) observer(context, given ? sample : nullptr);
+        return given;
+    }
+    mac::MouseSource* inner = nullptr;
+    void (*observer)(void*, const mac::MouseSample*) = nullptr;
+    void* context = nullptr;
+};
+
+WatchedMouse watchedMouse;
+bool watching = false;
+
+void watchMouseHook(void (*observer)(void* context, const mac::MouseSample* sample), void* context) {
+    if (watching) {
+        mac::setMouseSource(watchedMouse.inner);
+        watchedMouse = WatchedMouse{};
+        watching = false;
+    }
+    if (!observer) return;
+    watchedMouse.observer = observer;
+    watchedMouse.context = context;
+    watchedMouse.inner = mac::setMouseSource(&watchedMouse);
+    watching = true;
+}
+
 }  // namespace
 
 CProcessGroupInterface* createProcessGroupInstance() { return new ViewsGroup; }
@@ -213,4 +242,4 @@ CProcessGroupInterface* createProcessGroupInstance() { return new ViewsGroup; }
 extern "C" __attribute__((visibility("default"))) const mac::ResourceTable ZarnetResourceTable = resources().table();
 
 extern "C" __attribute__((visibility("default"))) const ViewsModuleHooks ZarnetViewsModuleHooks = {
-    kViewsHooksMagic, &controlViewHook, &scriptMouseHook};
+    kViewsHooksMagic, &controlViewHook, &scriptMouseHook, &watchMouseHook};

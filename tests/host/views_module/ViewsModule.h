@@ -65,6 +65,12 @@ struct ViewsModuleHooks {
     // `count` samples (global points), taken one per StillDown; 0 removes it
     // and puts back the source used before.
     void (*scriptMouse)(const mac::MouseSample* samples, int32_t count);
+    // Has the module's copy call `observer` with `context` after each mouse
+    // sample it takes (null when its source had none), on the thread that
+    // takes it, from the source installed now; a null observer removes the
+    // watch and puts that source back. Lets a test send its next input once
+    // the module has seen the state the input depends on.
+    void (*watchMouse)(void (*observer)(void* context, const mac::MouseSample* sample), void* context);
 };
 constexpr uint32_t kViewsHooksMagic = fourCC("ZvHk");
 constexpr const char* kViewsHooksSymbol = "ZarnetViewsModuleHooks";

@@ -10,6 +10,7 @@
 
 #include "tools/common/CommandLine.h"
 #include "tools/common/ModuleNames.h"
+#include "tests/PrivateFolder.h"
 
 namespace {
 
@@ -170,9 +171,9 @@ TEST(CaptionParameterName, IsTheCaptionUpToItsLastBlankCutToTheLimit) {
 }
 
 TEST(WholeFiles, FailuresGiveTheSystemsReason) {
-    const fs::path dir = fs::path(TEST_WORK_DIR) / "cli-files";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const PrivateFolder folder("zarnet-cli-files");
+    const fs::path& dir = folder.path();
+    ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     std::string error, bytes;
     EXPECT_FALSE(readWholeFile((dir / "missing.bin").string(), &bytes, &error));
     EXPECT_EQ(error, "reading " + (dir / "missing.bin").string() + ": No such file or directory");

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "tests/vst/ToolRun.h"
+#include "tests/PrivateFolder.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ std::string toolName(const std::string& tool) { return fs::path(tool).filename()
 
 struct Tools : ::testing::Test {
     void SetUp() override {
-        dir = fs::path(TEST_WORK_DIR) / "tool-cli" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
@@ -90,6 +90,7 @@ struct Tools : ::testing::Test {
         }
         return path(name);
     }
+    PrivateFolder folder{"zarnet-tool-cli"};
     fs::path dir;
 };
 

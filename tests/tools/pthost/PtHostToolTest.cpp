@@ -16,6 +16,7 @@
 // names this tool.
 #define RENDER_TOOL_PATH PTHOST_TOOL_PATH
 #include "tests/vst/ToolRun.h"
+#include "tests/PrivateFolder.h"
 #include "tests/tools/pthost/ToolFiles.h"
 
 namespace {
@@ -27,9 +28,8 @@ constexpr double kRate = 44100.0;
 
 struct PtHostTool : ::testing::Test {
     void SetUp() override {
-        dir = fs::path(TEST_WORK_DIR) / "pthost-tool" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     }
     // The tool on the test module's real-time type, over the built-in signal,
     // into `out` of the test's folder (overwritten when a case before made it).
@@ -40,6 +40,7 @@ struct PtHostTool : ::testing::Test {
         args.push_back((dir / out).string());
         return runTool(args, PTHOST_TOOL_PATH);
     }
+    PrivateFolder folder{"zarnet-pthost-tool"};
     fs::path dir;
 };
 

@@ -27,6 +27,7 @@
 // The shared tool runner's default tool is zarnet-render; calls here name
 // the tool they run.
 #define RENDER_TOOL_PATH PTHOST_TOOL_PATH
+#include "tests/PrivateFolder.h"
 #include "tests/tools/pthost/ToolFiles.h"
 #include "tests/vst/ToolRun.h"
 
@@ -109,10 +110,8 @@ std::unique_ptr<VstPlugin> renderAsTheProduct(double rate, int program, Wav* out
 class ZarnetPtHost : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(TEST_WORK_DIR) / "zarnet-pthost" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty()) << "no temporary folder can be made";
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
@@ -140,6 +139,7 @@ protected:
         return fileBytes(dir / name);
     }
 
+    PrivateFolder folder{"zarnet-pthost"};
     fs::path dir;
 };
 
