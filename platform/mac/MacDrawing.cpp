@@ -20,7 +20,7 @@ namespace qd {
 
 namespace {
 
-std::atomic<uint64_t> spanCount{0};
+std::atomic<uint64_t> work{0};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ Painter::Painter(CGrafPtr port, Ink ink, const Pattern* pattern) : ink_(ink) {
     ready_ = firstRow_ < endRow_ && firstColumn_ < endColumn_;
 }
 
-Painter::~Painter() { spanCount.fetch_add(spans_, std::memory_order_relaxed); }
+Painter::~Painter() { work.fetch_add(work_, std::memory_order_relaxed); }
 
 void Painter::apply(Pixel& pixel, int32_t wx, int32_t wy) const {
     switch (ink_) {
@@ -411,7 +411,7 @@ void PaintRgn(RgnHandle rgn) {
 void EraseRgn(RgnHandle rgn) { fillRegion(rgn, Ink::Erase); }
 void InvertRgn(RgnHandle rgn) { fillRegion(rgn, Ink::Invert); }
 
-uint64_t drawnSpanCount() { return qd::spanCount.load(std::memory_order_relaxed); }
+uint64_t drawingWork() { return qd::work.load(std::memory_order_relaxed); }
 
 // ---- polygons ----------------------------------------------------------------------
 

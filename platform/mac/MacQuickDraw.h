@@ -177,10 +177,11 @@ void DrawPicture(PicHandle picture, const Rect* r);
 // bits white. A handle shorter than an icon draws nothing.
 OSErr PlotIcon(const Rect* r, Handle icon);
 
-// Row spans this copy's shapes, lines and text have handed to the pixel
-// painter so far, whether the clip let them paint or not: a measure of
-// what drawing costs that does not depend on the machine, for tests.
-uint64_t drawnSpanCount();
+// The work this copy's rasteriser has done so far, one unit for each shape,
+// line or text it was handed and one for each row span of those, whether
+// the clip let them paint or not: a measure of what drawing costs that does
+// not depend on the machine, for tests.
+uint64_t drawingWork();
 
 // ---- text -----------------------------------------------------------------
 // One built-in bitmap face serves every font number and size: Mac Roman

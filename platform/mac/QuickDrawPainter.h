@@ -55,7 +55,7 @@ public:
     // inside buffer and clip (wx, wy: window pixel coordinates).
     template <typename F>
     void visit(int32_t y, int32_t x0, int32_t x1, F&& f) const {
-        ++spans_;
+        ++work_;
         if (!ready_ || y < firstRow_ || y >= endRow_ || x1 <= x0) return;
         const int32_t wy = y - originV_;
         for (const Rect& c : clip_) {
@@ -87,7 +87,7 @@ private:
     int32_t firstRow_ = 0, endRow_ = 0;
     int32_t firstColumn_ = 0, endColumn_ = 0;
     std::vector<Rect> clip_;
-    mutable uint64_t spans_ = 0;   // added to drawnSpanCount() at the end
+    mutable uint64_t work_ = 1;   // this shape and its spans, added to drawingWork() at the end
 };
 
 }  // namespace mac::qd

@@ -226,42 +226,51 @@ TEST_F(PortTest, LinesUnderAClipPaintWhatTheWholeWalkPaintsThere) {
 }
 
 // What a line, a frame, an oval, a polygon or a text costs follows the
-// rows and columns its clip shows, never its length or the pen's size.
+// rows and columns its clip shows, never its length or the pen's size: one
+// unit of work for the call and one for each row span it hands on.
 TEST_F(PortTest, DrawingCostsTheRowsTheClipShows) {
     const Rect clipArea{10, 10, 20, 30};   // 10 rows, 20 columns
     ClipRect(&clipArea);
-    struct Case {
-        const char* what;
-        std::function<void()> draw;
-        uint64_t spans;   // at most
-    };
     const Rect huge{-32768, -32768, 32767, 32767};
     static const unsigned char kLongText[] = "The quick brown fox jumps over the lazy dog, again and again.";
-    const Case cases[] = {
-        {"a diagonal across the plane", [] { MoveTo(-32768, -32768); LineTo(32767, 32767); }, 10},
-        {"a line along a row", [] { MoveTo(-32768, 15); LineTo(32767, 15); }, 1},
-        {"a huge pen", [] { PenSize(32767, 32767); MoveTo(-32768, -32768); LineTo(32767, 32767); PenNormal(); }, 10},
-        {"lines that miss the clip", [] { MoveTo(-32768, 0); LineTo(32767, 9); MoveTo(31, -32768); LineTo(31, 32767); }, 10},
-        {"a frame with a big pen", [&] { PenSize(300, 300); FrameRect(&huge); PenNormal(); }, 4 * 10},
-        {"an oval and its frame", [&] { PaintOval(&huge); FrameOval(&huge); }, 3 * 10},
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        uint64_t work;   // at most
+    } cases[] = {
+        {"a diagonal across the plane", [] { MoveTo(-32768, -32768); LineTo(32767, 32767); }, 1 + 10},
+        {"a line along a row", [] { MoveTo(-32768, 15); LineTo(32767, 15); }, 1 + 1},
+        {"a huge pen", [] { PenSize(32767, 32767); MoveTo(-32768, -32768); LineTo(32767, 32767); PenNormal(); }, 1 + 10},
+        {"lines that miss the clip", [] { MoveTo(-32768, 0); LineTo(32767, 9); MoveTo(31, -32768); LineTo(31, 32767); }, 2},
+        {"a frame with a big pen", [&] { PenSize(300, 300); FrameRect(&huge); PenNormal(); }, 1 + 4 * 10},
+        {"an oval and its frame", [&] { PaintOval(&huge); FrameOval(&huge); }, 2 + 3 * 10},
+        {"a polygon across the plane", [] {
+             PolyHandle poly = OpenPoly();
+             MoveTo(-32768, -32768);
+             LineTo(32767, -30000);
+             LineTo(0, 32767);
+             ClosePoly();
+             PaintPoly(poly);
+             KillPoly(poly);
+         }, 1 + 10},
         {"text running far past the clip", [] {
              MoveTo(-30, 20);
              for (int i = 0; i < 500; ++i) DrawText(kLongText, 0, static_cast<int16_t>(sizeof kLongText - 1));
-         }, 5 * 66},
+         }, 500 + 4 * 66},
     };
-    for (const Case& c : cases) {
-        const uint64_t before = drawnSpanCount();
+    for (const auto& c : cases) {
+        const uint64_t before = drawingWork();
         c.draw();
-        EXPECT_LE(drawnSpanCount() - before, c.spans) << c.what;
+        EXPECT_LE(drawingWork() - before, c.work) << c.what;
     }
     EXPECT_TRUE(sameRect(inkBounds(), clipArea));
 
-    // Tens of thousands of lines as long as the plane is wide take no time
-    // to speak of: nothing walks the parts the clip cannot show.
+    // Thousands of lines as long as the plane is wide take no time to
+    // speak of: nothing walks the parts the clip cannot show.
     const Rect corner{10, 10, 11, 11};
     ClipRect(&corner);
     const int lines = 10000;
-    const uint64_t before = drawnSpanCount();
+    const uint64_t before = drawingWork();
     const auto started = std::chrono::steady_clock::now();
     PenSize(9, 9);
     for (int i = 0; i < lines; ++i) {
@@ -270,7 +279,7 @@ TEST_F(PortTest, DrawingCostsTheRowsTheClipShows) {
     }
     PenNormal();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LE(drawnSpanCount() - before, uint64_t{lines});
+    EXPECT_LE(drawingWork() - before, uint64_t{2} * lines);
     EXPECT_LT(seconds, 3.0);
 }
 
