@@ -1,5 +1,6 @@
 #include "host/views/CustomView.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -24,6 +25,7 @@ void line(int h0, int v0, int h1, int v1) {
     mac::LineTo(static_cast<int16_t>(h1), static_cast<int16_t>(v1));
 }
 void lineTo(int h, int v) { mac::LineTo(static_cast<int16_t>(h), static_cast<int16_t>(v)); }
+void moveTo(int h, int v) { mac::MoveTo(static_cast<int16_t>(h), static_cast<int16_t>(v)); }
 
 }  // namespace
 
@@ -165,39 +167,64 @@ void CCustomView::DrawPlate(const mac::Rect*) {
 
 // Each ridge is a shaded line with a light line one pixel below it (or to
 // its right); the shaded line hooks one pixel toward the light one at its
-// start, the light line one pixel toward the shaded one at its end.
+// start, the light line one pixel toward the shaded one at its end. Ridge k
+// keeps to the two lines 3k and 3k + 1 across from the inset corner, so
+// only the ridges that can reach what the port shows are stroked: a huge
+// plate costs what its visible part holds. The pen ends where the last
+// ridge leaves it, stroked or not.
 void CCustomView::DrawPlateGrooves(int16_t mode) const {
     mac::Rect r{};
     GetViewRect(&r);
     const int x0 = r.left + 3, y0 = r.top + 3;
     const int w = (r.right - 3) - x0, h = (r.bottom - 3) - y0;
     mac::MoveTo(static_cast<int16_t>(x0), static_cast<int16_t>(y0));
-    switch (mode) {
-        case 0:
-            for (int k = 0; k < h / 3; ++k) {
+    if (mode < 0 || mode > 3) return;
+    const bool horizontal = mode <= 1;
+    const int count = (horizontal ? h : w) / 3;
+    if (count <= 0) return;
+
+    int first = 0, end = count;
+    mac::Rect reach{};
+    if (mac::penReach(&reach)) {
+        // Across the ridges from `start`, along them over [along, along + length - 1].
+        const int start = horizontal ? y0 : x0, along = horizontal ? x0 : y0, length = horizontal ? w : h;
+        const int acrossLow = horizontal ? reach.top : reach.left, acrossEnd = horizontal ? reach.bottom : reach.right;
+        const int alongLow = horizontal ? reach.left : reach.top, alongEnd = horizontal ? reach.right : reach.bottom;
+        // How many ridges (k >= 0) begin before `offset` across from start.
+        auto ridgesBefore = [](int offset) { return (std::max(offset, 0) + 2) / 3; };
+        if (along + length - 1 < alongLow || along >= alongEnd) {
+            end = 0;
+        } else {
+            first = ridgesBefore(acrossLow - start - 1);   // both lines before the reach
+            end = std::min(count, ridgesBefore(acrossEnd - start));
+        }
+    }
+    for (int k = first; k < end; ++k) {
+        switch (mode) {
+            case 0:
                 line(x0 + 1, y0 + 3 * k + 1, x0 + w - 1, y0 + 3 * k + 1);
                 lineTo(x0 + w - 1, y0 + 3 * k);
-            }
-            break;
-        case 1:
-            for (int k = 0; k < h / 3; ++k) {
+                break;
+            case 1:
                 line(x0, y0 + 3 * k + 1, x0, y0 + 3 * k);
                 lineTo(x0 + w - 2, y0 + 3 * k);
-            }
-            break;
-        case 2:
-            for (int k = 0; k < w / 3; ++k) {
+                break;
+            case 2:
                 line(x0 + 3 * k + 1, y0 + 1, x0 + 3 * k + 1, y0 + h - 1);
                 lineTo(x0 + 3 * k, y0 + h - 1);
-            }
-            break;
-        case 3:
-            for (int k = 0; k < w / 3; ++k) {
+                break;
+            default:
                 line(x0 + 3 * k + 1, y0, x0 + 3 * k, y0);
                 lineTo(x0 + 3 * k, y0 + h - 2);
-            }
-            break;
-        default: break;
+                break;
+        }
+    }
+    const int last = 3 * (count - 1);
+    switch (mode) {
+        case 0: moveTo(x0 + w - 1, y0 + last); break;
+        case 1: moveTo(x0 + w - 2, y0 + last); break;
+        case 2: moveTo(x0 + last, y0 + h - 1); break;
+        default: moveTo(x0 + last, y0 + h - 2); break;
     }
 }
 

@@ -83,6 +83,7 @@ public:
 private:
     // One pass of ridges inside the rectangle inset by 3: mode 0 and 1 the
     // light and shaded lines of horizontal ridges, 2 and 3 of vertical ones.
+    // Only the ridges the port can show are stroked.
     void DrawPlateGrooves(int16_t mode) const;
 
     int16_t plateColorIndex = 0;

@@ -3,6 +3,7 @@
 // become spans of local coordinates computed in 32 or more bits, which the
 // painter cuts to buffer and clip.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,12 @@
 namespace mac {
 
 namespace qd {
+
+namespace {
+
+std::atomic<uint64_t> work{0};
+
+}  // namespace
 
 Ink inkOfMode(int16_t mode) {
     if (mode < 0 || mode > 15) return Ink::Fore;
@@ -64,15 +71,21 @@ Painter::Painter(CGrafPtr port, Ink ink, const Pattern* pattern) : ink_(ink) {
     }
     clip_ = regionRects(port->clipRgn);
     if (clip_.empty()) return;
-    int32_t top = INT32_MAX, bottom = INT32_MIN;
+    int32_t top = INT32_MAX, bottom = INT32_MIN, left = INT32_MAX, right = INT32_MIN;
     for (const Rect& c : clip_) {
         top = std::min<int32_t>(top, c.top);
         bottom = std::max<int32_t>(bottom, c.bottom);
+        left = std::min<int32_t>(left, c.left);
+        right = std::max<int32_t>(right, c.right);
     }
     firstRow_ = std::max(top, originV_);
     endRow_ = std::min(bottom, originV_ + height_);
-    ready_ = firstRow_ < endRow_;
+    firstColumn_ = std::max(left, originH_);
+    endColumn_ = std::min(right, originH_ + width_);
+    ready_ = firstRow_ < endRow_ && firstColumn_ < endColumn_;
 }
+
+Painter::~Painter() { work.fetch_add(work_, std::memory_order_relaxed); }
 
 void Painter::apply(Pixel& pixel, int32_t wx, int32_t wy) const {
     switch (ink_) {
@@ -104,10 +117,10 @@ void Painter::fill(int32_t top, int32_t left, int32_t bottom, int32_t right) con
 
 namespace {
 
+using qd::ceilDiv;
+using qd::floorDiv;
 using qd::Ink;
 using qd::Painter;
-
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 void fillRect(const Rect* r, Ink ink, const Pattern* pattern = nullptr) {
     CGrafPtr port = qd::drawingPort();
@@ -160,46 +173,66 @@ void fillRegion(RgnHandle rgn, Ink ink) {
     for (const Rect& r : regionRects(rgn)) paint.fill(r.top, r.left, r.bottom, r.right);
 }
 
+// The points the walk from (h0, v0) to (h1, v1) visits, found row by row
+// without walking. The walk (Bresenham's, as LineTo draws it) takes one
+// point per step along the longer axis, max(dx, dy) steps, and after n
+// steps has moved m = the least m >= 0 with long * (2m + 1) >= 2 * short * n
+// along the shorter axis: n * short / long rounded to the nearest, halves
+// toward the start. So the points on any row follow from the row alone.
+class LineRows {
+public:
+    LineRows(int32_t h0, int32_t v0, int32_t h1, int32_t v1)
+        : h0_(h0), v0_(v0), dx_(std::abs(int64_t{h1} - h0)), dy_(std::abs(int64_t{v1} - v0)),
+          sx_(h0 < h1 ? 1 : -1), sy_(v0 < v1 ? 1 : -1) {}
+
+    // The leftmost and rightmost columns of the points on row y, which
+    // lies between the ends' rows.
+    void columns(int32_t y, int32_t* low, int32_t* high) const {
+        const int64_t m = (int64_t{y} - v0_) * sy_;   // steps down the line's rows
+        int64_t first = 0, last = 0;                   // steps along the columns
+        if (dx_ >= dy_) {
+            // Several points a row: from the first step that reaches row m
+            // to the step before the first that reaches row m + 1.
+            first = m == 0 ? 0 : dx_ * (2 * m - 1) / (2 * dy_) + 1;
+            last = m == dy_ ? dx_ : dx_ * (2 * m + 1) / (2 * dy_);
+        } else {
+            // One point a row.
+            first = last = std::max<int64_t>(0, ceilDiv(2 * dx_ * m - dy_, 2 * dy_));
+        }
+        const int64_t a = h0_ + sx_ * first, b = h0_ + sx_ * last;
+        *low = static_cast<int32_t>(std::min(a, b));
+        *high = static_cast<int32_t>(std::max(a, b));
+    }
+
+private:
+    int64_t h0_, v0_, dx_, dy_, sx_, sy_;
+};
+
 // The pen painted below-right of every point of the line from (h0, v0) to
-// (h1, v1). Both coordinates of a Bresenham line change monotonically, so
-// for each row the pens that cover it come from a run of consecutive
-// points, and their union is one span from the leftmost of those points to
-// the rightmost plus the pen's width: the work is one pass over the line
-// and one span a row, whatever the pen's size.
+// (h1, v1). Both coordinates of the walk change monotonically, so the pens
+// that cover a row come from the line's rows just above it, and their
+// union is one span from the leftmost point of the farthest of those rows
+// to the rightmost of the nearest (or the other way round) plus the pen's
+// width. Only the rows the clip can show are visited, so the work follows
+// the clip's height, never the line's length or the pen's size.
 void strokeLine(CGrafPtr port, int32_t h0, int32_t v0, int32_t h1, int32_t v1) {
     const int32_t penWidth = port->pnSize.h, penHeight = port->pnSize.v;
     if (penWidth <= 0 || penHeight <= 0) return;
     Painter paint(port, qd::inkOfMode(port->pnMode));
     if (!paint.ready()) return;
     const int32_t vMin = std::min(v0, v1), vMax = std::max(v0, v1);
+    const int32_t hMin = std::min(h0, h1), hMax = std::max(h0, h1);
     if (vMax + penHeight <= paint.firstRow() || vMin >= paint.endRow()) return;
-    std::vector<int32_t> lo(static_cast<size_t>(vMax - vMin + 1), INT32_MAX);
-    std::vector<int32_t> hi(lo.size(), INT32_MIN);
-    const int32_t dx = std::abs(h1 - h0), dy = std::abs(v1 - v0);
-    const int32_t sx = h0 < h1 ? 1 : -1, sy = v0 < v1 ? 1 : -1;
-    int32_t err = dx - dy, x = h0, y = v0;
-    for (;;) {
-        const size_t row = static_cast<size_t>(y - vMin);
-        lo[row] = std::min(lo[row], x);
-        hi[row] = std::max(hi[row], x);
-        if (x == h1 && y == v1) break;
-        const int32_t e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    if (hMax + penWidth <= paint.firstColumn() || hMin >= paint.endColumn()) return;
+    const LineRows line(h0, v0, h1, v1);
     const int32_t first = std::max(vMin, paint.firstRow());
     const int32_t end = std::min(vMax + penHeight, paint.endRow());
     for (int32_t row = first; row < end; ++row) {
         const int32_t low = std::max(vMin, row - penHeight + 1), high = std::min(vMax, row);
-        if (low > high) continue;
-        const size_t a = static_cast<size_t>(low - vMin), b = static_cast<size_t>(high - vMin);
-        paint.span(row, std::min(lo[a], lo[b]), std::max(hi[a], hi[b]) + penWidth);
+        int32_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        line.columns(low, &a0, &a1);
+        line.columns(high, &b0, &b1);
+        paint.span(row, std::min(a0, b0), std::max(a1, b1) + penWidth);
     }
 }
 
@@ -290,6 +323,21 @@ void Line(int16_t dh, int16_t dv) {
     if (port) LineTo(static_cast<int16_t>(port->pnLoc.h + dh), static_cast<int16_t>(port->pnLoc.v + dv));
 }
 
+bool penReach(Rect* reach) {
+    CGrafPtr port = qd::currentPort();
+    if (!reach || (port && port->polySave)) return false;
+    *reach = Rect{0, 0, 0, 0};
+    if (!port || !qd::drawingPort() || port->pnSize.h <= 0 || port->pnSize.v <= 0) return true;
+    const Painter paint(port, Ink::Fore);
+    if (!paint.ready()) return true;
+    // The buffer and the clip keep within 16 bits, so only the growth can
+    // leave them; a pen place never lies above or left of the 16-bit range.
+    auto grown = [](int32_t edge, int32_t pen) { return static_cast<int16_t>(std::max<int32_t>(INT16_MIN, edge - (pen - 1))); };
+    *reach = Rect{grown(paint.firstRow(), port->pnSize.v), grown(paint.firstColumn(), port->pnSize.h),
+                  static_cast<int16_t>(paint.endRow()), static_cast<int16_t>(paint.endColumn())};
+    return true;
+}
+
 // ---- rectangles, ovals, regions ------------------------------------------------------
 
 void PaintRect(const Rect* r) {
@@ -362,6 +410,8 @@ void PaintRgn(RgnHandle rgn) {
 
 void EraseRgn(RgnHandle rgn) { fillRegion(rgn, Ink::Erase); }
 void InvertRgn(RgnHandle rgn) { fillRegion(rgn, Ink::Invert); }
+
+uint64_t drawingWork() { return qd::work.load(std::memory_order_relaxed); }
 
 // ---- polygons ----------------------------------------------------------------------
 

@@ -106,6 +106,14 @@ void Move(int16_t dh, int16_t dv);
 // place to (h, v), both ends included; the pen ends at (h, v).
 void LineTo(int16_t h, int16_t v);
 void Line(int16_t dh, int16_t dv);
+// For callers that draw many lines, to skip those that cannot show: sets
+// `reach` to a local rectangle outside which no pen place of a line can
+// change a pixel of the current port (the clip's bounds within the window's
+// buffer, grown up and left by the pen's size less one; empty when the
+// port draws nothing) and answers true. Answers false, `reach` unset,
+// when every place matters: while a polygon is recorded, or without a
+// rectangle to set.
+bool penReach(Rect* reach);
 
 // ---- shapes ---------------------------------------------------------------
 // Rectangles fill [left, right) x [top, bottom). Frames keep the pen inside
@@ -168,6 +176,12 @@ void DrawPicture(PicHandle picture, const Rect* r);
 // Draws an 'ICON' handle scaled to r, nearest pixel: set bits black, clear
 // bits white. A handle shorter than an icon draws nothing.
 OSErr PlotIcon(const Rect* r, Handle icon);
+
+// The work this copy's rasteriser has done so far, one unit for each shape,
+// line or text it was handed and one for each row span of those, whether
+// the clip let them paint or not: a measure of what drawing costs that does
+// not depend on the machine, for tests.
+uint64_t drawingWork();
 
 // ---- text -----------------------------------------------------------------
 // One built-in bitmap face serves every font number and size: Mac Roman

@@ -30,9 +30,15 @@ void drawCharacters(const unsigned char* text, int32_t count) {
     if (qd::drawingPort()) {
         const qd::Painter paint(port, qd::inkOfMode(port->txMode));
         const int32_t top = baseline - kFontAscent;
-        // Only the characters whose cells can meet the buffer are visited.
+        // Only the characters whose cells can meet the buffer and the clip
+        // are visited: those whose six columns from h + i * step reach
+        // [firstColumn, endColumn).
         if (paint.ready() && top + qd::kGlyphRows > paint.firstRow() && top < paint.endRow()) {
-            for (int32_t i = 0; i < count; ++i) {
+            const int64_t firstShown = qd::ceilDiv(int64_t{paint.firstColumn()} - h - 5, step);
+            const int64_t endShown = qd::ceilDiv(int64_t{paint.endColumn()} - h, step);
+            const auto from = static_cast<int32_t>(std::clamp<int64_t>(firstShown, 0, count));
+            const auto to = static_cast<int32_t>(std::clamp<int64_t>(endShown, 0, count));
+            for (int32_t i = from; i < to; ++i) {
                 const int32_t x = h + i * step;
                 const qd::GlyphRows& cell = qd::glyphOf(text[i]);
                 for (int32_t row = 0; row < qd::kGlyphRows; ++row) {

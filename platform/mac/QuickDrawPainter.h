@@ -31,20 +31,31 @@ constexpr Pixel kInvertMask = 0xFFFFFF00u;
 // pattern with pixels; null otherwise.
 const PixPat* readPixPat(PixPatHandle pattern);
 
+// a / b rounded down and up, for b != 0.
+constexpr int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
 class Painter {
 public:
     Painter(CGrafPtr port, Ink ink, const Pattern* pattern = nullptr);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
     // False when there is nothing to draw into (no port, no window, an
     // empty clip).
     bool ready() const { return ready_; }
-    // The local rows worth visiting: [firstRow, endRow).
+    // The local rows and columns worth visiting, [firstRow, endRow) and
+    // [firstColumn, endColumn): the clip's bounds within the buffer.
     int32_t firstRow() const { return firstRow_; }
     int32_t endRow() const { return endRow_; }
+    int32_t firstColumn() const { return firstColumn_; }
+    int32_t endColumn() const { return endColumn_; }
 
     // Calls f(pixel, wx, wy) for every pixel of row y, columns [x0, x1),
     // inside buffer and clip (wx, wy: window pixel coordinates).
     template <typename F>
     void visit(int32_t y, int32_t x0, int32_t x1, F&& f) const {
+        ++work_;
         if (!ready_ || y < firstRow_ || y >= endRow_ || x1 <= x0) return;
         const int32_t wy = y - originV_;
         for (const Rect& c : clip_) {
@@ -74,7 +85,9 @@ private:
     int32_t width_ = 0, height_ = 0;
     int32_t originH_ = 0, originV_ = 0;
     int32_t firstRow_ = 0, endRow_ = 0;
+    int32_t firstColumn_ = 0, endColumn_ = 0;
     std::vector<Rect> clip_;
+    mutable uint64_t work_ = 1;   // this shape and its spans, added to drawingWork() at the end
 };
 
 }  // namespace mac::qd

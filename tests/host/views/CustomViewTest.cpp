@@ -1,8 +1,10 @@
 // Custom views: made from item texts, reading their first group, drawn as
 // raised, sunken, ridged, pressed and highlighted plates, with the shared
 // background patterns and their users.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/core/DAEError.h"
 #include "host/views/CustomView.h"
@@ -141,6 +143,50 @@ TEST_F(CustomViews, RidgesAreLightAndShadedLinesThreePixelsApart) {
         SCOPED_TRACE(std::to_string(c.h) + "," + std::to_string(c.v));
         EXPECT_EQ(pixel(c.h, c.v), c.color);
     }
+}
+
+// Redrawing a strip of a ridged plate paints there exactly what drawing
+// all of it paints and nothing elsewhere, wherever the strip cuts the
+// ridges and whatever pen the port has.
+TEST_F(CustomViews, AStripOfARidgedPlateRedrawsAsTheWholePlateDrew) {
+    const mac::Rect rect{0, 0, 60, 100};
+    std::vector<mac::Rect> strips = {{0, 0, 60, 100}, {56, 0, 60, 100}, {0, 96, 60, 100}, {-5, -5, 2, 2}};
+    for (int16_t offset = 0; offset < 6; ++offset) {
+        strips.push_back({0, static_cast<int16_t>(2 + offset), 60, static_cast<int16_t>(3 + offset)});
+        strips.push_back({static_cast<int16_t>(2 + offset), 0, static_cast<int16_t>(3 + offset), 100});
+        strips.push_back({static_cast<int16_t>(20 + offset), static_cast<int16_t>(40 + offset), 40, 60});
+    }
+    const auto clear = [&] { std::fill(window->pixels, window->pixels + kWidth * kHeight, kWhite); };
+    for (const uint16_t grooves : {kPlateHorizontalGrooves, kPlateVerticalGrooves}) {
+        for (const mac::Point pen : {mac::Point{1, 1}, mac::Point{2, 3}}) {
+            SCOPED_TRACE("grooves " + std::to_string(grooves) + " pen " + std::to_string(pen.h) + "x" + std::to_string(pen.v));
+            std::unique_ptr<CCustomView> plate = make("!Background (('rdge' plate))", rect);
+            ASSERT_NE(plate, nullptr);
+            plate->SetPlate(true, 0, grooves);
+            plate->SetGrafPort(port);
+            mac::SetPort(port);
+            mac::PenSize(pen.h, pen.v);
+            clear();
+            plate->Update(nullptr);
+            const std::vector<mac::Pixel> whole(window->pixels, window->pixels + kWidth * kHeight);
+            for (const mac::Rect& strip : strips) {
+                SCOPED_TRACE(text(strip));
+                clear();
+                mac::SetPort(port);
+                mac::PenSize(pen.h, pen.v);
+                plate->Update(&strip);
+                int wrong = 0;
+                for (int16_t v = 0; v < kHeight; ++v)
+                    for (int16_t h = 0; h < kWidth; ++h) {
+                        const bool inside = mac::PtInRect(mac::Point{v, h}, &strip);
+                        wrong += pixel(h, v) != (inside ? whole[static_cast<size_t>(v * kWidth + h)] : kWhite);
+                    }
+                EXPECT_EQ(wrong, 0);
+            }
+            plate->SetGrafPort(nullptr);
+        }
+    }
+    mac::PenNormal();
 }
 
 TEST_F(CustomViews, NarrowPlatesDrawNoRidgesAcrossThem) {

@@ -2,6 +2,7 @@
 // drags, what they redraw, and pictures of both.
 #include <cairo.h>
 
+#include <chrono>
 #include <climits>
 #include <memory>
 #include <string>
@@ -177,6 +178,62 @@ TEST_F(SliderDial, APressedThumbIsDrawnWhiteAndTheGrooveSunken) {
     cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
     EXPECT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(read);
+}
+
+// What a raised plate of entry 0 shows at (x, y), away from its bottom and
+// right edges: the light outer and inner edges along its top and left, the
+// face, and from the corner inset by 3 a ridge every three pixels across:
+// the shaded line (with a one-pixel hook at its start) and the light line
+// beside it.
+mac::Pixel plateAwayFromItsFarEdges(const mac::Rect& plate, bool verticalRidges, int x, int y) {
+    const mac::RGBColor* colors = gPlatePalette[0];
+    const int dx = x - plate.left, dy = y - plate.top;
+    if (dx == 0 || dy == 0) return rgb(colors[kPlateOuterLight]);
+    if (dx == 1 || dy == 1) return rgb(colors[kPlateInnerLight]);
+    const int across = (verticalRidges ? dx : dy) - 3, along = (verticalRidges ? dy : dx) - 3;
+    if (across < 0 || along < 0 || across % 3 == 2) return rgb(colors[kPlateFace]);
+    if (across % 3 == 0 || along == 0) return rgb(colors[kPlateShade]);
+    return rgb(colors[kPlateOuterLight]);
+}
+
+// A slider thousands of times larger than its 64-pixel window draws at
+// once, at a cost that follows the window, and the window shows its thumb
+// as laid out.
+TEST_F(SliderDial, AHugeSliderDrawsWhatItsSmallWindowShowsAndNoMore) {
+    constexpr int16_t kSide = 64;
+    mac::DisposeWindow(window);
+    const mac::Rect bounds{kGlobalTop, kGlobalLeft, kGlobalTop + kSide, kGlobalLeft + kSide};
+    ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &window), 0);
+    port = mac::GetWindowPort(window);
+    const struct {
+        mac::Rect slider, thumb;
+        bool verticalRidges;
+    } cases[] = {
+        {{0, 0, 32000, 32000}, {0, 0, 32000, 24000}, true},                     // the thumb's top-left corner
+        {{-16000, -16000, 16000, 16000}, {-16000, -16000, 16000, 8000}, true},  // the middle of the thumb
+        {{-16000, -15000, 16000, 15000}, {-6500, -15000, 16000, 15000}, false}, // a vertical slider
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text(c.slider));
+        root = std::make_unique<Probe>("R", &log, mac::Rect{0, 0, 200, 200}, fourCC("root"));
+        control = nullptr;
+        auto* slider = editor<CSliderControlEditor>("Slider", c.slider);
+        ASSERT_NE(slider, nullptr);
+        control->SetValue(INT32_MIN);
+        slider->UpdateFromControl();
+        ASSERT_TRUE(same(slider->GetThumb()->GetRect(), c.thumb)) << text(slider->GetThumb()->GetRect());
+        open();
+        const uint64_t work = mac::drawingWork();
+        const auto started = std::chrono::steady_clock::now();
+        root->Update(nullptr);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(mac::drawingWork() - work, uint64_t{kSide} * kSide);
+        EXPECT_LT(seconds, 3.0);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) wrong += pixel(x, y) != plateAwayFromItsFarEdges(c.thumb, c.verticalRidges, x, y);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(SliderDial, ThePointerRunsFromAQuarterOfTheRadiusToTheRim) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -24,6 +26,8 @@ using testqd::kWhite;
 using testqd::sameRect;
 
 using PortTest = testqd::WindowFixture;
+
+constexpr Rect kEverything{-32768, -32768, 32767, 32767};
 
 TEST_F(PortTest, ANewWindowIsWhiteAndItsPortStartsPlain) {
     EXPECT_EQ(countNotWhite(), 0);
@@ -104,14 +108,20 @@ TEST_F(PortTest, ColoursAreTheHighBytesOfTheirComponents) {
 }
 
 // The pen below-right of every point of a Bresenham line, pixel by pixel:
-// what the row spans of the rasteriser must cover exactly.
-std::set<std::pair<int, int>> penAlongLine(int h0, int v0, int h1, int v1, int width, int height) {
+// what the row spans of the rasteriser must cover exactly. With `within`,
+// only the pixels inside it are kept (so huge lines and pens stay cheap).
+std::set<std::pair<int, int>> penAlongLine(int h0, int v0, int h1, int v1, int width, int height,
+                                           const Rect* within = nullptr) {
     std::set<std::pair<int, int>> pixels;
     const int dx = std::abs(h1 - h0), dy = std::abs(v1 - v0), sx = h0 < h1 ? 1 : -1, sy = v0 < v1 ? 1 : -1;
     int err = dx - dy, x = h0, y = v0;
     for (;;) {
-        for (int j = 0; j < height; ++j)
-            for (int i = 0; i < width; ++i) pixels.insert({x + i, y + j});
+        const int top = within ? std::max(y, int{within->top}) : y;
+        const int bottom = within ? std::min(y + height, int{within->bottom}) : y + height;
+        const int left = within ? std::max(x, int{within->left}) : x;
+        const int right = within ? std::min(x + width, int{within->right}) : x + width;
+        for (int j = top; j < bottom; ++j)
+            for (int i = left; i < right; ++i) pixels.insert({i, j});
         if (x == h1 && y == v1) break;
         const int e2 = 2 * err;
         if (e2 > -dy) err -= dy, x += sx;
@@ -160,6 +170,164 @@ TEST_F(PortTest, LinesPaintThePenAtEveryPointBothEndsIncluded) {
     EraseRect(&all);
     LineTo(30, 30);
     EXPECT_EQ(countNotWhite(), 0);
+}
+
+// Lines of every slope, length and pen, far beyond the window or not,
+// under a clip with a hole and at two origins: inside the window exactly
+// the walk's pens that the clip lets through, nothing else.
+TEST_F(PortTest, LinesUnderAClipPaintWhatTheWholeWalkPaintsThere) {
+    struct Case {
+        int h0, v0, h1, v1, width, height;
+    };
+    std::vector<Case> cases = {
+        {-32768, -32768, 32767, 32767, 1, 1}, {32767, -32768, -32768, 32767, 3, 2},
+        {-32768, 20, 32767, 21, 1, 1},        {-32768, 20, 32767, 21, 2, 40},
+        {30, -32768, 31, 32767, 1, 1},        {31, 32767, 30, -32768, 50, 3},
+        {-30000, -100, 30000, 140, 4, 4},     {-100, -30000, 140, 30000, 1, 7},
+        {-32768, -32760, 32767, 32767, 32767, 1}, {5, 5, 5, 5, 1, 1},
+        {-1000, 10, 1000, 10, 1, 1},          {20, -1000, 20, 1000, 2, 2},
+    };
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> place(-300, 360), pen(1, 6);
+    for (int i = 0; i < 200; ++i) cases.push_back({place(random), place(random), place(random), place(random), pen(random), pen(random)});
+
+    RgnHandle clip = NewRgn(), hole = NewRgn();
+    for (const Point origin : {Point{0, 0}, Point{-300, 200}}) {
+        SetOrigin(origin.h, origin.v);
+        SetRectRgn(clip, origin.h, origin.v, static_cast<int16_t>(origin.h + kWidth - 4),
+                   static_cast<int16_t>(origin.v + kHeight));
+        SetRectRgn(hole, static_cast<int16_t>(origin.h + 20), static_cast<int16_t>(origin.v + 10),
+                   static_cast<int16_t>(origin.h + 36), static_cast<int16_t>(origin.v + 30));
+        DiffRgn(clip, hole, clip);
+        for (const Case& c : cases) {
+            // Lines that would leave the 16-bit range at this origin are left out.
+            const int h0 = c.h0 + origin.h, h1 = c.h1 + origin.h, v0 = c.v0 + origin.v, v1 = c.v1 + origin.v;
+            if (std::min({h0, h1, v0, v1}) < INT16_MIN || std::max({h0, h1, v0, v1}) > INT16_MAX) continue;
+            ClipRect(&kEverything);
+            EraseRect(&kEverything);
+            SetClip(clip);
+            PenSize(static_cast<int16_t>(c.width), static_cast<int16_t>(c.height));
+            MoveTo(static_cast<int16_t>(h0), static_cast<int16_t>(v0));
+            LineTo(static_cast<int16_t>(h1), static_cast<int16_t>(v1));
+            const Rect window{0, 0, kHeight, kWidth};
+            const auto expected = penAlongLine(c.h0, c.v0, c.h1, c.v1, c.width, c.height, &window);
+            const int mismatches = count([&](int x, int y, Pixel p) {
+                const Point local{static_cast<int16_t>(y + origin.v), static_cast<int16_t>(x + origin.h)};
+                const bool painted = expected.count({x, y}) > 0 && PtInRgn(local, clip);
+                return (p == kBlack) != painted;
+            });
+            EXPECT_EQ(mismatches, 0) << c.h0 << "," << c.v0 << " to " << c.h1 << "," << c.v1 << " pen " << c.width
+                                     << "x" << c.height << " origin " << origin.h << "," << origin.v;
+        }
+    }
+    PenNormal();
+    DisposeRgn(hole);
+    DisposeRgn(clip);
+}
+
+// What a line, a frame, an oval, a polygon or a text costs follows the
+// rows and columns its clip shows, never its length or the pen's size: one
+// unit of work for the call and one for each row span it hands on.
+TEST_F(PortTest, DrawingCostsTheRowsTheClipShows) {
+    const Rect clipArea{10, 10, 20, 30};   // 10 rows, 20 columns
+    ClipRect(&clipArea);
+    const Rect huge{-32768, -32768, 32767, 32767};
+    static const unsigned char kLongText[] = "The quick brown fox jumps over the lazy dog, again and again.";
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        uint64_t work;   // at most
+    } cases[] = {
+        {"a diagonal across the plane", [] { MoveTo(-32768, -32768); LineTo(32767, 32767); }, 1 + 10},
+        {"a line along a row", [] { MoveTo(-32768, 15); LineTo(32767, 15); }, 1 + 1},
+        {"a huge pen", [] { PenSize(32767, 32767); MoveTo(-32768, -32768); LineTo(32767, 32767); PenNormal(); }, 1 + 10},
+        {"lines that miss the clip", [] { MoveTo(-32768, 0); LineTo(32767, 9); MoveTo(31, -32768); LineTo(31, 32767); }, 2},
+        {"a frame with a big pen", [&] { PenSize(300, 300); FrameRect(&huge); PenNormal(); }, 1 + 4 * 10},
+        {"an oval and its frame", [&] { PaintOval(&huge); FrameOval(&huge); }, 2 + 3 * 10},
+        {"a polygon across the plane", [] {
+             PolyHandle poly = OpenPoly();
+             MoveTo(-32768, -32768);
+             LineTo(32767, -30000);
+             LineTo(0, 32767);
+             ClosePoly();
+             PaintPoly(poly);
+             KillPoly(poly);
+         }, 1 + 10},
+        {"text running far past the clip", [] {
+             MoveTo(-30, 20);
+             for (int i = 0; i < 500; ++i) DrawText(kLongText, 0, static_cast<int16_t>(sizeof kLongText - 1));
+         }, 500 + 4 * 66},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = drawingWork();
+        c.draw();
+        EXPECT_LE(drawingWork() - before, c.work) << c.what;
+    }
+    EXPECT_TRUE(sameRect(inkBounds(), clipArea));
+
+    // Thousands of lines as long as the plane is wide take no time to
+    // speak of: nothing walks the parts the clip cannot show.
+    const Rect corner{10, 10, 11, 11};
+    ClipRect(&corner);
+    const int lines = 10000;
+    const uint64_t before = drawingWork();
+    const auto started = std::chrono::steady_clock::now();
+    PenSize(9, 9);
+    for (int i = 0; i < lines; ++i) {
+        MoveTo(-32768, static_cast<int16_t>(-32768 + i));
+        LineTo(32767, 32767);
+    }
+    PenNormal();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LE(drawingWork() - before, uint64_t{2} * lines);
+    EXPECT_LT(seconds, 3.0);
+}
+
+// The rectangle of pen places that can still change a pixel.
+TEST_F(PortTest, ThePensReachIsTheClipWithinTheBufferGrownByThePen) {
+    Rect reach{};
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(sameRect(reach, Rect{0, 0, kHeight, kWidth}));
+    const Rect clipArea{-50, 10, 20, 300};
+    ClipRect(&clipArea);
+    PenSize(4, 3);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(sameRect(reach, Rect{-2, 7, 20, kWidth}));
+    // A line from just outside the reach paints nothing; one from its
+    // corner paints.
+    MoveTo(6, -3);
+    LineTo(6, -3);
+    EXPECT_EQ(countNotWhite(), 0);
+    MoveTo(7, -2);
+    LineTo(7, -2);
+    EXPECT_EQ(countNotWhite(), 1);
+    PenSize(32767, 32767);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(sameRect(reach, Rect{-32766, -32756, 20, kWidth}));
+    // Near the 16-bit range's edge the growth stops there.
+    SetOrigin(-32760, -32750);
+    ClipRect(&kEverything);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(sameRect(reach, Rect{-32768, -32768, -32750 + kHeight, -32760 + kWidth}));
+    // A pen that draws nothing, or a clip that shows nothing, reaches nothing.
+    PenSize(0, 2);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(EmptyRect(&reach));
+    PenNormal();
+    const Rect outside{100, 100, 120, 120};
+    ClipRect(&outside);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(EmptyRect(&reach));
+    // While a polygon records the lines, every place matters.
+    PolyHandle poly = OpenPoly();
+    ASSERT_NE(poly, nullptr);
+    EXPECT_FALSE(penReach(&reach));
+    ClosePoly();
+    KillPoly(poly);
+    EXPECT_FALSE(penReach(nullptr));
+    SetPort(nullptr);
+    EXPECT_TRUE(penReach(&reach));
+    EXPECT_TRUE(EmptyRect(&reach));
 }
 
 TEST_F(PortTest, FrameRectKeepsThePenInside) {

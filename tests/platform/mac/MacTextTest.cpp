@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/mac/MacQuickDraw.h"
 #include "tests/platform/mac/WindowFixture.h"
@@ -113,6 +114,39 @@ TEST_F(TextTest, SrcXorInvertsTheCharactersPixelsAndTwiceRestoresThem) {
     MoveTo(2, 12);
     DrawChar('W');
     EXPECT_GT(count([](int, int, Pixel p) { return p == kWhite; }), 10);
+}
+
+// A clip whose edges cut through characters, plain and bold, from pens
+// left of the window: inside the clip the pixels of the unclipped text,
+// outside it none.
+TEST_F(TextTest, AClipCuttingThroughCharactersKeepsTheirPixelsInside) {
+    const std::string text = "W#@%&MWgjy|0123456789ABCDEFGHIJ";
+    const Rect all{0, 0, kHeight, kWidth};
+    for (const int16_t face : {int16_t{0}, bold}) {
+        TextFace(face);
+        for (const int16_t start : {int16_t{-40}, int16_t{-3}, int16_t{2}}) {
+            ClipRect(&all);
+            EraseRect(&all);
+            MoveTo(start, 20);
+            DrawString(pstr(text));
+            std::vector<Pixel> whole;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) whole.push_back(at(x, y));
+            for (int16_t left = 0; left < 8; ++left) {
+                const Rect cut{12, left, 30, static_cast<int16_t>(left + 23)};
+                ClipRect(&all);
+                EraseRect(&all);
+                ClipRect(&cut);
+                MoveTo(start, 20);
+                DrawString(pstr(text));
+                const int wrong = count([&](int x, int y, Pixel p) {
+                    const bool inside = PtInRect(Point{static_cast<int16_t>(y), static_cast<int16_t>(x)}, &cut);
+                    return p != (inside ? whole[static_cast<size_t>(y * kWidth + x)] : kWhite);
+                });
+                EXPECT_EQ(wrong, 0) << "face " << face << " from " << start << " clip left " << left;
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, EveryMacRomanCharacterHasAGlyphOfItsOwnInItsCell) {
