@@ -262,12 +262,24 @@ const uint8_t* CProcessType::GetCachedResource(uint32_t resourceType) {
             return entry.copy.data.get();
         }
     }
-    // The least recently used entry, the lowest on a tie; an entry stamped
-    // with the largest time is taken only when some other is older.
+    // An entry never filled goes first, the lowest of them; then the least
+    // recently used entry, the lowest on a tie. Empty entries carry the
+    // tick of the type's construction, and a preload usually runs within
+    // that same tick: by age alone every miss would tie with the entry just
+    // filled and the preload would keep overwriting entry 0. An entry
+    // stamped with the largest time is taken only when some other is older.
     CacheEntry* oldest = nullptr;
     for (CacheEntry& entry : cache) {
-        if (entry.lastUse == UINT32_MAX) continue;
-        if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
+        if (entry.resourceType == kEmptyEntry && entry.lastUse != UINT32_MAX) {
+            oldest = &entry;
+            break;
+        }
+    }
+    if (!oldest) {
+        for (CacheEntry& entry : cache) {
+            if (entry.lastUse == UINT32_MAX) continue;
+            if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
+        }
     }
     if (!oldest) return nullptr;
     // Loaded before the old copy goes: a load that throws leaves the entry as it was.

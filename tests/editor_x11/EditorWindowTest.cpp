@@ -595,15 +595,13 @@ constexpr int kImportX = 342;  // beside the machine page's tempo-sync button
 struct ImportWindowFixture : WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
-        dir = std::filesystem::path(TEST_WORK_DIR) / ("import-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         const char* path = std::getenv("PATH");
         savedPath = path ? path : "";
     }
     void TearDown() override {
         setenv("PATH", savedPath.c_str(), 1);
-        std::filesystem::remove_all(dir);
         WindowFixture::TearDown();
     }
     // A stand-in zenity that records its arguments and prints `chosen`.
@@ -647,6 +645,7 @@ struct ImportWindowFixture : WindowFixture {
         return true;
     }
 
+    PrivateFolder folder{"zarnet-import"};
     std::filesystem::path dir;
     std::string savedPath;
 };
