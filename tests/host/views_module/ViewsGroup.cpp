@@ -87,7 +87,7 @@ testres::ResourceBuilder makeResources() {
                       item({205, 250, 225, 310}, kButtonItem, "OK"),
                       item(kViewsTextPopupRect, kTextItem, "!TextPopup (('tpop') ('mode'))"),
                       item(kViewsViewPopupRect, kTextItem,
-                           "!ViewPopup (('vpop') ('gain') (" + std::to_string(kViewsPopupDialogID) + " 'psld'))"),
+                           "!ViewPopup (('vpop' 6 plate) ('gain') (" + std::to_string(kViewsPopupDialogID) + " 'psld'))"),
                   }));
     resources.add(fourCC("DLOG"), kViewsPopupDialogID,
                   testres::dlog(kViewsPopupDialogRect, kViewsPopupDialogID, "Popup"));
