@@ -2,7 +2,7 @@
 // in our simulated host, and renders audio through one of its processes, or
 // describes what it offers.
 //
-//   zarnet-pthost [options] [IN.wav] OUT.wav
+//   zarnet-pthost [options] [--window OUT.png] [IN.wav] OUT.wav
 //   zarnet-pthost [--plugin PATH] [--type FOURCC] --describe
 //
 // Without --plugin it loads Zarnet.so from the top of the build tree; the
@@ -29,6 +29,7 @@
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/PtOffline.h"
 #include "platform/protools/host/PtRealtime.h"
+#include "platform/protools/host/PtWindow.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
 #include "tools/common/ModuleNames.h"
@@ -66,7 +67,8 @@ const char kUsage[] =
     "                     [--automate K=V@SECONDS]... [--bypass] [--midi \"HH [HH [HH]]@FRAME\"]...\n"
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
-    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [IN.wav] OUT.wav\n"
+    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [--window OUT.png]\n"
+    "                     [IN.wav] OUT.wav\n"
     "       zarnet-pthost [--plugin PATH] [--type FOURCC] --describe\n"
     "  --plugin PATH        module to load (default: the built Zarnet.so)\n"
     "  --type FOURCC        the process type to make (default Ster)\n"
@@ -87,6 +89,7 @@ const char kUsage[] =
     "  --no-sds             the engine offers no automation service\n"
     "  --no-midi            the engine offers no MIDI service\n"
     "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
+    "  --window OUT.png     write the process's window (its views, drawn headless) after rendering\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
     "  --help, --version    this text, or the version\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
@@ -113,6 +116,7 @@ struct Options {
     double tempo = 120.0;
     std::optional<double> seconds;
     std::string saveSettings, loadSettings;
+    std::string window;   // where the window's PNG goes; empty: none
     bool noVqta = false, noSds = false, noMidi = false;
     std::vector<std::string> without;
     bool describe = false;
@@ -193,6 +197,8 @@ Options parseOptions(int argc, char** argv) {
             o.saveSettings = option.nonEmptyValue("a file");
         } else if (name == "--load-settings") {
             o.loadSettings = option.nonEmptyValue("a file");
+        } else if (name == "--window") {
+            o.window = option.nonEmptyValue("a file");
         } else if (name == "--no-vqta") {
             flag(o.noVqta);
         } else if (name == "--no-sds") {
@@ -667,10 +673,18 @@ int run(const Options& o) {
     }
     serveHostAutomation(s);
 
-    // The plug-in window, opened with no native window behind it.
+    // The plug-in window, opened with no native window behind it: a window
+    // record the process draws into when its picture is asked for, else a
+    // bare port.
     mac::OpaqueGrafPtr port{};
     port.magic = mac::kGrafPortMagic;
-    s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
+    std::unique_ptr<protools::host::PtWindow> window;
+    if (!o.window.empty()) {
+        window = protools::host::PtWindow::open(*s.module, s.type.type, s.processID, {}, &error);
+        if (!window) return fail("opening the process's window failed: " + error);
+    } else {
+        s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
+    }
 
     const protools::PlugInIdentity identity{s.type.manufacturer, s.type.product, s.type.type,
                                             s.module->hostReference(), s.processID};
@@ -686,7 +700,13 @@ int run(const Options& o) {
     } else {
         result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
     }
-    s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
+    if (window) {
+        window->update();
+        if (result == 0 && !window->writePng(o.window, &error)) result = fail("writing the window's picture failed: " + error);
+        window->close();
+    } else {
+        s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
+    }
     if (result == 0 && !out.close(&error)) result = fail(error);
     if (result == 0 && !o.saveSettings.empty()) result = saveSettings(s);
     s.close();
