@@ -2,7 +2,7 @@
 // in our simulated host, and renders audio through one of its processes, or
 // describes what it offers.
 //
-//   zarnet-pthost [options] [--window OUT.png] [IN.wav] OUT.wav
+//   zarnet-pthost [options] [IN.wav] OUT.wav
 //   zarnet-pthost [--plugin PATH] [--type FOURCC] --describe
 //
 // Without --plugin it loads Zarnet.so from the top of the build tree; the
@@ -67,8 +67,8 @@ const char kUsage[] =
     "                     [--automate K=V@SECONDS]... [--bypass] [--midi \"HH [HH [HH]]@FRAME\"]...\n"
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
-    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [--window OUT.png]\n"
-    "                     [IN.wav] OUT.wav\n"
+    "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR] [IN.wav] OUT.wav\n"
+    "       zarnet-pthost [options] --window OUT.png [IN.wav] OUT.wav\n"
     "       zarnet-pthost [--plugin PATH] [--type FOURCC] --describe\n"
     "  --plugin PATH        module to load (default: the built Zarnet.so)\n"
     "  --type FOURCC        the process type to make (default Ster)\n"
@@ -89,7 +89,7 @@ const char kUsage[] =
     "  --no-sds             the engine offers no automation service\n"
     "  --no-midi            the engine offers no MIDI service\n"
     "  --without F          leave out a host framework: dae, dsi or dspmgr\n"
-    "  --window OUT.png     write the process's window (its views, drawn headless) after rendering\n"
+    "  --window OUT.png     after rendering, write the process's window (drawn headless)\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
     "  --help, --version    this text, or the version\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
