@@ -36,6 +36,14 @@ inline int dotShown(const PixelAt& at, int index) {
     return count == 4 ? 1 : count == 0 ? 0 : -1;
 }
 
+// True when radio button `index` alone shows its dot.
+inline bool onlySelected(const PixelAt& at, int index) {
+    for (int k = 0; k < 3; ++k) {
+        if (dotShown(at, k) != (k == index ? 1 : 0)) return false;
+    }
+    return true;
+}
+
 // Where the field's text goes: its rectangle less a margin of 3.
 inline mac::Rect fieldTextArea() {
     mac::Rect r = kViewsFieldRect;
