@@ -702,7 +702,8 @@ int run(const Options& o) {
     }
     if (window) {
         window->update();
-        if (result == 0 && !window->writePng(o.window, &error)) result = fail("writing the window's picture failed: " + error);
+        if (result == 0 && !window->writePng(o.window, &error))
+            result = fail("writing the window's picture failed: " + error);
         window->close();
     } else {
         s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
