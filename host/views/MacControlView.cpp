@@ -107,6 +107,13 @@ int16_t CCheckBoxView::GetProcID() { return mac::checkBoxProc; }
 CCustomView* CRadioButtonView::New() { return new CRadioButtonView; }
 int16_t CRadioButtonView::GetProcID() { return mac::radioButProc; }
 
+void CRadioButtonView::SetHilite(bool on) {
+    if (on == GetHilite()) return;
+    SetValue(on ? 1 : 0);
+    if (GetControl()) mac::SetControlValue(GetControl(), GetValue());
+    CMacControlView::SetHilite(on);
+}
+
 // ---- controls from resources -----------------------------------------------------------
 
 CResControlView::CResControlView() {

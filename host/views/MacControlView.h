@@ -2,8 +2,10 @@
 // check boxes, radio buttons and controls made from 'CNTL' resources. The
 // view makes its control, hidden, when the tree receives the window's port,
 // shows it at its first drawing and redraws it afterwards, tracks clicks in
-// it, moves it with the view and disposes of it when the port goes. These
-// views never read or set a control's value: tracking is all a click does.
+// it, moves it with the view and disposes of it when the port goes. A click
+// only tracks: these views never read a control's value, and only a radio
+// button sets one, to show its hilite as its dot (a radio group hilites the
+// button of its control's step).
 //
 // Host user-interface thread only; nothing is locked. Failures are thrown
 // as CDAEError (-7053 missing, -7400 a condition that does not hold).
@@ -99,6 +101,10 @@ public:
     // The factory of the class "RadioButton".
     static CCustomView* New();
     int16_t GetProcID() override;
+    // The hilite is the button's selection: hilited, its value becomes 1
+    // (the dot shows), else 0; the control, when there is one, takes the
+    // value and the view redraws. A control made later starts with it.
+    void SetHilite(bool hilite) override;
 };
 
 // A control made from a 'CNTL' resource of the plug-in, placed at the view's

@@ -294,6 +294,12 @@ int16_t GetControlValue(ControlRef control) {
     return isControl(control) ? control->value : 0;
 }
 
+void SetControlValue(ControlRef control, int16_t value) {
+    if (!isControl(control)) return;
+    control->value = std::clamp(value, control->minimum, control->maximum);
+    note("SetControlValue", control);
+}
+
 int16_t GetControlMinimum(ControlRef control) {
     note("GetControlMinimum", isControl(control) ? control : nullptr);
     return isControl(control) ? control->minimum : 0;

@@ -9,7 +9,7 @@
 // places for redrawing). A control draws into its window's port, which it
 // makes current for the call, inside that port's clip and its own bounds,
 // and leaves the port's colours, pen and text settings as it found them.
-// Tracking never changes a control's value.
+// Tracking never changes a control's value; SetControlValue does.
 //
 // Every call is written to a log that tests read. Host and plug-in
 // user-interface thread only; nothing is locked; each copy of these
@@ -97,6 +97,9 @@ Rect* GetControlBounds(ControlRef control, Rect* bounds);
 int16_t TrackControl(ControlRef control, Point startPoint, ControlActionUPP action);
 
 int16_t GetControlValue(ControlRef control);
+// Sets the value, pinned between the minimum and the maximum; draws nothing
+// (the caller redraws). Foreign controls are ignored.
+void SetControlValue(ControlRef control, int16_t value);
 int16_t GetControlMinimum(ControlRef control);
 int16_t GetControlMaximum(ControlRef control);
 intptr_t GetControlReference(ControlRef control);

@@ -119,9 +119,16 @@ TEST_F(PopupsOnDisplay, TheTextPopupOpensRightOfTheMouseAndTheItemReleasedOnSets
     EXPECT_EQ(seen.x, pressX + 10);
     EXPECT_EQ(seen.y, pressY - 10);
     EXPECT_TRUE(changed);
+    // The window shows the new mode: the third radio button's dot alone.
+    EXPECT_TRUE(pumpUntil([&] { return viewspixels::onlySelected(onScreen(*shown), 2); }));
 }
 
 TEST_F(PopupsOnDisplay, TheViewPopupPutsItsSliderUnderTheMouseAndTheDragSetsTheGain) {
+    // Closed, the popup shows a face that stands out from the dialog around it.
+    const viewspixels::PixelAt at = onScreen(*shown);
+    const mac::Rect& face = kViewsViewPopupRect;
+    const int middleX = (face.left + face.right) / 2, middleY = (face.top + face.bottom) / 2;
+    EXPECT_NE(at(middleX, middleY), at(face.left - 4, middleY));
     const int32_t before = controlValue(kViewsGainControl);
     const auto [pressX, pressY] = pressIn(kViewsViewPopupRect);
     SeenPopup seen;

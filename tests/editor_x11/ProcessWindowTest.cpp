@@ -13,6 +13,7 @@
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/host/PtWindow.h"
 #include "tests/host/views_module/ViewsModule.h"
+#include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
 #include "tests/editor_x11/ViewsModuleOnDisplay.h"
 
@@ -103,6 +104,8 @@ protected:
         XDestroyImage(image);
         return count;
     }
+    // Whether the screen shows radio button `index` alone selected.
+    bool showsOnlySelected(int index) { return viewspixels::onlySelected(onScreen(*shown), index); }
 
     const ViewsModuleHooks* hooks = nullptr;
     int32_t shownProcess = 0, headlessProcess = 0;
@@ -116,6 +119,8 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
     ASSERT_NE(shown->nativeWindow(), 0u);
     shown->pump();
     EXPECT_EQ(differences(), 0);
+    EXPECT_TRUE(showsOnlySelected(0));
+    EXPECT_TRUE(viewspixels::fieldShows(onScreen(*shown), "440"));
 
     // The second radio button: the mode control's middle step.
     const mac::Rect& two = kViewsRadioButtons[1];
@@ -125,6 +130,8 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
     ASSERT_TRUE(pumpUntil([&] { return controlValue(shownProcess, kViewsModeControl) != modeBefore; }));
     headless->click(onTwo);
     EXPECT_EQ(controlValue(headlessProcess, kViewsModeControl), controlValue(shownProcess, kViewsModeControl));
+    // The screen shows the new step: its button's dot, the first one's gone.
+    EXPECT_TRUE(pumpUntil([&] { return showsOnlySelected(1); }));
     EXPECT_EQ(differences(), 0);
 
     // "77" and Return in the text field.
@@ -143,6 +150,9 @@ TEST_F(ViewsOnDisplay, TheShownWindowEqualsTheHeadlessRenderBeforeAndAfterAClick
     headless->click(onField);
     for (uint8_t c : {'7', '7', '\r'}) headless->key(c);
     EXPECT_EQ(controlValue(headlessProcess, kViewsFreqControl), controlValue(shownProcess, kViewsFreqControl));
+    // The field shows the committed text as the drawing layer draws "77".
+    EXPECT_TRUE(pumpUntil([&] { return viewspixels::fieldShows(onScreen(*shown), "77"); }));
+    EXPECT_TRUE(showsOnlySelected(1));
     EXPECT_EQ(differences(), 0);
 
     // An exposure is drawn again by the process, and still matches.

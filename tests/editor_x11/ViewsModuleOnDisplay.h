@@ -20,6 +20,7 @@
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/host/PtWindow.h"
 #include "tests/host/views_module/ViewsModule.h"
+#include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
 
 // Last: Xlib's macros would clash with the headers above.
@@ -104,6 +105,7 @@ private:
     size_t next = 0;
     bool gaveUp = false;
 };
+#include <X11/Xutil.h>
 
 class ViewsModuleOnDisplay : public ::testing::Test {
 protected:
@@ -125,6 +127,26 @@ protected:
         module->call<protools::host::calls::GetControlValue>(kViewsTypeID, static_cast<uint32_t>(process),
                                                              static_cast<uint32_t>(index), &value);
         return value;
+    }
+    // The pixels of a shown window as the display has them now; a window
+    // that cannot be read reads white.
+    viewspixels::PixelAt onScreen(const protools::host::PtWindow& window) const {
+        const mac::WindowRef record = window.window();
+        const int width = record ? record->width : 0, height = record ? record->height : 0;
+        auto pixels = std::make_shared<std::vector<mac::Pixel>>();
+        XImage* image = width > 0 ? XGetImage(x, static_cast<Window>(window.nativeWindow()), 0, 0,
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                              AllPlanes, ZPixmap)
+                                  : nullptr;
+        for (int v = 0; image && v < height; ++v) {
+            for (int h = 0; h < width; ++h)
+                pixels->push_back(static_cast<mac::Pixel>((XGetPixel(image, h, v) & 0xFFFFFFul) << 8 | 0xFFu));
+        }
+        if (image) XDestroyImage(image);
+        return [pixels, width](int h, int v) {
+            const size_t i = static_cast<size_t>(v) * static_cast<size_t>(width) + static_cast<size_t>(h);
+            return h >= 0 && v >= 0 && h < width && i < pixels->size() ? (*pixels)[i] : mac::Pixel{0xFFFFFFFFu};
+        };
     }
 
     Display* x = nullptr;

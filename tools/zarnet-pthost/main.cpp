@@ -29,6 +29,7 @@
 #include "platform/protools/host/PtHost.h"
 #include "platform/protools/host/PtOffline.h"
 #include "platform/protools/host/PtRealtime.h"
+#include "platform/protools/host/PtWindow.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
 #include "tools/common/ModuleNames.h"
@@ -67,7 +68,7 @@ const char kUsage[] =
     "                     [--rate HZ] [--block N] [--tempo BPM] [--seconds S]\n"
     "                     [--save-settings FILE] [--load-settings FILE] [--no-vqta] [--no-sds]\n"
     "                     [--no-midi] [--without dae|dsi|dspmgr] [--frameworks DIR]\n"
-    "                     [--force] [IN.wav] OUT.wav\n"
+    "                     [--window OUT.png] [--force] [IN.wav] OUT.wav\n"
     "       zarnet-pthost [--plugin PATH] [--type FOURCC] [--load-settings FILE] [--program P]\n"
     "                     [--param K=V]... [--bypass] [--frameworks DIR] --describe\n"
     "       zarnet-pthost --help | --version\n"
@@ -94,6 +95,7 @@ const char kUsage[] =
     "  --frameworks DIR     load the simulated host's frameworks from DIR (default: the\n"
     "                       build tree's; \"\" loads none)\n"
     "  --force              overwrite OUT.wav when it is the only file given and exists\n"
+    "  --window OUT.png     after rendering, write the process's window (drawn headless)\n"
     "  --describe           print the types, one instance's controls and chunks; render nothing\n"
     "  --help, --version    this text, or the version\n"
     "The process is made, settings restored, the program chosen and the parameters set,\n"
@@ -123,6 +125,7 @@ struct Options {
     double tempo = 120.0;
     std::optional<double> seconds;
     std::string saveSettings, loadSettings;
+    std::string window;   // where the window's PNG goes; empty: none
     bool noVqta = false, noSds = false, noMidi = false;
     std::vector<std::string> without;
     bool describe = false;
@@ -204,6 +207,8 @@ Options parseOptions(int argc, char** argv) {
             o.saveSettings = option.nonEmptyValue("a file");
         } else if (name == "--load-settings") {
             o.loadSettings = option.nonEmptyValue("a file");
+        } else if (name == "--window") {
+            o.window = option.nonEmptyValue("a file");
         } else if (name == "--no-vqta") {
             flag(o.noVqta);
         } else if (name == "--no-sds") {
@@ -713,10 +718,18 @@ int run(const Options& o) {
     std::vector<int32_t> automated;
     if (const int r = configure(s, &program, &automated)) return r;
 
-    // The plug-in window, opened with no native window behind it.
+    // The plug-in window, opened with no native window behind it: a window
+    // record the process draws into when its picture is asked for, else a
+    // bare port.
     mac::OpaqueGrafPtr port{};
     port.magic = mac::kGrafPortMagic;
-    s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
+    std::unique_ptr<protools::host::PtWindow> window;
+    if (!o.window.empty()) {
+        window = protools::host::PtWindow::open(*s.module, s.type.type, s.processID, {}, &error);
+        if (!window) return fail("opening the process's window failed: " + error);
+    } else {
+        s.module->call<calls::SetViewPort>(s.type.type, s.id(), &port);
+    }
 
     const protools::PlugInIdentity identity{s.type.manufacturer, s.type.product, s.type.type,
                                             s.module->hostReference(), s.processID};
@@ -732,7 +745,14 @@ int run(const Options& o) {
     } else {
         result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
     }
-    s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
+    if (window) {
+        window->update();
+        if (result == 0 && !window->writePng(o.window, &error))
+            result = fail("writing the window's picture failed: " + error);
+        window->close();
+    } else {
+        s.module->call<calls::SetViewPort>(s.type.type, s.id(), nullptr);
+    }
     if (result == 0 && !out.close(&error)) result = fail(error);
     if (result == 0 && !o.saveSettings.empty()) result = saveSettings(s);
     s.close();

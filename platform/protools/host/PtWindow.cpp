@@ -133,6 +133,12 @@ int32_t PtWindow::activate(bool active) {
 void PtWindow::update() {
     if (!record) return;
     module->serveAutomation();
+    // An idle event, as a host's event loop sends between events: the
+    // process takes the engine's answers to the values just applied and
+    // shows them in its views.
+    mac::EventRecord idle{};
+    idle.when = mac::TickCount();
+    module->call<calls::DoIdleEvent>(typeID, static_cast<uint32_t>(processID), &idle);
     mac::RgnHandle invalid = mac::NewRgn();
     if (!invalid) return;
     // Drawing may invalidate more (a view that moves): a few rounds at most.

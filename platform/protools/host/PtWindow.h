@@ -8,9 +8,10 @@
 // - presses and keys become Mac events with points local to the window,
 //   sent with selectors 1 and 2; activation goes through 8 and 9;
 // - after each of these calls, and for every area the display exposes, the
-//   host serves the automation the process asked for and has the process
-//   draw the window's invalid area with selector 0, then puts what changed
-//   on the X11 window;
+//   host serves the automation the process asked for, gives the process an
+//   idle event (so its views show the values the engine sent back) and has
+//   the process draw the window's invalid area with selector 0, then puts
+//   what changed on the X11 window;
 // - closing takes the port away (selector 47 with null) before the record
 //   is disposed, also when the X11 window was destroyed from outside, so no
 //   view is left with a port into a window that is gone.
@@ -77,8 +78,8 @@ public:
     bool key(uint8_t character, uint8_t keyCode = 0, uint16_t modifiers = 0);
     // Selectors 8 and 9.
     int32_t activate(bool active);
-    // Serves automation, has the process draw the invalid area and puts
-    // what changed on the X11 window.
+    // Serves automation, gives the process an idle event, has it draw the
+    // invalid area and puts what changed on the X11 window.
     void update();
     // Shown: reads the display's events and passes exposures, presses and
     // keys on to the process; a window destroyed from outside is closed.

@@ -151,6 +151,33 @@ TEST_F(MacControlViews, ACheckBoxClickOnlyTracks) {
     EXPECT_FALSE(view->GetHilite());
 }
 
+// A radio group hilites the button of its step: a radio button shows its
+// hilite as its dot, with or without a control yet; a check box's value
+// stays its own.
+TEST_F(MacControlViews, ARadioButtonsHiliteIsItsDot) {
+    auto* radio = addControl<CRadioButtonView>({10, 10, 26, 70}, "One");
+    auto* box = addControl<CCheckBoxView>({30, 10, 46, 70}, "Mute");
+    radio->SetHilite(true);
+    box->SetHilite(true);
+    EXPECT_EQ(radio->GetValue(), 1);
+    EXPECT_EQ(box->GetValue(), 0);
+    root->SetGrafPort(port);
+    root->Update(nullptr);
+    ASSERT_NE(radio->GetControl(), nullptr);
+    EXPECT_EQ(radio->GetControl()->value, 1);
+    EXPECT_EQ(box->GetControl()->value, 0);
+    // The dot fills the middle of the 12-pixel circle centred on the height.
+    EXPECT_EQ(pixel(15, 17), 0x000000FFu);
+
+    radio->SetHilite(false);   // redraws at once
+    EXPECT_EQ(radio->GetControl()->value, 0);
+    EXPECT_EQ(radio->GetValue(), 0);
+    EXPECT_NE(pixel(15, 17), 0x000000FFu);
+    radio->SetHilite(true);
+    EXPECT_EQ(radio->GetControl()->value, 1);
+    EXPECT_EQ(pixel(15, 17), 0x000000FFu);
+}
+
 TEST_F(MacControlViews, AResourceControlTakesTheViewsCornerAndGivesItsSize) {
     auto* view = new CResControlView;
     view->SetViewRect({5, 8, 9, 9});

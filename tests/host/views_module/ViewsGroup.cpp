@@ -86,8 +86,10 @@ testres::ResourceBuilder makeResources() {
                       item({210, 50, 230, 80}, kPictureItem | kDisabled, testres::itemResourceID(201)),
                       item({205, 250, 225, 310}, kButtonItem, "OK"),
                       item(kViewsTextPopupRect, kTextItem, "!TextPopup (('tpop') ('mode'))"),
+                      // An amber plate: the closed popup's face.
                       item(kViewsViewPopupRect, kTextItem,
-                           "!ViewPopup (('vpop') ('gain') (" + std::to_string(kViewsPopupDialogID) + " 'psld'))"),
+                           "!ViewPopup (('vpop' 6 plate) ('gain') (" + std::to_string(kViewsPopupDialogID) +
+                               " 'psld'))"),
                   }));
     resources.add(fourCC("DLOG"), kViewsPopupDialogID,
                   testres::dlog(kViewsPopupDialogRect, kViewsPopupDialogID, "Popup"));

@@ -173,6 +173,28 @@ TEST_F(ResourceControls, GetNewControlReadsTheResource) {
 
 // The plain look, drawn only by ShowControl and Draw1Control, inside the
 // control's bounds and the port's clip, with the port's settings kept.
+// A value set is pinned to the control's range and shows at the next
+// drawing; setting it draws nothing.
+TEST_F(Controls, SetControlValuePinsAndDrawsNothing) {
+    ControlRef radio = make({2, 2, 18, 60}, "", radioButProc, 0, 0, 1, 1);
+    ASSERT_NE(radio, nullptr);
+    struct Case {
+        int16_t set, kept;
+    } cases[] = {{1, 1}, {0, 0}, {7, 1}, {-3, 0}};
+    for (const Case& c : cases) {
+        SetControlValue(radio, c.set);
+        EXPECT_EQ(GetControlValue(radio), c.kept) << c.set;
+    }
+    EXPECT_EQ(countNotWhite(), 0);
+    SetControlValue(radio, 1);
+    Draw1Control(radio);
+    EXPECT_EQ(at(7, 10), kBlack);   // the dot in the middle of the circle
+    SetControlValue(radio, 0);
+    Draw1Control(radio);
+    EXPECT_EQ(at(7, 10), kWhite);
+    SetControlValue(nullptr, 1);    // ignored
+}
+
 TEST_F(Controls, ControlsDrawOnlyWhenAskedAndInsideTheirBounds) {
     ControlRef button = make({4, 4, 20, 30}, "A very long title indeed", pushButProc);
     ASSERT_NE(button, nullptr);

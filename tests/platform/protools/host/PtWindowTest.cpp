@@ -17,6 +17,7 @@
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
 #include "tests/host/views_module/ViewsModule.h"
+#include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
 
 namespace {
@@ -213,6 +214,43 @@ TEST_F(ViewsWindow, TypedDigitsInTheFieldSetItsControl) {
     const int32_t freq = controlValue(kViewsFreqControl);
     EXPECT_NEAR(freq, discreteValue(123), 2);   // rounded by the control's mapping
     EXPECT_EQ(controlView(kViewsFreqControl).value, freq);
+}
+
+// The window shows each new state: the radio button of the mode's step has
+// its dot and the others none; the field shows the text committed with
+// Return, as the drawing layer draws that text, once the engine has sent
+// the value back.
+TEST_F(ViewsWindow, TheWindowShowsTheSelectedButtonAndTheCommittedText) {
+    openWindow();
+    const viewspixels::PixelAt at = [&](int h, int v) { return pixel(h, v); };
+    EXPECT_EQ(viewspixels::dotShown(at, 0), 1);
+    EXPECT_EQ(viewspixels::dotShown(at, 1), 0);
+    EXPECT_EQ(viewspixels::dotShown(at, 2), 0);
+    EXPECT_TRUE(viewspixels::fieldShows(at, "440"));
+
+    const mac::Rect& two = kViewsRadioButtons[1];
+    window->click(mac::Point{static_cast<int16_t>(two.top + 4), static_cast<int16_t>(two.left + 20)});
+    ASSERT_EQ(controlValue(kViewsModeControl), 0);
+    EXPECT_EQ(viewspixels::dotShown(at, 0), 0);
+    EXPECT_EQ(viewspixels::dotShown(at, 1), 1);
+    EXPECT_EQ(viewspixels::dotShown(at, 2), 0);
+
+    window->click(mac::Point{150, 170});
+    for (uint8_t c : {'7', '7', '\r'}) EXPECT_TRUE(window->key(c));
+    ASSERT_NEAR(controlValue(kViewsFreqControl), discreteValue(77), 2);
+    EXPECT_TRUE(viewspixels::fieldShows(at, "77"));
+    EXPECT_FALSE(viewspixels::fieldShows(at, "440"));
+    EXPECT_EQ(viewspixels::dotShown(at, 1), 1);
+}
+
+// The closed view popup has a face of its own: its plate differs from the
+// dialog's background around it.
+TEST_F(ViewsWindow, TheClosedViewPopupHasAVisibleFace) {
+    openWindow();
+    const mac::Rect& r = kViewsViewPopupRect;
+    const mac::Pixel middle = pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_NE(middle, pixel(r.left - 4, (r.top + r.bottom) / 2));
+    EXPECT_NE(middle, pixel((r.left + r.right) / 2, r.top - 2));
 }
 
 // Zarnet.so keeps the framework's views off: its window is the editor's size

@@ -1,0 +1,89 @@
+// zarnet-pthost --window: the process's window drawn headless after
+// rendering and written as a PNG, as the README shows it for the views test
+// module; a picture that cannot be written is an error.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#define RENDER_TOOL_PATH PTHOST_TOOL_PATH
+#include "tests/PrivateFolder.h"
+#include "tests/vst/ToolRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PtHostWindow : ::testing::Test {
+    void SetUp() override {
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
+    }
+    // The README's command for the views module's window, writing `png`.
+    ToolRun viewsWindow(const std::string& png) {
+        return runTool({"--plugin", VIEWS_MODULE, "--type", "ZvRT", "--seconds", "0.1", "--window", png,
+                        (dir / "views.wav").string()},
+                       PTHOST_TOOL_PATH);
+    }
+    PrivateFolder folder{"zarnet-pthost-window"};
+    fs::path dir;
+};
+
+// The pixels of a PNG file, row by row (empty when it cannot be read).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+Picture readPng(const fs::path& path) {
+    Picture p;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        p.width = cairo_image_surface_get_width(surface);
+        p.height = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < p.height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            p.pixels.insert(p.pixels.end(), row, row + p.width);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return p;
+}
+
+// The picture under docs/ is what the command makes today.
+// ZARNET_UPDATE_GOLDEN=1 rewrites it first.
+TEST_F(PtHostWindow, TheReadmePictureOfTheViewsWindowIsWhatTheCommandWrites) {
+    const fs::path kept = fs::path(ZARNET_DOCS_DIR) / "views-window.png";
+    const char* update = std::getenv("ZARNET_UPDATE_GOLDEN");
+    if (update && std::strcmp(update, "1") == 0) {
+        const ToolRun run = viewsWindow(kept.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    const ToolRun run = viewsWindow((dir / "views.png").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("views.wav: type 'ZvRT', peak "), std::string::npos) << run.output;
+    const Picture written = readPng(dir / "views.png"), shown = readPng(kept);
+    ASSERT_EQ(written.width, 320);
+    ASSERT_EQ(written.height, 240);
+    ASSERT_EQ(shown.width, written.width) << kept;
+    ASSERT_EQ(shown.height, written.height) << kept;
+    size_t differing = 0;
+    for (size_t i = 0; i < written.pixels.size(); ++i) differing += written.pixels[i] != shown.pixels[i];
+    EXPECT_EQ(differing, 0u) << "pixels differ from " << kept;
+}
+
+TEST_F(PtHostWindow, APictureThatCannotBeWrittenIsAnError) {
+    const ToolRun run = viewsWindow((dir / "no-such-folder" / "views.png").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("zarnet-pthost: writing the window's picture failed: cannot write "), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+}
+
+}  // namespace
