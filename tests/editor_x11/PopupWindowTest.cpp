@@ -120,7 +120,7 @@ TEST_F(PopupsOnDisplay, TheTextPopupOpensRightOfTheMouseAndTheItemReleasedOnSets
     EXPECT_EQ(seen.y, pressY - 10);
     EXPECT_TRUE(changed);
     // The window shows the new mode: the third radio button's dot alone.
-    EXPECT_TRUE(pumpUntil([&] { return viewspixels::onlySelected(onScreen(*shown), 2); }));
+    EXPECT_TRUE(pumpUntil(*shown, [&] { return viewspixels::onlySelected(onScreen(*shown), 2); }));
 }
 
 TEST_F(PopupsOnDisplay, TheViewPopupPutsItsSliderUnderTheMouseAndTheDragSetsTheGain) {
