@@ -206,6 +206,34 @@ struct WindowFixture : ::testing::Test {
         idle();
     }
 
+    // A second client that watches the alert's OK button in the window and
+    // clicks it once the alert shows there (its pixels differ from
+    // `before`), setting `seen`; the bound is a safety net only, after which
+    // it clicks anyway so the waiting press ends and the test fails. The
+    // test presses what opens the alert, then joins the thread.
+    std::thread answerAlertOnceShown(const Pixels& before, std::atomic<bool>& seen) {
+        return std::thread([&before, &seen, window = child()] {
+            Display* d = XOpenDisplay(nullptr);
+            const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (std::chrono::steady_clock::now() < bound && !seen) {
+                XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
+                if (image) {
+                    for (int py = 0; py < kOkHeight && !seen; ++py)
+                        for (int px = 0; px < kOkWidth && !seen; ++px)
+                            seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
+                                   before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
+                    XDestroyImage(image);
+                }
+                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
+            XTestFakeButtonEvent(d, Button1, True, CurrentTime);
+            XTestFakeButtonEvent(d, Button1, False, CurrentTime);
+            XSync(d, False);
+            XCloseDisplay(d);
+        });
+    }
+
     Pixels windowPixels(Window w = 0) {
         if (!w) w = child();
         Pixels out;
@@ -351,27 +379,7 @@ TEST_F(WindowFixture, ALinkAlertWaitsInTheWindowUntilItsOkIsClicked) {
     // The press opens the alert and the idle waits in it; a second client
     // watches the window and clicks OK once the alert shows there.
     std::atomic<bool> seen{false};
-    std::thread answer([&, window = child()] {
-        Display* d = XOpenDisplay(nullptr);
-        // A safety net only: the click goes as soon as the alert shows.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline && !seen) {
-            XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
-            if (image) {
-                for (int py = 0; py < kOkHeight && !seen; ++py)
-                    for (int px = 0; px < kOkWidth && !seen; ++px)
-                        seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
-                               before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
-                XDestroyImage(image);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
-        XTestFakeButtonEvent(d, Button1, True, CurrentTime);
-        XTestFakeButtonEvent(d, Button1, False, CurrentTime);
-        XSync(d, False);
-        XCloseDisplay(d);
-    });
+    std::thread answer = answerAlertOnceShown(before, seen);
     click(kAmountFieldX, kAmountFieldY);  // returns once the alert is answered
     answer.join();
     EXPECT_TRUE(seen);
@@ -681,26 +689,7 @@ TEST_F(ImportWindowFixture, WithNoChooserProgramAnAlertInTheWindowSaysSo) {
     // The idle after the press shows the alert and waits in it; a second
     // client clicks OK once the alert shows in the window.
     std::atomic<bool> seen{false};
-    std::thread answer([&, window = child()] {
-        Display* d = XOpenDisplay(nullptr);
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < bound && !seen) {
-            XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
-            if (image) {
-                for (int py = 0; py < kOkHeight && !seen; ++py)
-                    for (int px = 0; px < kOkWidth && !seen; ++px)
-                        seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
-                               before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
-                XDestroyImage(image);
-            }
-            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
-        XTestFakeButtonEvent(d, Button1, True, CurrentTime);
-        XTestFakeButtonEvent(d, Button1, False, CurrentTime);
-        XSync(d, False);
-        XCloseDisplay(d);
-    });
+    std::thread answer = answerAlertOnceShown(before, seen);
     click(kImportX, kButtonRowY);  // returns once the alert is answered
     answer.join();
     EXPECT_TRUE(seen);

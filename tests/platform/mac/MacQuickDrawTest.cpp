@@ -27,6 +27,17 @@ using testqd::sameRect;
 
 using PortTest = testqd::WindowFixture;
 
+// A triangle reaching to the ends of the coordinate plane, painted.
+void paintPolygonAcrossThePlane() {
+    PolyHandle poly = OpenPoly();
+    MoveTo(-32768, -32768);
+    LineTo(32767, -30000);
+    LineTo(0, 32767);
+    ClosePoly();
+    PaintPoly(poly);
+    KillPoly(poly);
+}
+
 constexpr Rect kEverything{-32768, -32768, 32767, 32767};
 
 TEST_F(PortTest, ANewWindowIsWhiteAndItsPortStartsPlain) {
@@ -244,15 +255,7 @@ TEST_F(PortTest, DrawingCostsTheRowsTheClipShows) {
         {"lines that miss the clip", [] { MoveTo(-32768, 0); LineTo(32767, 9); MoveTo(31, -32768); LineTo(31, 32767); }, 2},
         {"a frame with a big pen", [&] { PenSize(300, 300); FrameRect(&huge); PenNormal(); }, 1 + 4 * 10},
         {"an oval and its frame", [&] { PaintOval(&huge); FrameOval(&huge); }, 2 + 3 * 10},
-        {"a polygon across the plane", [] {
-             PolyHandle poly = OpenPoly();
-             MoveTo(-32768, -32768);
-             LineTo(32767, -30000);
-             LineTo(0, 32767);
-             ClosePoly();
-             PaintPoly(poly);
-             KillPoly(poly);
-         }, 1 + 10},
+        {"a polygon across the plane", paintPolygonAcrossThePlane, 1 + 10},
         {"text running far past the clip", [] {
              MoveTo(-30, 20);
              for (int i = 0; i < 500; ++i) DrawText(kLongText, 0, static_cast<int16_t>(sizeof kLongText - 1));
@@ -615,13 +618,7 @@ TEST_F(PortTest, WrappedInvertedAndHugeShapesStayInsideBufferAndClip) {
     PenNormal();
     MoveTo(-32768, 32767);
     LineTo(32767, -32768);
-    PolyHandle poly = OpenPoly();
-    MoveTo(-32768, -32768);
-    LineTo(32767, -30000);
-    LineTo(0, 32767);
-    ClosePoly();
-    PaintPoly(poly);
-    KillPoly(poly);
+    paintPolygonAcrossThePlane();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_LT(seconds, 2.0);
     EXPECT_TRUE(sameRect(inkBounds(), clipArea));
