@@ -385,8 +385,8 @@ void COrvelboxProcess<Base>::DoIdle() {
     }
     // A headless host window has no native window for the editor to show
     // in: at every idle (an update's too) its record's pixels get the
-    // editor's current picture instead, so clicks, keys and automation show
-    // as they would in a native window.
+    // editor's current picture instead, so what keys and automation change
+    // shows as it would in a native window.
     if (effectLoaded) vstInterface->DrawHeadlessEditor();
 }
 
