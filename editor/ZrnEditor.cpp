@@ -494,6 +494,15 @@ void ZrnEditor::redrawRect(const ERect* r) {
     frame->idle();
 }
 
+bool ZrnEditor::drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+    if (!pixels || width <= 0 || height <= 0 || stride < width) return false;
+    if (!frame && !open(nullptr)) return false;
+    idle();
+    if (!frame) return false;
+    frame->copyPixels(pixels, width, height, stride);
+    return true;
+}
+
 // ---- mouse, keys, wheel --------------------------------------------------------------------
 
 int32_t ZrnEditor::mouse(int32_t x, int32_t y) {

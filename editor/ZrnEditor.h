@@ -109,6 +109,9 @@ public:
     int32_t getLastClickedSlider() const override {
         return lastClickedSlider.load(std::memory_order_relaxed);
     }
+    // Opens headless when closed, idles as a host would, then copies the
+    // frame's pixels: the picture zarnet-editor-png writes.
+    bool drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
 
     // ---- the controls' calls (CControlListener, ZrnControlHost) ----------------
     void valueChanged(gui::CDrawContext* context, gui::CControl* control) override;

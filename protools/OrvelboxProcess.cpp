@@ -379,9 +379,15 @@ template <class Base>
 void COrvelboxProcess<Base>::DoIdle() {
     Base::DoIdle();
     const uint32_t now = mac::TickCount();
-    if (now == lastIdleTick) return;
-    lastIdleTick = now;
-    Send(0, effEditIdle);
+    if (now != lastIdleTick) {
+        lastIdleTick = now;
+        Send(0, effEditIdle);
+    }
+    // A headless host window has no native window for the editor to show
+    // in: at every idle (an update's too) its record's pixels get the
+    // editor's current picture instead, so what keys and automation change
+    // shows as it would in a native window.
+    if (effectLoaded) vstInterface->DrawHeadlessEditor();
 }
 
 template <class Base>

@@ -107,13 +107,15 @@ public:
 
     // ---- the host's plug-in window ----------------------------------------------------------
     // Opens the editor in the port's window; a null port (the window goes
-    // away) lets the editor see a last key and closes it.
+    // away) lets the editor see a last key and closes it. A window without
+    // a native one shows the editor's picture in its pixels (see DoIdle).
     void SetViewPort(mac::OpaqueGrafPtr* port) override;
     int32_t GetViewRect(Rect* area) override;
     int32_t UpdateView(Rect* area) override;
     int32_t ClickInView(EventRecord* event) override;
     bool HandleKeyEvent(EventRecord* event) override;
-    // Idles the editor at most once per system tick.
+    // Idles the editor at most once per system tick; with a headless host
+    // window, draws the editor's picture into its pixels on every call.
     void DoIdle() override;
 
     // The host's tempo from the engine's MIDI service, in whole beats per

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "effect/PrivateOpcodes.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "platform/vst/audioeffect.h"
@@ -86,14 +87,28 @@ void VstInterface::OpenEditor(mac::CGrafPtr port) {
     RequestEditorRect();
     // The editor opens as a child of the native window the port's window
     // record names; a window without one (headless) has nothing to open in.
-    const uint64_t native = mac::GetWindowNativeID(mac::GetWindowFromPort(port));
+    mac::WindowRef window = mac::GetWindowFromPort(port);
+    const uint64_t native = mac::GetWindowNativeID(window);
+    // GetWindowNativeID answers 0 for a foreign record too: only one of our
+    // own records with pixels counts as headless.
+    const bool headless = native == 0 && window && window->magic == mac::kWindowMagic && window->pixels &&
+                          window->width > 0 && window->height > 0;
+    headlessWindow = headless ? window : nullptr;
     if (native != 0 && Forwarded()) {
         effect->dispatcher(effect, effEditOpen, 0, 0, reinterpret_cast<void*>(static_cast<uintptr_t>(native)), 0.0f);
     }
 }
 
 void VstInterface::CloseEditor() {
+    headlessWindow = nullptr;
     if (Forwarded()) effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0.0f);
+}
+
+bool VstInterface::DrawHeadlessEditor() {
+    if (!headlessWindow) return false;
+    ZrnPicture picture{headlessWindow->pixels, headlessWindow->width, headlessWindow->height,
+                       headlessWindow->width};
+    return Dispatch(1, kPrivateDrawPicture, 0, 0, &picture, 0.0f) == 1;
 }
 
 ERect* VstInterface::GetEditorRect() {

@@ -76,9 +76,17 @@ public:
 
     // Opens the effect's editor in the native window of the host port's
     // window record (nothing is opened when the port names no window, or a
-    // window without a native one).
+    // window without a native one). A record without a native window is
+    // kept as the headless window DrawHeadlessEditor fills.
     void OpenEditor(mac::CGrafPtr port);
+    // Closes the editor and forgets the headless window.
     void CloseEditor();
+    // With a headless window kept: has the effect draw its editor's current
+    // picture into the record's pixels (kPrivateDrawPicture), from the
+    // top-left corner, as far as both reach. True when the effect drew;
+    // false, the pixels untouched, without a headless window or when the
+    // effect refuses. Host user-interface thread only.
+    bool DrawHeadlessEditor();
     // Asks the effect for its editor's rectangle and answers it; the
     // interface's own (empty) rectangle while the effect has reported none.
     // Owned by the effect's editor or by this interface; never null.
@@ -116,6 +124,7 @@ private:
     std::unique_ptr<VstMidiEvent[]> midiEvents;  // the pool, kVstMidiEventPoolSize records
     AEffect* effect = nullptr;
     int32_t live = 1;
+    mac::WindowRef headlessWindow = nullptr;  // the port's record, while it has no native window
     std::unique_ptr<ERect> ownRect;  // empty until the effect reports its editor's
     ERect* editorRect;               // ownRect, or the editor's rectangle once reported
     VstEffectFactory makeEffect;

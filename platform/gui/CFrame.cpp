@@ -1,5 +1,7 @@
 #include "platform/gui/CFrame.h"
 
+#include <algorithm>
+
 #include "platform/gui/AEffGUIEditor.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/X11Window.h"
@@ -192,6 +194,23 @@ std::vector<unsigned char> CFrame::pngBytes() {
     cairo_surface_flush(surface);
     cairo_surface_write_to_png_stream(surface, appendBytes, &out);
     return out;
+}
+
+void CFrame::copyPixels(uint32_t* into, int32_t width, int32_t height, int32_t stride) {
+    if (!into || width <= 0 || height <= 0 || stride < width) return;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int32_t rows = std::min(height, static_cast<int32_t>(cairo_image_surface_get_height(surface)));
+    const int32_t columns = std::min(width, static_cast<int32_t>(cairo_image_surface_get_width(surface)));
+    const auto surfaceStride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
+    for (int32_t y = 0; y < rows; ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * surfaceStride);
+        uint32_t* target = into + static_cast<size_t>(y) * static_cast<size_t>(stride);
+        // Cairo's premultiplied 0xAARRGGBB with its alpha dropped, as a
+        // window of screen depth shows the surface.
+        for (int32_t x = 0; x < columns; ++x) target[x] = source[x] << 8 | 0xFFu;
+    }
 }
 
 bool CFrame::writePng(const std::string& path) {

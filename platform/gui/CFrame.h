@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +117,11 @@ public:
     cairo_surface_t* getSurface() const { return surface; }
     // The window's pixels as PNG.
     std::vector<unsigned char> pngBytes();
+    // The window's pixels as a screen without alpha shows them: opaque
+    // 0xRRGGBBAA words into `height` rows of `stride` words, `width` a row,
+    // from the top-left corner and only where buffer and window overlap.
+    // Nothing for a null buffer, an empty size or a stride below the width.
+    void copyPixels(uint32_t* into, int32_t width, int32_t height, int32_t stride);
     bool writePng(const std::string& path);
     // While set, every drawing on this frame is recorded there (not owned).
     void setDrawLog(DrawLog* log) { drawLog = log; }

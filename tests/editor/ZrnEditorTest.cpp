@@ -19,6 +19,7 @@
 #include "editor/ZrnControls.h"
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
+#include "effect/PrivateOpcodes.h"
 #include "effect/RecordLock.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CFrame.h"
@@ -44,6 +45,50 @@ TEST_F(EditorFixture, AttachesItselfAndHandsOutItsRectangleBeforeOpening) {
     EXPECT_EQ(editor->getClipLight(), 0);
     EXPECT_FALSE(editor->isOpen());
     EXPECT_EQ(effect->dispatcher(-2, 10, 20, nullptr, 0.0f), 1);  // a click is always taken
+}
+
+// The effect's picture request: a closed editor opens headless, and a
+// buffer smaller than the window gets the window's top-left part, exactly
+// its pixels, with nothing written beyond its width or height.
+TEST_F(EditorFixture, ThePictureRequestOpensHeadlessAndWritesOnlyInsideTheBuffer) {
+    constexpr int32_t kWidth = 200, kHeight = 120, kStride = 256, kRows = 130;
+    constexpr uint32_t kUntouched = 0x12345678u;
+    std::vector<uint32_t> buffer(static_cast<size_t>(kStride) * kRows, kUntouched);
+    ZrnPicture picture{buffer.data(), kWidth, kHeight, kStride};
+    ASSERT_FALSE(editor->isOpen());
+    EXPECT_EQ(effect->dispatcher(privateRequestOpcode(kPrivateDrawPicture), 0, 0, &picture, 0.0f), 1);
+    ASSERT_TRUE(editor->isOpen());
+
+    cairo_surface_t* surface = editor->getFrame()->getSurface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int surfaceStride = cairo_image_surface_get_stride(surface);
+    int wrong = 0, overrun = 0, unlikeFirst = 0;
+    for (int32_t y = 0; y < kRows; ++y) {
+        for (int32_t x = 0; x < kStride; ++x) {
+            const uint32_t got = buffer[static_cast<size_t>(y * kStride + x)];
+            if (x >= kWidth || y >= kHeight) {
+                overrun += got != kUntouched;
+                continue;
+            }
+            const uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * surfaceStride)[x];
+            wrong += got != (argb << 8 | 0xFFu);
+            unlikeFirst += got != buffer[0];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(overrun, 0);
+    // Not every pixel is alike: a picture, not a fill.
+    EXPECT_GT(unlikeFirst, 0);
+
+    // A buffer larger than the window keeps what lies beyond it.
+    std::vector<uint32_t> large(static_cast<size_t>(800) * 500, kUntouched);
+    ZrnPicture all{large.data(), 800, 500, 800};
+    EXPECT_EQ(effect->dispatcher(privateRequestOpcode(kPrivateDrawPicture), 0, 0, &all, 0.0f), 1);
+    EXPECT_NE(large[731], kUntouched);
+    EXPECT_EQ(large[732], kUntouched);
+    EXPECT_NE(large[static_cast<size_t>(461) * 800], kUntouched);
+    EXPECT_EQ(large[static_cast<size_t>(462) * 800], kUntouched);
 }
 
 TEST(EditorWithoutPictures, WarnsOnceAndKeepsTheDefaultSize) {

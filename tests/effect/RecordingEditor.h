@@ -42,6 +42,15 @@ public:
     int32_t mouse(int32_t, int32_t) override { return 1; }
     bool wheelTurned(float) override { return false; }
     int32_t getLastClickedSlider() const override { return lastClicked.load(); }
+    // Fills what it is asked to draw with `pictureColour`.
+    bool drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override {
+        pictures.fetch_add(1);
+        for (int32_t y = 0; y < height; ++y) {
+            uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(stride);
+            for (int32_t x = 0; x < width; ++x) row[x] = pictureColour;
+        }
+        return true;
+    }
 
     // ---- what the tests read -----------------------------------------------
     int32_t postedClipLight() const { return clipLight.load(); }
@@ -61,6 +70,8 @@ public:
 
     std::atomic<int32_t> lastClicked{0};
     std::atomic<int32_t> redraws{0};
+    std::atomic<int32_t> pictures{0};
+    static constexpr uint32_t pictureColour = 0x336699FFu;
 
 private:
     std::atomic<int32_t> clipLight{0};

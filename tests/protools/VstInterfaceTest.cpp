@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "effect/PrivateOpcodes.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "tests/protools/ProToolsDoubles.h"
@@ -165,6 +166,52 @@ TEST_F(HostedDouble, EditorRectangleIsTheEditorsOnceReported) {
     iface->GetEditorRect();
     iface.reset();
     EXPECT_EQ(editorRect.right, 732);
+}
+
+// A headless window's pixels are handed to the effect to draw its editor
+// into; a window with a native one, or none, never is.
+TEST_F(HostedDouble, OnlyAHeadlessWindowGetsTheEditorsPicture) {
+    EXPECT_FALSE(iface->DrawHeadlessEditor());  // no window yet
+    const mac::Rect bounds{0, 0, 20, 30};
+    mac::WindowRef headless = nullptr, native = nullptr;
+    ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &headless), 0);
+    ASSERT_EQ(mac::CreateNewWindow(0x5000, &bounds, &native), 0);
+    // The effect fills what it is given, as the editor would.
+    effect.reply = [](const RecordedRequest& r) -> VstIntPtr {
+        if (r.opcode != -kPrivateDrawPicture || !r.ptr) return 0;
+        const auto* picture = static_cast<const ZrnPicture*>(r.ptr);
+        for (int32_t y = 0; y < picture->height; ++y)
+            for (int32_t x = 0; x < picture->width; ++x) picture->pixels[static_cast<size_t>(y * picture->stride + x)] = 0x102030FFu;
+        return 1;
+    };
+
+    iface->OpenEditor(mac::GetWindowPort(headless));
+    effect.requests.clear();
+    EXPECT_TRUE(iface->DrawHeadlessEditor());
+    ASSERT_EQ(effect.requests.size(), 1u);
+    EXPECT_EQ(effect.requests[0].opcode, -kPrivateDrawPicture);
+    EXPECT_EQ(mac::GetWindowPixel(headless, 0, 0), 0x102030FFu);
+    EXPECT_EQ(mac::GetWindowPixel(headless, 29, 19), 0x102030FFu);
+
+    // The editor refusing leaves the answer false.
+    effect.reply = nullptr;
+    effect.answer = 0;
+    EXPECT_FALSE(iface->DrawHeadlessEditor());
+
+    for (mac::CGrafPtr port : {mac::GetWindowPort(native), static_cast<mac::CGrafPtr>(nullptr)}) {
+        iface->OpenEditor(mac::GetWindowPort(headless));
+        iface->OpenEditor(port);  // the headless window is no longer the port's
+        effect.requests.clear();
+        EXPECT_FALSE(iface->DrawHeadlessEditor());
+        EXPECT_TRUE(effect.requests.empty());
+    }
+    iface->OpenEditor(mac::GetWindowPort(headless));
+    iface->CloseEditor();
+    effect.requests.clear();
+    EXPECT_FALSE(iface->DrawHeadlessEditor());
+    EXPECT_TRUE(effect.requests.empty());
+    mac::DisposeWindow(native);
+    mac::DisposeWindow(headless);
 }
 
 TEST(VstInterfaceKeys, TranslatesTheKeypadAndForwardDelete) {

@@ -1,6 +1,7 @@
 // zarnet-pthost --window: the process's window drawn headless after
 // rendering and written as a PNG, as the README shows it for the views test
-// module; a picture that cannot be written is an error.
+// module, and Zarnet.so's editor in it; a picture that cannot be written is
+// an error.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -13,6 +14,7 @@
 
 #define RENDER_TOOL_PATH PTHOST_TOOL_PATH
 #include "tests/PrivateFolder.h"
+#include "tests/vst/PngPicture.h"
 #include "tests/vst/ToolRun.h"
 
 namespace {
@@ -34,28 +36,6 @@ struct PtHostWindow : ::testing::Test {
     fs::path dir;
 };
 
-// The pixels of a PNG file, row by row (empty when it cannot be read).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
-Picture readPng(const fs::path& path) {
-    Picture p;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        p.width = cairo_image_surface_get_width(surface);
-        p.height = cairo_image_surface_get_height(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < p.height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-            p.pixels.insert(p.pixels.end(), row, row + p.width);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return p;
-}
-
 // The picture under docs/ is what the command makes today.
 // ZARNET_UPDATE_GOLDEN=1 rewrites it first.
 TEST_F(PtHostWindow, TheReadmePictureOfTheViewsWindowIsWhatTheCommandWrites) {
@@ -68,7 +48,7 @@ TEST_F(PtHostWindow, TheReadmePictureOfTheViewsWindowIsWhatTheCommandWrites) {
     const ToolRun run = viewsWindow((dir / "views.png").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("views.wav: type 'ZvRT', peak "), std::string::npos) << run.output;
-    const Picture written = readPng(dir / "views.png"), shown = readPng(kept);
+    const Picture written = readPng((dir / "views.png").string()), shown = readPng(kept.string());
     ASSERT_EQ(written.width, 320);
     ASSERT_EQ(written.height, 240);
     ASSERT_EQ(shown.width, written.width) << kept;
@@ -76,6 +56,25 @@ TEST_F(PtHostWindow, TheReadmePictureOfTheViewsWindowIsWhatTheCommandWrites) {
     size_t differing = 0;
     for (size_t i = 0; i < written.pixels.size(); ++i) differing += written.pixels[i] != shown.pixels[i];
     EXPECT_EQ(differing, 0u) << "pixels differ from " << kept;
+}
+
+// Zarnet.so shows its own editor, not the framework's views: the window's
+// picture is zarnet-editor-png's of the same program.
+TEST_F(PtHostWindow, ZarnetsWindowIsTheEditorPictureOfTheSameProgram) {
+    for (const char* program : {"0", "5"}) {
+        const std::string window = (dir / (std::string("window-") + program + ".png")).string();
+        const std::string editor = (dir / (std::string("editor-") + program + ".png")).string();
+        const ToolRun run = runTool({"--plugin", ZARNET_BUNDLE_PATH, "--program", program, "--seconds", "0.1",
+                                     "--window", window, (dir / "zarnet.wav").string()},
+                                    PTHOST_TOOL_PATH);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const ToolRun drawn = runTool({"--program", program, editor}, EDITOR_PNG_TOOL_PATH);
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+        const Picture shown = readPng(window), expected = readPng(editor);
+        ASSERT_EQ(shown.width, 732) << program;
+        ASSERT_EQ(shown.height, 462) << program;
+        EXPECT_EQ(pictureDifference(shown, expected), "") << "program " << program;
+    }
 }
 
 TEST_F(PtHostWindow, APictureThatCannotBeWrittenIsAnError) {

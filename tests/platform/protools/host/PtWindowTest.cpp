@@ -1,9 +1,12 @@
 // Process windows of the simulated Pro Tools host, headless: the views test
 // module's dialog bound to its process's controls, driven through the view
-// selectors; and Zarnet.so, whose views stay off.
+// selectors; and Zarnet.so, whose views stay off and whose editor's picture
+// fills the window.
 #include "platform/protools/host/PtWindow.h"
 
 #include <gtest/gtest.h>
+
+#define RENDER_TOOL_PATH EDITOR_PNG_TOOL_PATH
 
 #include <dlfcn.h>
 
@@ -19,6 +22,8 @@
 #include "tests/host/views_module/ViewsModule.h"
 #include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
+#include "tests/vst/PngPicture.h"
+#include "tests/vst/ToolRun.h"
 
 namespace {
 
@@ -273,6 +278,41 @@ TEST(ProductWindow, ZarnetsViewsStayOffAndItsWindowIsTheEditorsSize) {
         window->click(mac::Point{100, 100});
         window->update();
     }
+}
+
+// A window record's pixels as a picture (0xRRGGBBAA to 0x..RRGGBB).
+Picture windowPicture(const PtWindow& window) {
+    Picture p;
+    p.width = window.window()->width;
+    p.height = window.window()->height;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.pixels.push_back(mac::GetWindowPixel(window.window(), x, y) >> 8);
+    return p;
+}
+
+// zarnet-editor-png's picture of program 0's main page.
+Picture editorPicture() {
+    const std::string path = std::string(TEST_WORK_DIR) + "/product-window-editor.png";
+    const ToolRun run = runTool({path});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return readPng(path);
+}
+
+// With no native window for its editor, Zarnet.so draws the editor's
+// picture into the headless record: what zarnet-editor-png draws.
+TEST(ProductWindow, AHeadlessWindowShowsTheEditorsPicture) {
+    pttest::ProductProcess product;
+    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
+    ASSERT_TRUE(product);
+    std::string error;
+    auto window = PtWindow::open(*product.module, product.type, product.process, PtWindowOptions{}, &error);
+    ASSERT_NE(window, nullptr) << error;
+    const Picture expected = editorPicture();
+    ASSERT_EQ(expected.width, 732);
+    EXPECT_EQ(pictureDifference(windowPicture(*window), expected), "");
+    // Later updates keep showing it.
+    window->update();
+    EXPECT_EQ(pictureDifference(windowPicture(*window), expected), "");
 }
 
 }  // namespace
