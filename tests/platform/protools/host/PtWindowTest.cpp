@@ -19,6 +19,7 @@
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/protools/host/PtRegistry.h"
 #include "platform/protools/sim/SimControl.h"
+#include "tests/PrivateFolder.h"
 #include "tests/host/views_module/ViewsModule.h"
 #include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
@@ -292,7 +293,8 @@ Picture windowPicture(const PtWindow& window) {
 
 // zarnet-editor-png's picture of program 0's main page.
 Picture editorPicture() {
-    const std::string path = std::string(TEST_WORK_DIR) + "/product-window-editor.png";
+    const PrivateFolder folder("zarnet-product-window");
+    const std::string path = (folder.path() / "editor.png").string();
     const ToolRun run = runTool({path});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return readPng(path);
