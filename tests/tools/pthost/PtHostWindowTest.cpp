@@ -65,7 +65,8 @@ TEST_F(PtHostWindow, ZarnetsWindowIsTheEditorPictureOfTheSameProgram) {
         const std::string window = (dir / (std::string("window-") + program + ".png")).string();
         const std::string editor = (dir / (std::string("editor-") + program + ".png")).string();
         const ToolRun run = runTool({"--plugin", ZARNET_BUNDLE_PATH, "--program", program, "--seconds", "0.1",
-                                     "--window", window, (dir / "zarnet.wav").string()},
+                                     "--window", window,
+                                     (dir / (std::string("zarnet-") + program + ".wav")).string()},
                                     PTHOST_TOOL_PATH);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const ToolRun drawn = runTool({"--program", program, editor}, EDITOR_PNG_TOOL_PATH);
