@@ -281,8 +281,8 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
         case kPrivateLastSlider:
             return e ? e->getLastClickedSlider() : 0;
         case kPrivateDrawPicture: {
-            // The caller's buffer is checked here, once, before the editor
-            // writes into it.
+            // A buffer the host side made is refused here, before it
+            // reaches the editor.
             const auto* picture = static_cast<const ZrnPicture*>(ptr);
             if (!e || !picture || !picture->pixels || picture->width <= 0 || picture->height <= 0 ||
                 picture->stride < picture->width)
