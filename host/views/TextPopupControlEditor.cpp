@@ -90,19 +90,29 @@ void CTextPopupControlEditor::TrackMouse(const mac::EventRecord& event, bool syn
         mac::CalcMenuSize(popupMenu);
         mac::Point where = event.where;
         mac::LocalToGlobal(&where);
-        const int32_t currentRow = clamp32(int64_t{current} - windowFirst);
-        result = mac::PopUpMenuSelect(popupMenu, where.v, where.h, Clamp16(clamp32(int64_t{currentRow} + 1)));
+        result = mac::PopUpMenuSelect(popupMenu, where.v, where.h, Clamp16(MenuItemOfItem(itemOfStep(current))));
     }
-    // The menu's item counts the rows of the window the list ended on.
-    const int32_t menuItem = result & 0xFFFF;
-    if ((result >> 16) == kPopupMenuID && menuItem != 0 && menuItem <= windowRows) {
-        const int32_t step = stepOfItem(ItemOfMenuItem(menuItem));
-        if (step != current) SetStepIndex(step);
+    // The low 16 bits hold the item chosen, a positive signed number.
+    const auto menuItem = static_cast<int16_t>(result & 0xFFFF);
+    if ((result >> 16) == kPopupMenuID && menuItem > 0) {
+        const int32_t item = ItemOfMenuItem(menuItem);
+        const int32_t step = stepOfItem(item);
+        if (item <= listSteps && step != current) SetStepIndex(step);
     }
 }
 
+// In a list longer than the menu's items can number, the menu's items
+// count the window's rows; in any other they are the editor's own.
 int32_t CTextPopupControlEditor::ItemOfMenuItem(int32_t menuItem) const {
-    return clamp32(int64_t{windowFirst} + menuItem);
+    return listSteps > kPopupMaxMenuItems ? clamp32(int64_t{windowFirst} + menuItem) : menuItem;
+}
+
+int32_t CTextPopupControlEditor::MenuItemOfItem(int32_t item) const {
+    return listSteps > kPopupMaxMenuItems ? clamp32(int64_t{item} - windowFirst) : item;
+}
+
+bool CTextPopupControlEditor::InWindow(int32_t item) const {
+    return item > windowFirst && int64_t{item} <= int64_t{windowFirst} + windowRows;
 }
 
 mac::Rect CTextPopupControlEditor::ItemRect(int32_t item) const {
@@ -270,7 +280,7 @@ void CTextPopupControlEditor::DrawPopup(const mac::Rect& area) {
         const int32_t last =
             std::min(windowRows - 1, floorDiv(int32_t{clip.bottom} - 1 - contentRect.top, itemHeight));
         for (int32_t row = first; row <= last; ++row) {
-            const int32_t item = ItemOfMenuItem(row + 1);
+            const int32_t item = windowFirst + row + 1;
             const mac::Rect r = ItemRect(item);
             if (popup::Meets(r, clip)) DrawItem(item, r, false);
         }
@@ -340,12 +350,13 @@ void CTextPopupControlEditor::DrawSelectedItem(int32_t item, const mac::Rect& re
 // ---- tracking -------------------------------------------------------------------------
 
 void CTextPopupControlEditor::FindPopupItem(mac::Point mouse, mac::MenuTrackingData* data) {
-    int16_t item = 0;
+    int32_t item = 0;
     if (!AutoScroll(mouse) && itemHeight > 0 && popup::Inside(mouse, contentRect)) {
-        item = Clamp16(std::min<int32_t>((int32_t{mouse.v} - contentRect.top) / itemHeight + 1, windowRows));
+        const int32_t row = std::min<int32_t>((int32_t{mouse.v} - contentRect.top) / itemHeight, windowRows - 1);
+        item = MenuItemOfItem(windowFirst + row + 1);
     }
-    data->itemSelected = item;
-    data->itemUnderMouse = item;
+    data->itemSelected = Clamp16(item);
+    data->itemUnderMouse = Clamp16(item);
     IdleControlView();
 }
 
@@ -354,15 +365,20 @@ void CTextPopupControlEditor::HilitePopupItem(mac::Point mouse, int16_t previous
     SavedColors colors;
     mac::RGBForeColor(&kMenuTextColor);
     mac::RGBBackColor(&kPopupMenuBackColor);
+    // Only a row of the window that shows whole is drawn.
+    mac::Rect r{};
+    const auto whole = [&](int32_t shown) {
+        if (!InWindow(shown)) return false;
+        r = ItemRect(shown);
+        return popup::Within(r, itemArea);
+    };
     if (previous != 0 && !AutoScroll(mouse)) {
         const int32_t shown = ItemOfMenuItem(previous);
-        const mac::Rect r = ItemRect(shown);
-        if (popup::Within(r, itemArea)) DrawItem(shown, r, false);
+        if (whole(shown)) DrawItem(shown, r, false);
     }
     if (item != 0) {
         const int32_t chosen = ItemOfMenuItem(item);
-        const mac::Rect r = ItemRect(chosen);
-        if (popup::Within(r, itemArea)) DrawSelectedItem(chosen, r, true);
+        if (whole(chosen)) DrawSelectedItem(chosen, r, true);
     }
 }
 

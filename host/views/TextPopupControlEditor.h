@@ -9,9 +9,12 @@
 // many: the open menu holds a window of rows around the current step, no
 // taller than kPopupMaxListHeight, which slides along as the list scrolls,
 // so each rectangle stays well inside 16-bit coordinates while the bands
-// and the scrolling reach the whole list. The menu's item numbers (the
-// Menu Manager's 16-bit items) count the rows of that window; the editor's
-// own items are 32-bit, item i standing for step index i - 1.
+// and the scrolling reach the whole list. Only the rows' rectangles depend
+// on the window: item i stands for step index i - 1 in the editor (32-bit
+// items) and, for every list of up to kPopupMaxMenuItems steps, in the menu
+// too. A longer list has steps the menu's 16-bit items cannot name; there
+// the menu's items count the rows of the window instead, so that each step
+// can still be chosen.
 //
 // Host user-interface thread only; the popup is modal and changes the
 // process-wide system font and overlay while it is open.
@@ -33,6 +36,9 @@ constexpr int16_t kPopupMaxScrollStep = 16;
 constexpr uint16_t kPopupBandDown = 1, kPopupBandUp = 2, kPopupBandRight = 4, kPopupBandLeft = 8;
 // The window of rows an open list holds is no taller than this.
 constexpr int32_t kPopupMaxListHeight = 16384;
+// The most items the menu can name: the Menu Manager answers a chosen item
+// as a positive signed 16-bit number.
+constexpr int32_t kPopupMaxMenuItems = INT16_MAX;
 
 struct SPopupMenuSize {
     int16_t height;
@@ -79,7 +85,7 @@ public:
     virtual void ScrollMenu(int16_t dh, int16_t dv, bool slow);
 
     // The menu's handlers (called by TextPopupMenuDefProc); the items they
-    // take and give are the menu's, rows of the window.
+    // take and give are the menu's (see above).
     void DrawPopup(const mac::Rect& area);
     void PlacePopup(mac::Rect* menuRect, mac::Point point);
     void FindPopupItem(mac::Point mouse, mac::MenuTrackingData* data);
@@ -96,8 +102,11 @@ public:
     mac::MenuRef GetPopupMenu() const { return popupMenu; }
 
 private:
-    // The editor's item of a menu item (a row of the window, from 1).
+    // The editor's item a menu item names, and the other way round.
     int32_t ItemOfMenuItem(int32_t menuItem) const;
+    int32_t MenuItemOfItem(int32_t item) const;
+    // Whether the item is one of the window's rows.
+    bool InWindow(int32_t item) const;
     mac::Rect ItemRect(int32_t item) const;
     // The whole list's rectangle (every step), clamped to 16 bits.
     mac::Rect ListRect() const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/views/PopupMenuSupport.h"
 #include "host/views/TextPopupControlEditor.h"
 #include "platform/mac/MacEvents.h"
 #include "platform/mac/MacMenus.h"
@@ -275,15 +276,16 @@ TEST_F(TextPopup, ANarrowBoxAsksForTextsOneCharacterShorterDownToOne) {
 }
 
 // 3000 rows of 15 pixels are more than 16-bit rectangles hold: the list
-// still opens on the current step and every step can be chosen.
+// still opens on the current step and every step can be chosen. The menu's
+// items are the steps' own, whichever rows the open list holds.
 TEST_F(TextPopup, EveryStepOfAListTallerThan16BitCoordinatesCanBeChosen) {
     useScreen({0, 0, 400, 400});
     auto spy = std::make_unique<DrawnItems>();
     DrawnItems* drawn = spy.get();
     build(3000, 2500, {190, 0, 210, 60}, std::move(spy));
 
-    // The row under the mouse is step 2500's, drawn overstruck as the value
-    // shown; a release on the row above sets step 2499.
+    // The row under the mouse is step 2500's, item 2501, drawn overstruck as
+    // the value shown; a release on the row above sets step 2499.
     globalSample(300, 200);
     globalSample(285, 220);
     globalSample(285, 220, false);
@@ -293,6 +295,23 @@ TEST_F(TextPopup, EveryStepOfAListTallerThan16BitCoordinatesCanBeChosen) {
     EXPECT_EQ(drawn->firstDrawnAt(285), 2500);
     EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp | kPopupBandDown);
     EXPECT_EQ(sets(), Log{setTo(2499)});
+    EXPECT_EQ(itemAt(300, 220), 2501);
+    EXPECT_EQ(itemAt(285, 220), 2500);
+    // Hilited by the menu's item, the row drawn is that step's.
+    drawn->drawn.clear();
+    popup->HilitePopupItem(mac::Point{300, 220}, 2500, 2501);
+    EXPECT_EQ(drawn->firstDrawnAt(285), 2500);
+    EXPECT_EQ(drawn->firstDrawnAt(300), 2501);
+    // Back at step 2500, the menu answers the item released on.
+    process.controls[0].value = control->StepIndexToValue(2500);
+    globalSample(300, 220);
+    globalSample(300, 220, false);
+    int32_t result = 0;
+    {
+        popup::MenuSession session(popup->GetPopupMenu(), 3, 9);
+        result = mac::PopUpMenuSelect(popup->GetPopupMenu(), 300, 200, 2501);
+    }
+    EXPECT_EQ(result, (int32_t{kPopupMenuID} << 16) | 2501);
 
     // Scrolled to the end from below the frame, the last row is step 2999.
     process.controls[0].value = control->StepIndexToValue(2500);
@@ -305,6 +324,7 @@ TEST_F(TextPopup, EveryStepOfAListTallerThan16BitCoordinatesCanBeChosen) {
     EXPECT_EQ(popup->GetArrowFlags(), kPopupBandUp);
     EXPECT_EQ(popup->GetContentRect().bottom, popup->GetFrameRect().bottom);
     EXPECT_EQ(sets(), Log{setTo(2999)});
+    EXPECT_EQ(itemAt(static_cast<int16_t>(popup->GetFrameRect().bottom - 1), 220), 3000);
 }
 
 // Scrolling up from step 2500 to the top passes well beyond the rows the
@@ -337,6 +357,8 @@ TEST_F(TextPopup, ScrollingALongListToItsTopReachesTheFirstStep) {
     EXPECT_GT(drawn->drawn.size(), 2400u);
 }
 
+// More steps than the menu's 16-bit items can number: the menu's items
+// count the rows the open list holds, and any step can still be chosen.
 TEST_F(TextPopup, AListOfVeryManyStepsOpensOnTheCurrentStepWithin16BitCoordinates) {
     auto spy = std::make_unique<DrawnItems>();
     DrawnItems* drawn = spy.get();
