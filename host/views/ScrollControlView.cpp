@@ -44,6 +44,8 @@ CScrollControlView::Extent CScrollControlView::Measure() const {
     // when it lay before the edge), moved as far as the contents have been.
     const int32_t scrolled = scrolledView->GetScrolledDistance(orientation);
     const int32_t start = std::min(edge, first - scrolled) + scrolled;
+    // Contents moved forward past that start are no position: refused.
+    ThrowIfFalse(start <= edge);
     return {edge - start, visible, last - start};
 }
 

@@ -32,21 +32,22 @@ public:
     // Binds to `view` along `orientation` (kScrollHorizontal or
     // kScrollVertical), or unbinds with null (value and pages stay). Bound,
     // the page count and the value are taken from the list's current offset
-    // without scrolling. A list it was bound to before forgets it.
+    // without scrolling (-7400 from Measure leaves them as they were, the
+    // two still bound). A list it was bound to before forgets it.
     void AttachToScrolledView(CItemListView* view, int16_t orientation);
 
     // The page count.
     int32_t GetNumSteps() override;
     // Bound to a list whose contents do not fit, scrolls the list to the
-    // position the value stands for; then stores the value.
+    // position the value stands for; then stores the value. Bound, -7400
+    // from Measure leaves contents and value as they were.
     void SetValue(int32_t value) override;
 
     CItemListView* GetScrolledView() const { return scrolledView; }
     int16_t GetOrientation() const { return orientation; }
 
     // Along one axis: the scroll position now (how far the scrolled extent
-    // starts before the list's edge; below 0 only when something else moved
-    // the contents past their start), the list's size and the extent's.
+    // starts before the list's edge), the list's size and the extent's.
     struct Extent {
         int32_t offset;
         int32_t visible;
@@ -54,7 +55,9 @@ public:
         // Whether there is anything to scroll.
         bool Scrolls() const { return visible > 0 && total > visible; }
     };
-    // The bound list's extent along the orientation's axis.
+    // The bound list's extent along the orientation's axis; -7400 when the
+    // contents were scrolled forward past their start (a margin before the
+    // first item is no such scrolling).
     Extent Measure() const;
 
 private:

@@ -1,6 +1,7 @@
 // Item lists built from 'DITL' resources (item kinds, containers, offsets,
 // malformed lists), dialogs from 'DLOG' resources with their background
 // pattern, and item lists made from descriptions.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -461,6 +462,52 @@ TEST_F(ItemLists, ScrollingToTheEndAndBackKeepsTheLayoutAsBuilt) {
             mac::Rect content{};
             list->GetContentBounds(&content);
             EXPECT_EQ(vertical ? content.left : content.top, vertical ? kLeft : kTop) << where;
+        }
+    }
+}
+
+// Contents moved forward past their start (not counting a margin before the
+// first item) are refused when a scroll control measures them, binding or
+// scrolling; the contents and the value stay as they were. Contents that
+// only reach their start are at it.
+TEST_F(ItemLists, ContentsScrolledPastTheirStartAreRefused) {
+    struct Case {
+        int16_t first;   // the first item as built, from the list's edge
+        int16_t moved;   // then moved forward by ScrollContents
+        bool refused;
+    };
+    const Case cases[] = {
+        {10, 0, false}, {10, 1, true}, {0, 1, true}, {-30, 30, false}, {-30, 31, true},
+    };
+    constexpr int16_t kEdge = 20;
+    for (int16_t orientation : {kScrollVertical, kScrollHorizontal}) {
+        const bool vertical = orientation == kScrollVertical;
+        for (const Case& c : cases) {
+            const std::string where = (vertical ? "vertical " : "horizontal ") + std::to_string(c.first) + " moved " +
+                                      std::to_string(c.moved);
+            const auto first = static_cast<int16_t>(kEdge + c.first);
+            auto list = listOver({kEdge, kEdge, kEdge + 100, kEdge + 100},
+                                 vertical ? mac::Rect{first, kEdge, kEdge + 250, kEdge + 50}
+                                          : mac::Rect{kEdge, first, kEdge + 50, kEdge + 250});
+            CScrollControlView bound;
+            bound.AttachToScrolledView(list.get(), orientation);
+            list->ScrollContents(vertical ? 0 : c.moved, vertical ? c.moved : 0);
+            const int32_t value = bound.GetValue();
+            mac::Rect before{}, after{};
+            list->GetContentBounds(&before);
+
+            const int32_t code = c.refused ? -7400 : 0;
+            EXPECT_EQ(codeOf([&] { bound.SetValue(INT32_MIN); }), code) << where;
+            list->GetContentBounds(&after);
+            CScrollControlView later;
+            EXPECT_EQ(codeOf([&] { later.AttachToScrolledView(list.get(), orientation); }), code) << where;
+            if (c.refused) {
+                EXPECT_TRUE(same(after, before)) << where;
+                EXPECT_EQ(bound.GetValue(), value) << where;
+            } else {
+                EXPECT_EQ(later.GetValue(), INT32_MIN) << where;
+                EXPECT_EQ(vertical ? after.top : after.left, kEdge + std::max<int16_t>(c.first, 0)) << where;
+            }
         }
     }
 }
