@@ -418,9 +418,12 @@ TEST_F(Tools, TheReadmesSampleSummariesAreWhatTheScriptsPrint) {
 
 // A lone file is the output, and a recording given alone must not be lost
 // to a render of the test signal: it is refused unless --force says to
-// overwrite it. The output is never the input's own file, however it is
-// spelled, --force or not. Both tools follow the same rule.
-TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
+// overwrite it. No file a tool writes is the input's own file, however it
+// is spelled, --force or not, nor (in zarnet-pthost, which writes more than
+// one) another file it reads or writes; settings may be saved over the file
+// they were loaded from. Both tools follow the same rules, and a refused
+// command line leaves every file as it was.
+TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
     struct Case {
         std::string name;
         std::vector<std::string> files;   // after the options; "x.wav" is the recording
@@ -428,9 +431,10 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
         int exitCode;
         std::string message;   // part of the one error line; empty when it renders
         std::string rendered;  // the file the render writes
+        std::vector<std::string> ptHostOptions = {};   // zarnet-pthost's own: that tool alone
     };
-    const auto sameFile = [](const std::string& out) {
-        return out + " is the input file x.wav; write the output to another file";
+    const auto sameFile = [](const std::string& out, const std::string& what = "the input file x.wav") {
+        return out + " is " + what + "; write the output to another file";
     };
     const Case cases[] = {
         {"a lone recording", {"x.wav"}, false, 2,
@@ -444,9 +448,18 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
         {"a symbolic link", {"x.wav", "symlink.wav"}, true, 2, sameFile("symlink.wav"), ""},
         {"a lone recording with --force", {"x.wav"}, true, 0, "", "x.wav"},
         {"an existing output after the input", {"x.wav", "old.wav"}, false, 0, "", "old.wav"},
+        {"the window's picture in the input", {"x.wav", "new.wav"}, true, 2, "--window: " + sameFile("x.wav"), "",
+         {"--window", "x.wav"}},
+        {"the settings in a link to the input", {"x.wav", "new.wav"}, true, 2,
+         "--save-settings: " + sameFile("symlink.wav"), "", {"--save-settings", "symlink.wav"}},
+        {"the window's picture in the output", {"x.wav", "new.wav"}, true, 2,
+         "--window: " + sameFile("./new.wav", "the output file new.wav"), "", {"--window", "./new.wav"}},
+        {"the output over the settings loaded", {"x.wav", "old.wav"}, true, 2,
+         sameFile("old.wav", "the settings file old.wav"), "", {"--load-settings", "old.wav"}},
     };
     for (const std::string& tool : {kRender, kPtHost}) {
         for (const Case& c : cases) {
+            if (tool != kPtHost && !c.ptHostOptions.empty()) continue;
             SCOPED_TRACE(toolName(tool) + ": " + c.name);
             fs::remove_all(dir / "files");
             fs::create_directories(dir / "files");
@@ -456,20 +469,28 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
             fs::create_hard_link(files / "x.wav", files / "link.wav");
             fs::create_symlink("x.wav", files / "symlink.wav");
             std::ofstream(files / "old.wav") << "an older render";
-            const std::string recording = fileText(files / "x.wav");
+            const auto contents = [&] {
+                std::map<std::string, std::string> bytes;
+                for (const auto& entry : fs::directory_iterator(files))
+                    bytes[entry.path().filename().string()] = fileText(entry.path());
+                return bytes;
+            };
+            const std::map<std::string, std::string> before = contents();
 
             std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
             if (c.force) args.push_back("--force");
+            args.insert(args.end(), c.ptHostOptions.begin(), c.ptHostOptions.end());
             args.insert(args.end(), c.files.begin(), c.files.end());
             const Outcome r = run(tool, args, files);
             EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
             if (c.exitCode != 0) {
                 EXPECT_EQ(r.err, toolName(tool) + ": " + c.message + " (try --help)\n");
                 EXPECT_EQ(r.out, "");
+                EXPECT_TRUE(contents() == before);
             }
             // The recording is untouched unless it was the output asked for.
             if (c.rendered != "x.wav") {
-                EXPECT_TRUE(fileText(files / "x.wav") == recording);
+                EXPECT_TRUE(fileText(files / "x.wav") == before.at("x.wav"));
             }
             EXPECT_FALSE(fs::exists(files / "new.wav") && c.rendered != "new.wav");
             if (!c.rendered.empty()) {
@@ -679,6 +700,7 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
     };
     fs::create_directories(dir / "adir");
     std::ofstream(dir / "pluck.wav") << "a recording";
+    std::ofstream(dir / "in.wav") << "a recording";
     const Case cases[] = {
         {kRender, {"--block", "x", "out.wav"},
          "zarnet-render: --block: expected a whole number from 1 to 65536, got \"x\" (try --help)"},
@@ -690,6 +712,8 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
         {kRender, {"pluck.wav"},
          "zarnet-render: pluck.wav exists and, as the only file given, would be overwritten; give an output file "
          "after it, or --force to overwrite it (try --help)"},
+        {kPtHost, {"--window", "in.wav", "in.wav", "out.wav"},
+         "zarnet-pthost: --window: in.wav is the input file in.wav; write the output to another file (try --help)"},
         {kPtHost, {"--seconds", "0.1", "--program", "326", "--force", "out.wav"},
          "zarnet-pthost: warning: program 326 is an empty slot: it has no name and no category"},
         {kRender, {"--list"}, "0\tAssorted FX\tAlpha Double", true},
@@ -703,6 +727,7 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
         EXPECT_NE(("\n" + r.out + r.err).find("\n" + c.line + "\n"), std::string::npos) << r.out << r.err;
     }
     EXPECT_EQ(fileText(dir / "pluck.wav"), "a recording");
+    EXPECT_EQ(fileText(dir / "in.wav"), "a recording");
 }
 
 }  // namespace
