@@ -416,6 +416,55 @@ TEST_F(Tools, TheReadmesSampleSummariesAreWhatTheScriptsPrint) {
     }
 }
 
+// The scripts print the tool's output alone on standard output, whatever
+// setting up and building print (that goes to standard error), so that
+// `scripts/render.sh --list | grep Delay` lists programs and nothing else.
+// They run in a tree of the test's own: this build's tools in its build/,
+// and stand-ins for the package setup and for cmake that print as the real
+// ones do, so that nothing is built.
+TEST_F(Tools, TheScriptsPrintTheToolsOutputAloneOnStandardOutput) {
+    const fs::path tree = dir / "tree", scripts = tree / "scripts", bin = tree / "bin";
+    fs::create_directories(scripts);
+    fs::create_directories(bin);
+    fs::create_directories(tree / "build" / "tools");
+    for (const char* script : {"render.sh", "pthost.sh", "configure.sh"})
+        fs::copy_file(fs::path(ZARNET_SOURCE_DIR) / "scripts" / script, scripts / script);
+    const auto standIn = [](const fs::path& file, const std::string& line) {
+        std::ofstream(file) << "#!/bin/sh\necho \"" << line << "\"\n";
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+    };
+    standIn(scripts / "setup.sh", "setup: installing");
+    standIn(bin / "cmake", "cmake $*");
+    for (const std::string& tool : {kRender, kPtHost}) fs::create_symlink(tool, tree / "build" / "tools" / toolName(tool));
+    const char* systemPath = std::getenv("PATH");
+    const std::string path = "PATH=" + bin.string() + ":" + (systemPath ? systemPath : "/usr/bin:/bin");
+
+    struct Case {
+        std::vector<std::string> script;   // with its arguments
+        std::string tool;
+        std::vector<std::string> toolArgs;   // what prints the same
+    };
+    const Case cases[] = {
+        {{"scripts/render.sh", "--list"}, kRender, {"--list"}},
+        {{"scripts/pthost.sh", "--describe"}, kPtHost, {"--describe"}},
+        {{"scripts/pthost.sh", "--seconds", "0.1"}, kPtHost, {"--force", "--seconds", "0.1", "build/zarnet-pthost-out.wav"}},
+    };
+    const std::regex factor("realtime [0-9.]+x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.front() + " " + c.script.at(1));
+        std::vector<std::string> args = {path};
+        args.insert(args.end(), c.script.begin(), c.script.end());
+        const Outcome script = run("env", args, tree);
+        ASSERT_EQ(script.exitCode, 0) << script.err;
+        EXPECT_NE(script.err.find("setup: installing\n"), std::string::npos) << script.err;
+        EXPECT_NE(script.err.find("\ncmake --build build "), std::string::npos) << script.err;
+        const Outcome tool = run(c.tool, c.toolArgs, tree);
+        ASSERT_EQ(tool.exitCode, 0) << tool.err;
+        EXPECT_NE(tool.out, "");
+        EXPECT_EQ(std::regex_replace(script.out, factor, "realtime Nx"), std::regex_replace(tool.out, factor, "realtime Nx"));
+    }
+}
+
 // A lone file is the output, and a recording given alone must not be lost
 // to a render of the test signal: it is refused unless --force says to
 // overwrite it. No file a tool writes is the input's own file, however it
