@@ -9,10 +9,14 @@
 # tool as it is, with no output file added.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/configure.sh build
-cmake --build build -j "$(nproc)" --target zarnet-pthost zarnet_bundle zarnet_test_group_module \
-  zarnet_sim_engine zarnet_sim_dsi zarnet_sim_dspmanager
+# What the build prints goes to standard error: standard output carries the
+# tool's own output alone, so that it can be piped on.
+{
+  scripts/setup.sh
+  scripts/configure.sh build
+  cmake --build build -j "$(nproc)" --target zarnet-pthost zarnet_bundle zarnet_test_group_module \
+    zarnet_sim_engine zarnet_sim_dsi zarnet_sim_dspmanager
+} >&2
 for arg in "$@"; do
   case "$arg" in
     --describe|--help|--version) exec build/tools/zarnet-pthost "$@" ;;
@@ -20,4 +24,4 @@ for arg in "$@"; do
 done
 out=build/zarnet-pthost-out.wav
 build/tools/zarnet-pthost --force "$@" "$out"
-echo "wrote $out"
+echo "wrote $out" >&2

@@ -7,9 +7,13 @@
 # tool as it is, with no output file added.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/configure.sh build
-cmake --build build -j "$(nproc)" --target zarnet-render zarnet-editor-png zarnet_bundle
+# What the build prints goes to standard error: standard output carries the
+# tool's own output alone, so that it can be piped on.
+{
+  scripts/setup.sh
+  scripts/configure.sh build
+  cmake --build build -j "$(nproc)" --target zarnet-render zarnet-editor-png zarnet_bundle
+} >&2
 for arg in "$@"; do
   case "$arg" in
     --list|--help|--version) exec build/tools/zarnet-render "$@" ;;
@@ -20,4 +24,4 @@ if [ $# -eq 0 ]; then
 fi
 out=build/zarnet-render-out.wav
 build/tools/zarnet-render --force "$@" "$out"
-echo "wrote $out"
+echo "wrote $out" >&2

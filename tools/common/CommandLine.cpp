@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <system_error>
 
@@ -21,6 +22,8 @@
 namespace zarnet::tools {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double kMaxSeconds = 3600.0;
 // An ambiguous name lists at most this many of the entries it could mean.
@@ -128,21 +131,42 @@ void takeFiles(const std::vector<std::string>& positional, const char* noFilesOp
                          std::to_string(most) + ")");
     *output = positional.back();
     if (!input) return;
-    struct stat outInfo {};
-    const bool outExists = ::stat(output->c_str(), &outInfo) == 0;
     if (positional.size() == 2) {
         *input = positional.front();
-        struct stat inInfo {};
-        if (outExists && ::stat(input->c_str(), &inInfo) == 0 && inInfo.st_dev == outInfo.st_dev &&
-            inInfo.st_ino == outInfo.st_ino)
-            throw UsageError(*output + " is the input file " + *input + "; write the output to another file");
+        refuseSameFile({"", *output, "the output file"}, {{"", *input, "the input file"}});
         return;
     }
-    // Devices, pipes and folders are left to the writer: only a file's
-    // bytes can be lost.
-    if (outExists && S_ISREG(outInfo.st_mode) && !overwrite)
+    struct stat outInfo {};
+    if (::stat(output->c_str(), &outInfo) == 0 && S_ISREG(outInfo.st_mode) && !overwrite)
         throw UsageError(*output + " exists and, as the only file given, would be overwritten; give an output "
                                    "file after it, or --force to overwrite it");
+}
+
+void refuseSameFile(const ToolFile& written, const std::vector<ToolFile>& others) {
+    if (written.path.empty()) return;
+    struct stat writtenInfo {};
+    const bool writtenExists = ::stat(written.path.c_str(), &writtenInfo) == 0;
+    if (writtenExists && !S_ISREG(writtenInfo.st_mode)) return;
+    for (const ToolFile& other : others) {
+        if (other.path.empty()) continue;
+        struct stat otherInfo {};
+        const bool otherExists = ::stat(other.path.c_str(), &otherInfo) == 0;
+        bool same = false;
+        if (writtenExists) {
+            same = otherExists && otherInfo.st_dev == writtenInfo.st_dev && otherInfo.st_ino == writtenInfo.st_ino;
+        } else if (!otherExists) {
+            // Two files still to be made: the same path once "." and ".."
+            // and the links of the folders on the way are resolved.
+            std::error_code error;
+            const auto resolved = [&](const std::string& path) {
+                return error ? fs::path() : fs::weakly_canonical(fs::absolute(path, error), error);
+            };
+            same = resolved(written.path) == resolved(other.path) && !error;
+        }
+        if (same)
+            throw UsageError(written.option, written.path + " is " + other.what + " " + other.path +
+                                                 "; write the output to another file");
+    }
 }
 
 int toolMain(const char* tool, const char* usage, const std::function<void()>& parse,

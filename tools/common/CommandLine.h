@@ -80,12 +80,28 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
 
 // The files of a command line: [IN] OUT (`input` null: OUT only), or none
 // at all when `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
-// A tool that reads IN guards it: OUT may not be IN's file (compared by
-// device and inode, so "./in.wav" or a hard link counts), and a lone file,
-// which is taken as OUT, may not be an existing regular file unless
-// `overwrite` (--force) says so, as it may be a recording meant as IN.
+// A tool that reads IN guards it: OUT may not be IN's file (refuseSameFile),
+// and a lone file, which is taken as OUT, may not be an existing regular
+// file unless `overwrite` (--force) says so, as it may be a recording meant
+// as IN.
 void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
                std::string* input, std::string* output, bool overwrite = false);
+
+// A file a tool reads or writes: the option that names it ("" for IN and
+// OUT), its path (empty when it was not given) and what it is to the tool,
+// for the error ("the input file").
+struct ToolFile {
+    std::string option;
+    std::string path;
+    const char* what = "";
+};
+
+// UsageError, naming `written`'s option, when writing `written` would
+// overwrite one of `others`: the same existing regular file (compared by
+// device and inode, so "./x.wav", a hard or a symbolic link counts), or,
+// where neither exists yet, the same path however it is spelled. Devices,
+// pipes and folders are left to the writer: only a file's bytes can be lost.
+void refuseSameFile(const ToolFile& written, const std::vector<ToolFile>& others);
 
 // A tool's main: `parse` reads the command line, `run` does the work and
 // answers the exit code. Either may throw UsageError (one line ending in

@@ -102,8 +102,9 @@ const char kUsage[] =
     "then the audio rendered (real-time types on the engine's render thread, offline\n"
     "types through the host's offline driver); one file channel per output of the type.\n"
     "--describe shows the instance so made. Files as zarnet-render takes them: a lone\n"
-    "file is OUT.wav, and an existing one is refused without --force; OUT.wav is never\n"
-    "IN.wav's own file.\n";
+    "file is OUT.wav, and an existing one is refused without --force. No file written\n"
+    "(OUT.wav, --window, --save-settings) is IN.wav's own file or another written file,\n"
+    "and only --save-settings may be the file --load-settings reads.\n";
 
 struct MidiEvent {
     unsigned char bytes[3];
@@ -234,6 +235,16 @@ Options parseOptions(int argc, char** argv) {
         }
     });
     takeFiles(positional, "--describe", o.describe, &o.input, &o.output, o.force);
+    if (!o.describe) {
+        // No file written overwrites a file read or another file written;
+        // settings saved over the file they were loaded from bring it up to date.
+        const ToolFile in{"", o.input, "the input file"}, out{"", o.output, "the output file"},
+            window{"--window", o.window, "the window's picture"},
+            loaded{"--load-settings", o.loadSettings, "the settings file"};
+        refuseSameFile(out, {loaded});
+        refuseSameFile(window, {in, out, loaded});
+        refuseSameFile({"--save-settings", o.saveSettings}, {in, out, window});
+    }
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     std::stable_sort(o.midi.begin(), o.midi.end(),

@@ -416,11 +416,63 @@ TEST_F(Tools, TheReadmesSampleSummariesAreWhatTheScriptsPrint) {
     }
 }
 
+// The scripts print the tool's output alone on standard output, whatever
+// setting up and building print (that goes to standard error), so that
+// `scripts/render.sh --list | grep Delay` lists programs and nothing else.
+// They run in a tree of the test's own: this build's tools in its build/,
+// and stand-ins for the package setup and for cmake that print as the real
+// ones do, so that nothing is built.
+TEST_F(Tools, TheScriptsPrintTheToolsOutputAloneOnStandardOutput) {
+    const fs::path tree = dir / "tree", scripts = tree / "scripts", bin = tree / "bin";
+    fs::create_directories(scripts);
+    fs::create_directories(bin);
+    fs::create_directories(tree / "build" / "tools");
+    for (const char* script : {"render.sh", "pthost.sh", "configure.sh"})
+        fs::copy_file(fs::path(ZARNET_SOURCE_DIR) / "scripts" / script, scripts / script);
+    const auto standIn = [](const fs::path& file, const std::string& line) {
+        std::ofstream(file) << "#!/bin/sh\necho \"" << line << "\"\n";
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+    };
+    standIn(scripts / "setup.sh", "setup: installing");
+    standIn(bin / "cmake", "cmake $*");
+    for (const std::string& tool : {kRender, kPtHost}) fs::create_symlink(tool, tree / "build" / "tools" / toolName(tool));
+    const char* systemPath = std::getenv("PATH");
+    const std::string path = "PATH=" + bin.string() + ":" + (systemPath ? systemPath : "/usr/bin:/bin");
+
+    struct Case {
+        std::vector<std::string> script;   // with its arguments
+        std::string tool;
+        std::vector<std::string> toolArgs;   // what prints the same
+    };
+    const Case cases[] = {
+        {{"scripts/render.sh", "--list"}, kRender, {"--list"}},
+        {{"scripts/pthost.sh", "--describe"}, kPtHost, {"--describe"}},
+        {{"scripts/pthost.sh", "--seconds", "0.1"}, kPtHost, {"--force", "--seconds", "0.1", "build/zarnet-pthost-out.wav"}},
+    };
+    const std::regex factor("realtime [0-9.]+x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.front() + " " + c.script.at(1));
+        std::vector<std::string> args = {path};
+        args.insert(args.end(), c.script.begin(), c.script.end());
+        const Outcome script = run("env", args, tree);
+        ASSERT_EQ(script.exitCode, 0) << script.err;
+        EXPECT_NE(script.err.find("setup: installing\n"), std::string::npos) << script.err;
+        EXPECT_NE(script.err.find("\ncmake --build build "), std::string::npos) << script.err;
+        const Outcome tool = run(c.tool, c.toolArgs, tree);
+        ASSERT_EQ(tool.exitCode, 0) << tool.err;
+        EXPECT_NE(tool.out, "");
+        EXPECT_EQ(std::regex_replace(script.out, factor, "realtime Nx"), std::regex_replace(tool.out, factor, "realtime Nx"));
+    }
+}
+
 // A lone file is the output, and a recording given alone must not be lost
 // to a render of the test signal: it is refused unless --force says to
-// overwrite it. The output is never the input's own file, however it is
-// spelled, --force or not. Both tools follow the same rule.
-TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
+// overwrite it. No file a tool writes is the input's own file, however it
+// is spelled, --force or not, nor (in zarnet-pthost, which writes more than
+// one) another file it reads or writes; settings may be saved over the file
+// they were loaded from. Both tools follow the same rules, and a refused
+// command line leaves every file as it was.
+TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
     struct Case {
         std::string name;
         std::vector<std::string> files;   // after the options; "x.wav" is the recording
@@ -428,9 +480,10 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
         int exitCode;
         std::string message;   // part of the one error line; empty when it renders
         std::string rendered;  // the file the render writes
+        std::vector<std::string> ptHostOptions = {};   // zarnet-pthost's own: that tool alone
     };
-    const auto sameFile = [](const std::string& out) {
-        return out + " is the input file x.wav; write the output to another file";
+    const auto sameFile = [](const std::string& out, const std::string& what = "the input file x.wav") {
+        return out + " is " + what + "; write the output to another file";
     };
     const Case cases[] = {
         {"a lone recording", {"x.wav"}, false, 2,
@@ -444,9 +497,18 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
         {"a symbolic link", {"x.wav", "symlink.wav"}, true, 2, sameFile("symlink.wav"), ""},
         {"a lone recording with --force", {"x.wav"}, true, 0, "", "x.wav"},
         {"an existing output after the input", {"x.wav", "old.wav"}, false, 0, "", "old.wav"},
+        {"the window's picture in the input", {"x.wav", "new.wav"}, true, 2, "--window: " + sameFile("x.wav"), "",
+         {"--window", "x.wav"}},
+        {"the settings in a link to the input", {"x.wav", "new.wav"}, true, 2,
+         "--save-settings: " + sameFile("symlink.wav"), "", {"--save-settings", "symlink.wav"}},
+        {"the window's picture in the output", {"x.wav", "new.wav"}, true, 2,
+         "--window: " + sameFile("./new.wav", "the output file new.wav"), "", {"--window", "./new.wav"}},
+        {"the output over the settings loaded", {"x.wav", "old.wav"}, true, 2,
+         sameFile("old.wav", "the settings file old.wav"), "", {"--load-settings", "old.wav"}},
     };
     for (const std::string& tool : {kRender, kPtHost}) {
         for (const Case& c : cases) {
+            if (tool != kPtHost && !c.ptHostOptions.empty()) continue;
             SCOPED_TRACE(toolName(tool) + ": " + c.name);
             fs::remove_all(dir / "files");
             fs::create_directories(dir / "files");
@@ -456,20 +518,28 @@ TEST_F(Tools, ALoneFileNeverOverwritesTheInput) {
             fs::create_hard_link(files / "x.wav", files / "link.wav");
             fs::create_symlink("x.wav", files / "symlink.wav");
             std::ofstream(files / "old.wav") << "an older render";
-            const std::string recording = fileText(files / "x.wav");
+            const auto contents = [&] {
+                std::map<std::string, std::string> bytes;
+                for (const auto& entry : fs::directory_iterator(files))
+                    bytes[entry.path().filename().string()] = fileText(entry.path());
+                return bytes;
+            };
+            const std::map<std::string, std::string> before = contents();
 
             std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
             if (c.force) args.push_back("--force");
+            args.insert(args.end(), c.ptHostOptions.begin(), c.ptHostOptions.end());
             args.insert(args.end(), c.files.begin(), c.files.end());
             const Outcome r = run(tool, args, files);
             EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
             if (c.exitCode != 0) {
                 EXPECT_EQ(r.err, toolName(tool) + ": " + c.message + " (try --help)\n");
                 EXPECT_EQ(r.out, "");
+                EXPECT_TRUE(contents() == before);
             }
             // The recording is untouched unless it was the output asked for.
             if (c.rendered != "x.wav") {
-                EXPECT_TRUE(fileText(files / "x.wav") == recording);
+                EXPECT_TRUE(fileText(files / "x.wav") == before.at("x.wav"));
             }
             EXPECT_FALSE(fs::exists(files / "new.wav") && c.rendered != "new.wav");
             if (!c.rendered.empty()) {
@@ -679,6 +749,7 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
     };
     fs::create_directories(dir / "adir");
     std::ofstream(dir / "pluck.wav") << "a recording";
+    std::ofstream(dir / "in.wav") << "a recording";
     const Case cases[] = {
         {kRender, {"--block", "x", "out.wav"},
          "zarnet-render: --block: expected a whole number from 1 to 65536, got \"x\" (try --help)"},
@@ -690,6 +761,8 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
         {kRender, {"pluck.wav"},
          "zarnet-render: pluck.wav exists and, as the only file given, would be overwritten; give an output file "
          "after it, or --force to overwrite it (try --help)"},
+        {kPtHost, {"--window", "in.wav", "in.wav", "out.wav"},
+         "zarnet-pthost: --window: in.wav is the input file in.wav; write the output to another file (try --help)"},
         {kPtHost, {"--seconds", "0.1", "--program", "326", "--force", "out.wav"},
          "zarnet-pthost: warning: program 326 is an empty slot: it has no name and no category"},
         {kRender, {"--list"}, "0\tAssorted FX\tAlpha Double", true},
@@ -703,6 +776,7 @@ TEST_F(Tools, TheReadmesSampleLinesAreWhatTheToolsPrint) {
         EXPECT_NE(("\n" + r.out + r.err).find("\n" + c.line + "\n"), std::string::npos) << r.out << r.err;
     }
     EXPECT_EQ(fileText(dir / "pluck.wav"), "a recording");
+    EXPECT_EQ(fileText(dir / "in.wav"), "a recording");
 }
 
 }  // namespace

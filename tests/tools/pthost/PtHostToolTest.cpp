@@ -106,7 +106,7 @@ TEST_F(PtHostTool, AutomationChangesTheGainAtTheNextBlockBoundary) {
 
 // Saved settings hold every listed chunk as the host gets it; loading them
 // into a new instance and saving again gives the same bytes and the audio
-// of the instance that saved them.
+// of the instance that saved them, also when saved over the file loaded.
 TEST_F(PtHostTool, SettingsSavedAndLoadedComeBackTheSame) {
     const std::string first = (dir / "first.settings").string(), second = (dir / "second.settings").string();
     ToolRun run = render({"--param", "0=0.3", "--param", "3=0.9", "--save-settings", first}, "first.wav");
@@ -120,6 +120,14 @@ TEST_F(PtHostTool, SettingsSavedAndLoadedComeBackTheSame) {
     EXPECT_NE(run.output.find("settings: chunk 'elck' 0"), std::string::npos) << run.output;
     EXPECT_EQ(fileBytes(second), saved);
     EXPECT_EQ(fileBytes(dir / "second.wav"), fileBytes(dir / "first.wav"));
+
+    // Saved over the file they were loaded from, settings bring it up to
+    // date: it holds what the instance so changed saves elsewhere.
+    run = render({"--load-settings", second, "--param", "3=0.2", "--save-settings", second});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(render({"--param", "0=0.3", "--param", "3=0.2", "--save-settings", first}).exitCode, 0);
+    EXPECT_EQ(fileBytes(second), fileBytes(first));
+    EXPECT_NE(fileBytes(second), saved);
 
     // A file whose chunk claims more than the file holds is refused whole.
     std::ofstream(dir / "short.settings", std::ios::binary) << saved.substr(0, 100);
