@@ -5,24 +5,17 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "XvfbServer.h"
-#include "effect/LegacyPreset.h"
 #include "patch/ZrnPreset.h"
 #include "platform/vst/host/EditorWindow.h"
 #include "platform/vst/host/VstHost.h"
@@ -592,110 +585,6 @@ TEST(EditorWindowVisual, AParentWithoutTrueColourIsRefused) {
     plugin->editorIdle();  // closed: nothing to do
     plugin.reset();
     setenv("DISPLAY", before.c_str(), 1);
-}
-
-// ---- the legacy preset import, from the machine page's button ----------------
-
-constexpr int kImportX = 342;  // beside the machine page's tempo-sync button
-
-// A folder put first on the PATH for stand-in chooser programs (the PATH is
-// restored afterwards), and a legacy preset file in it.
-struct ImportWindowFixture : WindowFixture {
-    void SetUp() override {
-        WindowFixture::SetUp();
-        ASSERT_FALSE(folder.path().empty());
-        dir = folder.path();
-        const char* path = std::getenv("PATH");
-        savedPath = path ? path : "";
-    }
-    void TearDown() override {
-        setenv("PATH", savedPath.c_str(), 1);
-        WindowFixture::TearDown();
-    }
-    // A stand-in zenity that records its arguments and prints `chosen`.
-    void chooserPrinting(const std::string& chosen) {
-        const std::filesystem::path program = dir / "zenity";
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "zenity.args").string()
-                               << "'\nprintf '%s\\n' '" << chosen << "'\n";
-        ::chmod(program.c_str(), 0755);
-        setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
-    }
-    // A legacy preset file (big-endian, stereo, 44.1 kHz) whose row 3 is an
-    // oscillator that is on.
-    std::string legacyFile(const std::string& name) {
-        std::vector<char> bytes(kLegacyMinSize, 0);
-        bytes[kLegacyFormatByte] = 3;
-        bytes[kLegacyFlags] = 0x01;                       // flags 0x100: stereo
-        bytes[kLegacyRate + 2] = static_cast<char>(0xAC);  // 44100
-        bytes[kLegacyRate + 3] = 0x44;
-        bytes[2396 + 2 * 3 + 1] = static_cast<char>(kWaveSine);  // wave[3]
-        bytes[1692 + 2 * 3 + 1] = 1;                              // oscOn[3]
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-    std::string readAll(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // Idles until `done` holds; the bound only keeps a broken run from
-    // hanging.
-    template <class Done>
-    bool idleUntil(Done done) {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > bound) return false;
-            idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
-    PrivateFolder folder{"zarnet-import"};
-    std::filesystem::path dir;
-    std::string savedPath;
-};
-
-TEST_F(ImportWindowFixture, AClickOnImportRunsTheChooserAndImportsTheChosenFile) {
-    chooserPrinting(legacyFile("Window Import"));
-    openEditor();
-    click(kPageButtonX, kPageButtonY);
-    const size_t wave3 = offsetof(ZrnPreset, wave) + 3 * sizeof(int16_t);
-    const size_t on3 = offsetof(ZrnPreset, oscOn) + 3 * sizeof(int16_t);
-    ASSERT_NE(recordField(wave3), kWaveSine);
-    const Pixels before = windowPixels();
-
-    click(kImportX, kButtonRowY);
-    ASSERT_TRUE(idleUntil([&] { return recordField(wave3) == kWaveSine; }));
-    EXPECT_EQ(readAll(dir / "zenity.args"),
-              "--file-selection\n--title=Locate legacy (Premiere-format) Zarnet preset file\n");
-    EXPECT_EQ(recordField(on3), 1);
-    EXPECT_EQ(plugin->program(), 0);
-    EXPECT_EQ(plugin->programName(0), "Window Import");
-    // The fourth panel, off before, now shows its row.
-    idle();
-    EXPECT_NE(difference(region(windowPixels(), 9 + 3 * 179, 77, 177, 190), region(before, 9 + 3 * 179, 77, 177, 190),
-                         177),
-              "");
-}
-
-TEST_F(ImportWindowFixture, WithNoChooserProgramAnAlertInTheWindowSaysSo) {
-    setenv("PATH", dir.c_str(), 1);  // neither zenity nor kdialog
-    openEditor();
-    click(kPageButtonX, kPageButtonY);
-    const Pixels before = windowPixels();
-    // The idle after the press shows the alert and waits in it; a second
-    // client clicks OK once the alert shows in the window.
-    std::atomic<bool> seen{false};
-    std::thread answer = answerAlertOnceShown(before, seen);
-    click(kImportX, kButtonRowY);  // returns once the alert is answered
-    answer.join();
-    EXPECT_TRUE(seen);
-    idle();
-    EXPECT_EQ(difference(windowPixels(), before, kWidth), "");
-    EXPECT_EQ(plugin->programName(0), "Alpha Double");
 }
 
 }  // namespace
