@@ -5,14 +5,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "XvfbServer.h"
@@ -26,6 +25,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "tests/editor_x11/DisplayTesting.h"
 
 namespace {
 
@@ -70,9 +71,6 @@ XvfbServer server;
 class ServerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        // One test answers an alert from a second thread, on a connection
-        // of its own.
-        XInitThreads();
         std::string error;
         ASSERT_TRUE(server.start("1024x768x24", &error)) << error;
         setenv("DISPLAY", server.display().c_str(), 1);
@@ -138,9 +136,10 @@ struct WindowFixture : ::testing::Test {
     void TearDown() override {
         // Release whatever a test left held, then the editor, the window
         // and the effect.
+        if (plugin) plugin->setIdleHook(nullptr);
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Control_L), False, CurrentTime);
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Alt_L), False, CurrentTime);
-        XSync(x, False);
+        releaseMouseButtons(x);
         window.reset();
         plugin.reset();
         XCloseDisplay(x);
@@ -199,32 +198,35 @@ struct WindowFixture : ::testing::Test {
         idle();
     }
 
-    // A second client that watches the alert's OK button in the window and
-    // clicks it once the alert shows there (its pixels differ from
-    // `before`), setting `seen`; the bound is a safety net only, after which
-    // it clicks anyway so the waiting press ends and the test fails. The
-    // test presses what opens the alert, then joins the thread.
-    std::thread answerAlertOnceShown(const Pixels& before, std::atomic<bool>& seen) {
-        return std::thread([&before, &seen, window = child()] {
-            Display* d = XOpenDisplay(nullptr);
-            const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (std::chrono::steady_clock::now() < bound && !seen) {
-                XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
-                if (image) {
-                    for (int py = 0; py < kOkHeight && !seen; ++py)
-                        for (int px = 0; px < kOkWidth && !seen; ++px)
-                            seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
-                                   before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
-                    XDestroyImage(image);
-                }
-                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Runs `press`, which opens an alert in the window, and clicks the
+    // alert's OK from its own wait: each pass of that wait asks the host to
+    // idle, the panel already on the screen, and at the first request the
+    // OK button's area as shown goes to *shownOk and the click goes in on
+    // this connection (taken by the server before the wait reads its events
+    // again). Should the alert still wait once the safety bound has run
+    // out, the host window goes, which ends the wait. False (the test
+    // fails) unless the alert took the click.
+    bool answerAlert(const std::function<void()>& press, Pixels* shownOk) {
+        bool clicked = false, gaveUp = false;
+        const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+        plugin->setIdleHook([&] {
+            if (!clicked) {
+                clicked = true;
+                *shownOk = region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight);
+                move(kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2);
+                button(Button1, true);
+                button(Button1, false);
+                XSync(x, False);
+            } else if (!gaveUp && std::chrono::steady_clock::now() >= deadline) {
+                gaveUp = true;
+                window->destroyWindow();
             }
-            XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
-            XTestFakeButtonEvent(d, Button1, True, CurrentTime);
-            XTestFakeButtonEvent(d, Button1, False, CurrentTime);
-            XSync(d, False);
-            XCloseDisplay(d);
         });
+        press();
+        plugin->setIdleHook(nullptr);
+        EXPECT_TRUE(clicked) << "no alert waited for an answer";
+        EXPECT_FALSE(gaveUp) << "the alert still waited at the safety bound";
+        return clicked && !gaveUp;
     }
 
     Pixels windowPixels(Window w = 0) {
@@ -369,17 +371,14 @@ TEST_F(WindowFixture, ALinkAlertWaitsInTheWindowUntilItsOkIsClicked) {
     click(kLinkModeX, kButtonRowY);
     const Pixels before = windowPixels();
 
-    // The press opens the alert and the idle waits in it; a second client
-    // watches the window and clicks OK once the alert shows there.
-    std::atomic<bool> seen{false};
-    std::thread answer = answerAlertOnceShown(before, seen);
-    click(kAmountFieldX, kAmountFieldY);  // returns once the alert is answered
-    answer.join();
-    EXPECT_TRUE(seen);
+    // The press opens the alert and the idle waits in it until OK is
+    // clicked; the button was on the screen then, and is gone after it.
+    Pixels shownOk;
+    ASSERT_TRUE(answerAlert([&] { click(kAmountFieldX, kAmountFieldY); }, &shownOk));
+    const Pixels okBefore = region(before, kOkLeft, kOkTop, kOkWidth, kOkHeight);
+    EXPECT_NE(difference(shownOk, okBefore, kOkWidth), "");
     idle();
-    EXPECT_EQ(difference(region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight),
-                         region(before, kOkLeft, kOkTop, kOkWidth, kOkHeight), kOkWidth),
-              "");
+    EXPECT_EQ(difference(region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight), okBefore, kOkWidth), "");
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(recordField(marked + i * 16 * sizeof(int16_t)), linksBefore[i]) << i;
 }
 
