@@ -148,6 +148,8 @@ int32_t FrameAlerts::runModalAlert(const mac::AlertContent& alert) {
     auto* panel = new ZrnAlertPanel(frame->getViewSize(), alert);
     frame->addView(panel);
     frame->setModalView(panel);
+    // On the screen before the first wait, so every pass finds it shown.
+    frame->idle();
     while (panel->getAnswer() == 0 && frame->pumpModalEvents()) {
     }
     const int32_t answer = panel->getAnswer() != 0 ? panel->getAnswer() : mac::defaultAlertAnswer(alert);

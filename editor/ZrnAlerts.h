@@ -44,7 +44,8 @@ private:
 };
 
 // Runs alerts as panels in a frame, waiting for the answer through the
-// frame's modal pump. With no pump (headless), or while another modal view
+// frame's modal pump; the panel is drawn (and in a window shown) before the
+// pump's first pass. With no pump (headless), or while another modal view
 // holds the frame, the alert answers its default at once.
 class FrameAlerts : public mac::AlertWindow {
 public:

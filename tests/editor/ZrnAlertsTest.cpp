@@ -33,19 +33,20 @@ struct AlertFixture : EditorFixture {
         EditorFixture::SetUp();
         openEditor();
     }
-    // Installs a pump that answers the first alert by `act`, keeping what
-    // the panel drew.
+    // Installs a pump that answers the first alert by `act`, keeping the
+    // texts drawn until its first pass (the panel is drawn before it).
     void answerBy(Act act) {
+        log.clear();
+        frame->setDrawLog(&log);
         frame->setModalPump([this, act](CFrame& f) {
             ++passes;
             auto* panel = dynamic_cast<ZrnAlertPanel*>(f.getModalView());
             if (!panel) return false;
-            DrawLog log;
-            f.setDrawLog(&log);
-            f.idle();
-            f.setDrawLog(nullptr);
-            for (const DrawRecord& r : log)
-                if (r.kind == DrawRecord::String) drawn.push_back(r.name);
+            if (f.getDrawLog() == &log) {
+                f.setDrawLog(nullptr);
+                for (const DrawRecord& r : log)
+                    if (r.kind == DrawRecord::String) drawn.push_back(r.name);
+            }
             const CRect ok = panel->okRect(), cancel = panel->cancelRect();
             VstKeyCode k{0, 0, 0};
             switch (act) {
@@ -69,7 +70,13 @@ struct AlertFixture : EditorFixture {
             if (d == text) return true;
         return false;
     }
+    // A log no alert took leaves the frame before the fixture goes.
+    void TearDown() override {
+        if (CFrame* shown = editor->getFrame()) shown->setDrawLog(nullptr);
+        EditorFixture::TearDown();
+    }
     int32_t passes = 0;
+    DrawLog log;
     std::vector<std::string> drawn;
 };
 

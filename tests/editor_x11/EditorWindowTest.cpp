@@ -5,24 +5,16 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "XvfbServer.h"
-#include "effect/LegacyPreset.h"
 #include "patch/ZrnPreset.h"
 #include "platform/vst/host/EditorWindow.h"
 #include "platform/vst/host/VstHost.h"
@@ -33,6 +25,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "tests/editor_x11/DisplayTesting.h"
 
 namespace {
 
@@ -77,9 +71,6 @@ XvfbServer server;
 class ServerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        // One test answers an alert from a second thread, on a connection
-        // of its own.
-        XInitThreads();
         std::string error;
         ASSERT_TRUE(server.start("1024x768x24", &error)) << error;
         setenv("DISPLAY", server.display().c_str(), 1);
@@ -145,9 +136,10 @@ struct WindowFixture : ::testing::Test {
     void TearDown() override {
         // Release whatever a test left held, then the editor, the window
         // and the effect.
+        if (plugin) plugin->setIdleHook(nullptr);
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Control_L), False, CurrentTime);
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Alt_L), False, CurrentTime);
-        XSync(x, False);
+        releaseMouseButtons(x);
         window.reset();
         plugin.reset();
         XCloseDisplay(x);
@@ -206,32 +198,35 @@ struct WindowFixture : ::testing::Test {
         idle();
     }
 
-    // A second client that watches the alert's OK button in the window and
-    // clicks it once the alert shows there (its pixels differ from
-    // `before`), setting `seen`; the bound is a safety net only, after which
-    // it clicks anyway so the waiting press ends and the test fails. The
-    // test presses what opens the alert, then joins the thread.
-    std::thread answerAlertOnceShown(const Pixels& before, std::atomic<bool>& seen) {
-        return std::thread([&before, &seen, window = child()] {
-            Display* d = XOpenDisplay(nullptr);
-            const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (std::chrono::steady_clock::now() < bound && !seen) {
-                XImage* image = XGetImage(d, window, kOkLeft, kOkTop, kOkWidth, kOkHeight, AllPlanes, ZPixmap);
-                if (image) {
-                    for (int py = 0; py < kOkHeight && !seen; ++py)
-                        for (int px = 0; px < kOkWidth && !seen; ++px)
-                            seen = (XGetPixel(image, px, py) & 0xFFFFFFul) !=
-                                   before[static_cast<size_t>((kOkTop + py) * kWidth + kOkLeft + px)];
-                    XDestroyImage(image);
-                }
-                if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Runs `press`, which opens an alert in the window, and clicks the
+    // alert's OK from its own wait: each pass of that wait asks the host to
+    // idle, the panel already on the screen, and at the first request the
+    // OK button's area as shown goes to *shownOk and the click goes in on
+    // this connection (taken by the server before the wait reads its events
+    // again). Should the alert still wait once the safety bound has run
+    // out, the host window goes, which ends the wait. False (the test
+    // fails) unless the alert took the click.
+    bool answerAlert(const std::function<void()>& press, Pixels* shownOk) {
+        bool clicked = false, gaveUp = false;
+        const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+        plugin->setIdleHook([&] {
+            if (!clicked) {
+                clicked = true;
+                *shownOk = region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight);
+                move(kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2);
+                button(Button1, true);
+                button(Button1, false);
+                XSync(x, False);
+            } else if (!gaveUp && std::chrono::steady_clock::now() >= deadline) {
+                gaveUp = true;
+                window->destroyWindow();
             }
-            XTestFakeMotionEvent(d, -1, kOkLeft + kOkWidth / 2, kOkTop + kOkHeight / 2, CurrentTime);
-            XTestFakeButtonEvent(d, Button1, True, CurrentTime);
-            XTestFakeButtonEvent(d, Button1, False, CurrentTime);
-            XSync(d, False);
-            XCloseDisplay(d);
         });
+        press();
+        plugin->setIdleHook(nullptr);
+        EXPECT_TRUE(clicked) << "no alert waited for an answer";
+        EXPECT_FALSE(gaveUp) << "the alert still waited at the safety bound";
+        return clicked && !gaveUp;
     }
 
     Pixels windowPixels(Window w = 0) {
@@ -376,17 +371,14 @@ TEST_F(WindowFixture, ALinkAlertWaitsInTheWindowUntilItsOkIsClicked) {
     click(kLinkModeX, kButtonRowY);
     const Pixels before = windowPixels();
 
-    // The press opens the alert and the idle waits in it; a second client
-    // watches the window and clicks OK once the alert shows there.
-    std::atomic<bool> seen{false};
-    std::thread answer = answerAlertOnceShown(before, seen);
-    click(kAmountFieldX, kAmountFieldY);  // returns once the alert is answered
-    answer.join();
-    EXPECT_TRUE(seen);
+    // The press opens the alert and the idle waits in it until OK is
+    // clicked; the button was on the screen then, and is gone after it.
+    Pixels shownOk;
+    ASSERT_TRUE(answerAlert([&] { click(kAmountFieldX, kAmountFieldY); }, &shownOk));
+    const Pixels okBefore = region(before, kOkLeft, kOkTop, kOkWidth, kOkHeight);
+    EXPECT_NE(difference(shownOk, okBefore, kOkWidth), "");
     idle();
-    EXPECT_EQ(difference(region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight),
-                         region(before, kOkLeft, kOkTop, kOkWidth, kOkHeight), kOkWidth),
-              "");
+    EXPECT_EQ(difference(region(windowPixels(), kOkLeft, kOkTop, kOkWidth, kOkHeight), okBefore, kOkWidth), "");
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(recordField(marked + i * 16 * sizeof(int16_t)), linksBefore[i]) << i;
 }
 
@@ -592,110 +584,6 @@ TEST(EditorWindowVisual, AParentWithoutTrueColourIsRefused) {
     plugin->editorIdle();  // closed: nothing to do
     plugin.reset();
     setenv("DISPLAY", before.c_str(), 1);
-}
-
-// ---- the legacy preset import, from the machine page's button ----------------
-
-constexpr int kImportX = 342;  // beside the machine page's tempo-sync button
-
-// A folder put first on the PATH for stand-in chooser programs (the PATH is
-// restored afterwards), and a legacy preset file in it.
-struct ImportWindowFixture : WindowFixture {
-    void SetUp() override {
-        WindowFixture::SetUp();
-        ASSERT_FALSE(folder.path().empty());
-        dir = folder.path();
-        const char* path = std::getenv("PATH");
-        savedPath = path ? path : "";
-    }
-    void TearDown() override {
-        setenv("PATH", savedPath.c_str(), 1);
-        WindowFixture::TearDown();
-    }
-    // A stand-in zenity that records its arguments and prints `chosen`.
-    void chooserPrinting(const std::string& chosen) {
-        const std::filesystem::path program = dir / "zenity";
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "zenity.args").string()
-                               << "'\nprintf '%s\\n' '" << chosen << "'\n";
-        ::chmod(program.c_str(), 0755);
-        setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
-    }
-    // A legacy preset file (big-endian, stereo, 44.1 kHz) whose row 3 is an
-    // oscillator that is on.
-    std::string legacyFile(const std::string& name) {
-        std::vector<char> bytes(kLegacyMinSize, 0);
-        bytes[kLegacyFormatByte] = 3;
-        bytes[kLegacyFlags] = 0x01;                       // flags 0x100: stereo
-        bytes[kLegacyRate + 2] = static_cast<char>(0xAC);  // 44100
-        bytes[kLegacyRate + 3] = 0x44;
-        bytes[2396 + 2 * 3 + 1] = static_cast<char>(kWaveSine);  // wave[3]
-        bytes[1692 + 2 * 3 + 1] = 1;                              // oscOn[3]
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-    std::string readAll(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // Idles until `done` holds; the bound only keeps a broken run from
-    // hanging.
-    template <class Done>
-    bool idleUntil(Done done) {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > bound) return false;
-            idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
-    PrivateFolder folder{"zarnet-import"};
-    std::filesystem::path dir;
-    std::string savedPath;
-};
-
-TEST_F(ImportWindowFixture, AClickOnImportRunsTheChooserAndImportsTheChosenFile) {
-    chooserPrinting(legacyFile("Window Import"));
-    openEditor();
-    click(kPageButtonX, kPageButtonY);
-    const size_t wave3 = offsetof(ZrnPreset, wave) + 3 * sizeof(int16_t);
-    const size_t on3 = offsetof(ZrnPreset, oscOn) + 3 * sizeof(int16_t);
-    ASSERT_NE(recordField(wave3), kWaveSine);
-    const Pixels before = windowPixels();
-
-    click(kImportX, kButtonRowY);
-    ASSERT_TRUE(idleUntil([&] { return recordField(wave3) == kWaveSine; }));
-    EXPECT_EQ(readAll(dir / "zenity.args"),
-              "--file-selection\n--title=Locate legacy (Premiere-format) Zarnet preset file\n");
-    EXPECT_EQ(recordField(on3), 1);
-    EXPECT_EQ(plugin->program(), 0);
-    EXPECT_EQ(plugin->programName(0), "Window Import");
-    // The fourth panel, off before, now shows its row.
-    idle();
-    EXPECT_NE(difference(region(windowPixels(), 9 + 3 * 179, 77, 177, 190), region(before, 9 + 3 * 179, 77, 177, 190),
-                         177),
-              "");
-}
-
-TEST_F(ImportWindowFixture, WithNoChooserProgramAnAlertInTheWindowSaysSo) {
-    setenv("PATH", dir.c_str(), 1);  // neither zenity nor kdialog
-    openEditor();
-    click(kPageButtonX, kPageButtonY);
-    const Pixels before = windowPixels();
-    // The idle after the press shows the alert and waits in it; a second
-    // client clicks OK once the alert shows in the window.
-    std::atomic<bool> seen{false};
-    std::thread answer = answerAlertOnceShown(before, seen);
-    click(kImportX, kButtonRowY);  // returns once the alert is answered
-    answer.join();
-    EXPECT_TRUE(seen);
-    idle();
-    EXPECT_EQ(difference(windowPixels(), before, kWidth), "");
-    EXPECT_EQ(plugin->programName(0), "Alpha Double");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the nested loop that alerts and other modal views wait in.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/X11Window.h"
@@ -10,6 +12,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+#include "tests/editor_x11/DisplayTesting.h"
 
 using namespace gui;
 
@@ -51,7 +55,20 @@ struct ModalFixture : ::testing::Test {
     void TearDown() override {
         delete frame;
         if (parent) XDestroyWindow(x, parent);
+        releaseMouseButtons(x);
         XCloseDisplay(x);
+    }
+    // The frame's modal loop until `done`; should that never come, the
+    // loop ends once the safety bound has run out, and the test fails.
+    template <typename Done>
+    void runModalLoop(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+        frame->runModalLoop([&] {
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() < deadline) return false;
+            ADD_FAILURE() << "the modal loop still waited at the safety bound";
+            return true;
+        });
     }
     // The colour shown at (10, 10) of the frame's window, as 0xRRGGBB.
     unsigned long shownColour() {
@@ -71,7 +88,7 @@ struct ModalFixture : ::testing::Test {
 TEST_F(ModalFixture, TheLoopRepaintsEachPassUntilAPressAnswers) {
     int passes = 0;
     unsigned long beforeAnswer = 0;
-    frame->runModalLoop([&] {
+    runModalLoop([&] {
         if (++passes == 3) {
             beforeAnswer = shownColour();
             XTestFakeMotionEvent(x, -1, 50, 50, CurrentTime);
@@ -90,7 +107,7 @@ TEST_F(ModalFixture, TheLoopRepaintsEachPassUntilAPressAnswers) {
 
 TEST_F(ModalFixture, TheLoopEndsWhenTheHostDestroysTheWindow) {
     int passes = 0;
-    frame->runModalLoop([&] {
+    runModalLoop([&] {
         if (++passes == 2) {
             XDestroyWindow(x, parent);
             XSync(x, False);

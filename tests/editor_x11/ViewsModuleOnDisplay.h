@@ -23,13 +23,8 @@
 #include "tests/host/views_module/ViewsModulePixels.h"
 #include "tests/platform/protools/host/PtTestModules.h"
 
-// Last: Xlib's macros would clash with the headers above.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-// How long a test waits for the state it needs before it fails: a safety
-// net for a server or module that never gets there, never a pace.
-constexpr std::chrono::seconds kDisplayWaitBound{60};
+// Last: it brings Xlib in, whose macros would clash with the headers above.
+#include "tests/editor_x11/DisplayTesting.h"
 
 // Pumps `window` until `done` answers true; false only once the safety
 // bound has run out.
@@ -119,6 +114,7 @@ protected:
     void TearDown() override {
         module.reset();
         protools::host::PtModule::serveRegistry(nullptr);
+        releaseMouseButtons(x);
         if (x) XCloseDisplay(x);
     }
     // The value of control `index` of `process`, as the host reads it.

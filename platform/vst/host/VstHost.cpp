@@ -407,6 +407,9 @@ VstIntPtr VstPlugin::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, vo
         }
         case audioMasterGetLanguage:
             return 1;  // English
+        case audioMasterIdle:
+            if (idleHook) idleHook();
+            return 0;
         default:
             return 0;
     }

@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vst/VstAbi.h"
@@ -141,6 +143,14 @@ public:
     const VstTimeInfo& timeInfo() const { return time; }
     double samplePosition() const { return time.samplePos; }
 
+    // ---- test hook ---------------------------------------------------------------
+    // Called on the asking thread each time the effect asks the host to idle
+    // (audioMasterIdle), as its editor does from the loops that wait for the
+    // mouse or an answer; empty (the default) for nothing. Set and cleared on
+    // the editor's thread, never from inside the hook. Lets a window test
+    // send input once the editor waits for it.
+    void setIdleHook(std::function<void()> hook) { idleHook = std::move(hook); }
+
     // ---- what the effect asked --------------------------------------------------
     std::vector<VstHostCall> calls() const;
     std::size_t countCalls(VstInt32 opcode) const;
@@ -173,4 +183,5 @@ private:
     std::vector<VstIntPtr> eventList;  // VstEvents with room for the pointers
     mutable std::mutex callsMutex;
     std::vector<VstHostCall> recorded;
+    std::function<void()> idleHook;
 };

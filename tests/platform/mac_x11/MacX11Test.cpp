@@ -26,6 +26,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "tests/editor_x11/DisplayTesting.h"
+
 namespace {
 
 using namespace mac;
@@ -78,6 +80,7 @@ struct X11Fixture : ::testing::Test {
     void TearDown() override {
         for (WindowRef w : windows) DisposeWindow(w);
         SetPort(nullptr);
+        releaseMouseButtons(x);
         if (x) XCloseDisplay(x);
     }
     WindowRef makeWindow(int16_t left, int16_t top, int16_t width, int16_t height, uint64_t native = 0) {
