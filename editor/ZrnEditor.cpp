@@ -33,7 +33,7 @@ constexpr int32_t kArrowDown = 137;
 constexpr int32_t kScrollHandle = 138;
 constexpr int32_t kAboutBox = 139;
 constexpr int32_t kClipButton = 140;
-constexpr int32_t kImportButton = 141;
+constexpr int32_t kOldPresetButton = 141;
 constexpr int32_t kMainPageBackground = 146;
 constexpr int32_t kPageButton = 148;
 constexpr int32_t kMachineBackground = 149;
@@ -284,12 +284,9 @@ void ZrnEditor::buildButtons() {
     mainPageButton = new COnOffButton(pageRect, this, kTagMainPage, page);
     frame->addView(mainPageButton);
     linkModeButton = new COnOffButton(sized(119, 23, smallW, smallH), this, kTagLinkMode, small);
-    // The machine page's third small button, where the main page has its
-    // randomise button; like the link-mode button it joins the frame with
-    // its page.
-    CBitmap* import = bitmap(kImportButton);
-    importButton = new ZrnKickButton(sized(322, 23, widthOf(import), heightOf(import, 2)), this, kTagImport,
-                                     heightOf(import, 2), import);
+    // The legacy import's picture is loaded with the others, but no control
+    // shows it: the import is reached through its tag alone.
+    bitmap(kOldPresetButton);
 
     // The about box shows the picture with the version, and no link: the
     // project has no web page to open.
@@ -318,7 +315,7 @@ void ZrnEditor::dropViews() {
     // the shown page belong to no container: they go next, then the frame
     // with everything it holds.
     deleteModules();
-    for (CView* v : std::initializer_list<CView*>{mainContainer, mainPageButton, linkModeButton, importButton,
+    for (CView* v : std::initializer_list<CView*>{mainContainer, mainPageButton, linkModeButton,
                                                    machineTempoSyncButton, machineClipLight}) {
         if (v && !v->isAttached()) delete v;
     }
@@ -338,7 +335,6 @@ void ZrnEditor::dropViews() {
     midiButton = nullptr;
     aboutBox = nullptr;
     machinePageButton = tempoSyncButton = machineTempoSyncButton = mainPageButton = linkModeButton = nullptr;
-    importButton = nullptr;
     clipLight = machineClipLight = nullptr;
     mainContainer = nullptr;
     focusedList = nullptr;
@@ -347,7 +343,6 @@ void ZrnEditor::dropViews() {
 void ZrnEditor::close() {
     mainPageShown = false;
     disposeFileDialog();
-    chooserProblem.clear();  // told in this window or not at all
     dropViews();
     if (zarnet) zarnet->setLearnMode(false);
     releaseBitmaps();
@@ -636,7 +631,6 @@ void ZrnEditor::showMachinePage(float value) {
     for (ZrnModule* m : modules) m->attach();
     linkModeButton->setValue(0.0f);
     frame->addView(linkModeButton);
-    frame->addView(importButton);
     frame->addView(machineTempoSyncButton);
     frame->addView(machineClipLight);
     frame->removeView(mainContainer);
@@ -649,7 +643,6 @@ void ZrnEditor::showMainPage(float value) {
     machinePageButton->setValue(value);
     for (ZrnModule* m : modules) m->hideAll();
     frame->removeView(linkModeButton);
-    frame->removeView(importButton);
     frame->removeView(machineTempoSyncButton);
     frame->removeView(machineClipLight);
     frame->addView(mainContainer);

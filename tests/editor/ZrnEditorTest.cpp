@@ -151,7 +151,6 @@ TEST_F(EditorFixture, OpenBuildsEveryControlInPlace) {
         {editor->getMachinePageButton(), kTagMachinePage, CRect(368, 25, 408, 45), main},
         {editor->getMainPageButton(), kTagMainPage, CRect(368, 25, 408, 45), frame},
         {editor->getLinkModeButton(), kTagLinkMode, CRect(119, 23, 159, 43), nullptr},
-        {editor->getImportButton(), kTagImport, CRect(322, 23, 362, 43), nullptr},
         {editor->getAboutBox(), kTagAbout, CRect(530, 22, 640, 69), main},
         {editor->getMidiButton(), kTagMidiButton, CRect(415, 23, 455, 43), main},
         {editor->getClipLightControl(), kTagClipLight, CRect(705, 61, 721, 77), main},
