@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "editor/ZrnAboutLink.h"
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnModule.h"
@@ -288,13 +289,15 @@ void ZrnEditor::buildButtons() {
     // shows it: the import is reached through its tag alone.
     bitmap(kOldPresetButton);
 
-    // The about box shows the picture with the version, and no link: the
-    // project has no web page to open.
+    // The about box's link opens the read-me beside the module, or the web
+    // address the build was given; without either a click there only
+    // closes the box.
     CBitmap* about = bitmap(kAboutBox);
     const int32_t aboutW = widthOf(about), aboutH = heightOf(about);
     const CRect shown = sized((rect.right - aboutW) / 2 + 30, (rect.bottom - aboutH) / 2, aboutW, aboutH);
-    aboutBox = new ZrnSplashScreen(CRect(530, 22, 640, 69), this, kTagAbout, about, shown, CPoint(), CRect(),
-                                   nullptr);
+    const std::string link = aboutLinkAddress();
+    aboutBox = new ZrnSplashScreen(CRect(530, 22, 640, 69), this, kTagAbout, about, shown, CPoint(),
+                                   CRect(13, 76, 218, 89), link.empty() ? nullptr : link.c_str());
     mainContainer->addView(aboutBox);
 
     CBitmap* midi = bitmap(kMidiButton);

@@ -226,7 +226,9 @@ std::vector<Picture> pictures() {
         c.box(x, y, 240, 110, kPanel, kText);
         c.text("ZARNET", x, y + 12, 240, 30, 22, kText);
         c.text("modular audio effects", x, y + 44, 240, 14, 10, kDimText);
-        c.text("version " ZARNET_VERSION, x, y + 62, 240, 14, 10, kDimText);
+        c.text("version " ZARNET_VERSION, x, y + 58, 240, 14, 10, kDimText);
+        // What the link rectangle below opens, in the colour of lit things.
+        c.text(ZARNET_ABOUT_LINK_TEXT, x + 13, y + 76, 205, 13, 10, kLit);
     });
     add("clip_button", 16, 16, 2, false, [](Canvas& c, int k, int x, int y) {
         c.box(x, y, 16, 16, kWell, kEdge);
