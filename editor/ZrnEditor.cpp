@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "editor/ZrnAboutLink.h"
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnModule.h"
@@ -33,7 +34,7 @@ constexpr int32_t kArrowDown = 137;
 constexpr int32_t kScrollHandle = 138;
 constexpr int32_t kAboutBox = 139;
 constexpr int32_t kClipButton = 140;
-constexpr int32_t kImportButton = 141;
+constexpr int32_t kOldPresetButton = 141;
 constexpr int32_t kMainPageBackground = 146;
 constexpr int32_t kPageButton = 148;
 constexpr int32_t kMachineBackground = 149;
@@ -284,20 +285,19 @@ void ZrnEditor::buildButtons() {
     mainPageButton = new COnOffButton(pageRect, this, kTagMainPage, page);
     frame->addView(mainPageButton);
     linkModeButton = new COnOffButton(sized(119, 23, smallW, smallH), this, kTagLinkMode, small);
-    // The machine page's third small button, where the main page has its
-    // randomise button; like the link-mode button it joins the frame with
-    // its page.
-    CBitmap* import = bitmap(kImportButton);
-    importButton = new ZrnKickButton(sized(322, 23, widthOf(import), heightOf(import, 2)), this, kTagImport,
-                                     heightOf(import, 2), import);
+    // The legacy import's picture is loaded with the others, but no control
+    // shows it: the import is reached through its tag alone.
+    bitmap(kOldPresetButton);
 
-    // The about box shows the picture with the version, and no link: the
-    // project has no web page to open.
+    // The about box's link opens the read-me beside the module, or the web
+    // address the build was given; without either a click there only
+    // closes the box.
     CBitmap* about = bitmap(kAboutBox);
     const int32_t aboutW = widthOf(about), aboutH = heightOf(about);
     const CRect shown = sized((rect.right - aboutW) / 2 + 30, (rect.bottom - aboutH) / 2, aboutW, aboutH);
-    aboutBox = new ZrnSplashScreen(CRect(530, 22, 640, 69), this, kTagAbout, about, shown, CPoint(), CRect(),
-                                   nullptr);
+    const std::string link = aboutLinkAddress();
+    aboutBox = new ZrnSplashScreen(CRect(530, 22, 640, 69), this, kTagAbout, about, shown, CPoint(),
+                                   CRect(13, 76, 218, 89), link.empty() ? nullptr : link.c_str());
     mainContainer->addView(aboutBox);
 
     CBitmap* midi = bitmap(kMidiButton);
@@ -318,7 +318,7 @@ void ZrnEditor::dropViews() {
     // the shown page belong to no container: they go next, then the frame
     // with everything it holds.
     deleteModules();
-    for (CView* v : std::initializer_list<CView*>{mainContainer, mainPageButton, linkModeButton, importButton,
+    for (CView* v : std::initializer_list<CView*>{mainContainer, mainPageButton, linkModeButton,
                                                    machineTempoSyncButton, machineClipLight}) {
         if (v && !v->isAttached()) delete v;
     }
@@ -338,7 +338,6 @@ void ZrnEditor::dropViews() {
     midiButton = nullptr;
     aboutBox = nullptr;
     machinePageButton = tempoSyncButton = machineTempoSyncButton = mainPageButton = linkModeButton = nullptr;
-    importButton = nullptr;
     clipLight = machineClipLight = nullptr;
     mainContainer = nullptr;
     focusedList = nullptr;
@@ -347,7 +346,6 @@ void ZrnEditor::dropViews() {
 void ZrnEditor::close() {
     mainPageShown = false;
     disposeFileDialog();
-    chooserProblem.clear();  // told in this window or not at all
     dropViews();
     if (zarnet) zarnet->setLearnMode(false);
     releaseBitmaps();
@@ -636,7 +634,6 @@ void ZrnEditor::showMachinePage(float value) {
     for (ZrnModule* m : modules) m->attach();
     linkModeButton->setValue(0.0f);
     frame->addView(linkModeButton);
-    frame->addView(importButton);
     frame->addView(machineTempoSyncButton);
     frame->addView(machineClipLight);
     frame->removeView(mainContainer);
@@ -649,7 +646,6 @@ void ZrnEditor::showMainPage(float value) {
     machinePageButton->setValue(value);
     for (ZrnModule* m : modules) m->hideAll();
     frame->removeView(linkModeButton);
-    frame->removeView(importButton);
     frame->removeView(machineTempoSyncButton);
     frame->removeView(machineClipLight);
     frame->addView(mainContainer);

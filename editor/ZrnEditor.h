@@ -14,7 +14,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <string>
 
 #include "editor/ZrnControlHost.h"
 #include "effect/EditorLink.h"
@@ -165,9 +164,8 @@ public:
 
     // ---- legacy preset file and alerts (ZrnMachinePage.cpp) ------------------------
     // Opens the file chooser, or brings the open one to the front. A chosen
-    // file is imported at a later idle, and a file that is not imported is
-    // told in an alert. When no chooser can be started, an alert at the
-    // next idle (after the press that asked) says why.
+    // file is imported at a later idle. Nothing is told when no chooser can
+    // be started, nothing is chosen or the file is refused.
     void chooseLegacyPresetFile();
     void disposeFileDialog();
     bool isFileDialogOpen() const { return fileDialog != nullptr; }
@@ -200,7 +198,6 @@ public:
     gui::COnOffButton* getMachineTempoSyncButton() const { return machineTempoSyncButton; }
     gui::COnOffButton* getMainPageButton() const { return mainPageButton; }
     gui::COnOffButton* getLinkModeButton() const { return linkModeButton; }
-    ZrnKickButton* getImportButton() const { return importButton; }
     ZrnOffButton* getClipLightControl() const { return clipLight; }
     ZrnOffButton* getMachineClipLight() const { return machineClipLight; }
     // A loaded picture by resource id (null when not loaded).
@@ -239,7 +236,7 @@ private:
     void redisplayRow(int32_t row);
     void redisplayRowsThatAreOn();
     void showFieldText(int32_t row, int32_t column);
-    // Imports the chosen file and tells a refusal or a missing chooser.
+    // Hands the chosen file to the effect's import once the chooser is answered.
     void pollFileDialog();
     // A module control reported through the dispatcher (tags 10000..10830).
     void moduleTagChanged(gui::CControl* control);
@@ -288,8 +285,6 @@ private:
     uint32_t unitsRowsChanged = 0;  // rows a units edit has reached so far
     int32_t unitsDepth = 0;
     mac::FileChooser* fileDialog = nullptr;
-    ZrnKickButton* importButton = nullptr;  // machine page: opens the chooser
-    std::string chooserProblem;             // why no chooser opened, told at the next idle
 
     // Posted by the effect, taken by idle().
     static constexpr int32_t kRenameWords = (kNumPrograms + 31) / 32;

@@ -10,13 +10,10 @@
 #include "editor/ZrnEditor.h"
 #include "editor/ZrnModule.h"
 #include "effect/AZrn.h"
-#include "effect/LegacyPreset.h"
 #include "patch/ModuleControls.h"
 #include "effect/RecordLock.h"
 #include "platform/gui/CFrame.h"
 #include "platform/mac/FileChooser.h"
-#include "platform/mac/MacFiles.h"
-#include "platform/mac/MacRoman.h"
 
 using namespace gui;
 
@@ -45,8 +42,6 @@ constexpr char kSlaveQuestion[] =
     "This (master) field is linked to other (slave) fields.\n"
     "Do you want changes in this field to affect the slave fields?";
 constexpr char kChooserMessage[] = "Locate legacy (Premiere-format) Zarnet preset file";
-constexpr char kNoChooser[] = "No file chooser";
-constexpr char kImportRefused[] = "Import Preset";
 
 // The modulation menus' last line is a footnote, not a choice.
 constexpr int32_t kModFootnote = 21;
@@ -532,10 +527,8 @@ void ZrnEditor::chooseLegacyPresetFile() {
     mac::FileChooserOptions options;
     options.clientName = kAlertTitle;
     options.message = kChooserMessage;
-    std::string whyNot;
-    fileDialog = mac::openFileChooser(options, &whyNot).release();
-    // The press that asked may still be held: the alert waits for the idle.
-    if (!fileDialog) chooserProblem = whyNot.empty() ? std::string("No file chooser could be started.") : whyNot;
+    // Null when no chooser program can be started: nothing opens.
+    fileDialog = mac::openFileChooser(options).release();
 }
 
 void ZrnEditor::disposeFileDialog() {
@@ -544,30 +537,14 @@ void ZrnEditor::disposeFileDialog() {
 }
 
 void ZrnEditor::pollFileDialog() {
-    if (!chooserProblem.empty()) {
-        const std::string problem = std::move(chooserProblem);
-        chooserProblem.clear();
-        showAlert(kAlertTitle, kNoChooser, problem.c_str());
-    }
     if (!fileDialog) return;
     std::string path;
     const mac::FileChooser::State state = fileDialog->poll(path);
     if (state == mac::FileChooser::State::Open) return;
     disposeFileDialog();
-    if (state != mac::FileChooser::State::Chosen || !zarnet) return;
     // The effect reads the file as a file only and refuses one that is no
-    // legacy preset, changing nothing; the user hears why.
-    const int32_t result = zarnet->importLegacyPreset(path.c_str());
-    if (result == 0) return;
-    const char* fileName = mac::fileNameOf(path.c_str());
-    char name[kPresetNameSize];
-    mac::utf8ToMacRoman(fileName ? fileName : path.c_str(), name, sizeof name);
-    const std::string told =
-        result == kNotALegacyPresetErr
-            ? "\"" + std::string(name) + "\" is not a legacy Zarnet preset file. Nothing was imported."
-            : "\"" + std::string(name) + "\" could not be read (error " + std::to_string(result) +
-                  "). Nothing was imported.";
-    showAlert(kAlertTitle, kImportRefused, told.c_str());
+    // legacy preset, changing nothing; a refusal is not told.
+    if (state == mac::FileChooser::State::Chosen && zarnet) zarnet->importLegacyPreset(path.c_str());
 }
 
 int32_t ZrnEditor::showAlert(const char* title, const char* message, const char* informative) {

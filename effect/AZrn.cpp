@@ -1,5 +1,5 @@
 // Construction and destruction of the effect, the factory bank and its
-// category table, the editor's accessors and opening web addresses.
+// category table, the editor's accessors and opening addresses.
 #include "effect/AZrn.h"
 #include "effect/RecordLock.h"
 

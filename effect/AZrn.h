@@ -59,7 +59,7 @@ struct ZrnLock {
 constexpr float kNothingSaved = -3726403.0f;
 extern const char kNothingSavedCaption[8];  // "he3fhxy"
 
-// Asks the system to open a web address (http or https only; see
+// Asks the system to open an address: a web address or a local page (see
 // platform/mac/UrlOpener.h). 3 for a null text, -4960 when the text is not a
 // usable address, else 0 on success or the opener's error.
 int32_t openURL(const char* text);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds Zarnet.so and installs it (stripped, through `cmake --install`)
+# with its read-me (Zarnet-README.md, which the editor's about box opens)
 # into one user's VST 2.4 plug-in folder, or takes back what an earlier run
 # put there.
 #   scripts/install.sh                       into ~/.vst

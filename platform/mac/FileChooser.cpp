@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 extern char** environ;
@@ -26,14 +25,9 @@ constexpr size_t kMaxAnswerBytes = 8192;
 // One run of a chooser program, its standard output read through a pipe.
 class ProcessChooser : public FileChooser {
 public:
-    // Null when the program cannot be started, `error` then holding why
-    // (ENOENT: it is not on the PATH).
-    static std::unique_ptr<FileChooser> start(const std::vector<std::string>& arguments, int& error) {
+    static std::unique_ptr<FileChooser> start(const std::vector<std::string>& arguments) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-            error = errno;
-            return nullptr;
-        }
+        if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -47,7 +41,6 @@ public:
         close(fds[1]);
         if (result != 0) {
             close(fds[0]);
-            error = result;
             return nullptr;
         }
         return std::unique_ptr<FileChooser>(new ProcessChooser(pid, fds[0]));
@@ -118,27 +111,14 @@ std::atomic<ScriptedFileChoosers*> installedDouble{nullptr};
 
 }  // namespace
 
-std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options, std::string* whyNot) {
+std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options) {
     if (ScriptedFileChoosers* scripted = installedDouble.load(std::memory_order_acquire))
-        return scripted->make(options, whyNot);
+        return scripted->make(options);
     const std::string title = options.clientName ? options.clientName : "";
     const std::string message = options.message ? options.message : "";
-    int zenityError = 0, kdialogError = 0;
-    if (auto chooser = ProcessChooser::start({"zenity", "--file-selection", "--title=" + message}, zenityError))
+    if (auto chooser = ProcessChooser::start({"zenity", "--file-selection", "--title=" + message}))
         return chooser;
-    if (auto chooser =
-            ProcessChooser::start({"kdialog", "--title", title, "--getopenfilename", ".", "*"}, kdialogError))
-        return chooser;
-    if (whyNot) {
-        if (zenityError == ENOENT && kdialogError == ENOENT) {
-            *whyNot = "Neither zenity nor kdialog was found on the PATH. Install one of them, for example with "
-                      "\"apt install zenity\".";
-        } else {
-            *whyNot = "No file chooser could be started: zenity (" + std::string(std::strerror(zenityError)) +
-                      "), kdialog (" + std::string(std::strerror(kdialogError)) + ").";
-        }
-    }
-    return nullptr;
+    return ProcessChooser::start({"kdialog", "--title", title, "--getopenfilename", ".", "*"});
 }
 
 // ---- the test double ---------------------------------------------------------------------
@@ -173,11 +153,8 @@ ScriptedFileChoosers::~ScriptedFileChoosers() {
     if (newest) newest->owner = nullptr;
 }
 
-std::unique_ptr<FileChooser> ScriptedFileChoosers::make(const FileChooserOptions& options, std::string* whyNot) {
-    if (!available) {
-        if (whyNot) *whyNot = this->whyNot;
-        return nullptr;
-    }
+std::unique_ptr<FileChooser> ScriptedFileChoosers::make(const FileChooserOptions& options) {
+    if (!available) return nullptr;
     ++opened;
     ++live;
     lastTitle = options.clientName ? options.clientName : "";

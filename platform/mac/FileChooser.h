@@ -30,10 +30,8 @@ public:
     virtual void bringToFront() = 0;
 };
 
-// Opens a chooser; null when none can be started, `whyNot` (when given)
-// then saying which programs were missing or failed, in a sentence a user
-// can act on.
-std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options, std::string* whyNot = nullptr);
+// Opens a chooser; null when none can be started (no chooser program).
+std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options);
 
 // Test double: while one exists, openFileChooser makes scripted choosers
 // that the test answers. The constructor installs it, the destructor
@@ -45,9 +43,8 @@ public:
     ScriptedFileChoosers(const ScriptedFileChoosers&) = delete;
     ScriptedFileChoosers& operator=(const ScriptedFileChoosers&) = delete;
 
-    // False: behave as if no chooser program existed, giving `whyNot`.
+    // False: behave as if no chooser program existed.
     bool available = true;
-    std::string whyNot = "No file chooser is available.";
     // Choosers made, brought to the front and disposed so far.
     int32_t opened = 0;
     int32_t broughtToFront = 0;
@@ -62,9 +59,9 @@ public:
     void cancel();
 
 private:
-    friend std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options, std::string* whyNot);
+    friend std::unique_ptr<FileChooser> openFileChooser(const FileChooserOptions& options);
     class Chooser;
-    std::unique_ptr<FileChooser> make(const FileChooserOptions& options, std::string* whyNot);
+    std::unique_ptr<FileChooser> make(const FileChooserOptions& options);
 
     int32_t live = 0;
     Chooser* newest = nullptr;

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -55,6 +56,38 @@ int32_t spawnOpener(const char* url) {
 
 std::atomic<UrlLauncher> installedLauncher{nullptr};
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path a "file:" address names (its text after "file://"), decoded;
+// false for a host, a bad or NUL escape, or a relative path.
+bool decodeFilePath(const char* text, std::string& path) {
+    if (text[0] != '/') return false;
+    path.clear();
+    for (const char* c = text; *c; ++c) {
+        if (*c != '%') {
+            path += *c;
+            continue;
+        }
+        const int high = hexDigit(c[1]);
+        const int low = high < 0 ? -1 : hexDigit(c[2]);
+        if (low < 0 || (high | low) == 0) return false;
+        path += static_cast<char>(high * 16 + low);
+        c += 2;
+    }
+    return true;
+}
+
+// A page the system may open: a regular file that nobody may run.
+bool isLocalPage(const std::string& path) {
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0111) == 0;
+}
+
 }  // namespace
 
 UrlLauncher setUrlLauncher(UrlLauncher launcher) { return installedLauncher.exchange(launcher); }
@@ -62,7 +95,8 @@ UrlLauncher setUrlLauncher(UrlLauncher launcher) { return installedLauncher.exch
 bool isOpenableUrl(const char* text) {
     if (!text) return false;
     size_t schemeLength = 0;
-    if (strncasecmp(text, "http://", 7) == 0) {
+    const bool local = strncasecmp(text, "file://", 7) == 0;
+    if (strncasecmp(text, "http://", 7) == 0 || local) {
         schemeLength = 7;
     } else if (strncasecmp(text, "https://", 8) == 0) {
         schemeLength = 8;
@@ -71,12 +105,32 @@ bool isOpenableUrl(const char* text) {
     }
     size_t length = strnlen(text, kMaxUrlLength + 1);
     if (length > static_cast<size_t>(kMaxUrlLength) || length == schemeLength) return false;
-    if (text[schemeLength] == '/') return false;  // no host
     for (size_t i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c <= 0x20 || c >= 0x7F) return false;
     }
-    return true;
+    if (local) {
+        std::string path;
+        return decodeFilePath(text + schemeLength, path) && isLocalPage(path);
+    }
+    return text[schemeLength] != '/';  // a web address names a host
+}
+
+std::string fileUrlOf(const char* path) {
+    if (!path || path[0] != '/') return {};
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char* c = path; *c; ++c) {
+        const unsigned char b = static_cast<unsigned char>(*c);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || std::strchr("-._~/", b)) {
+            url += static_cast<char>(b);
+        } else {
+            url += '%';
+            url += kHex[b >> 4];
+            url += kHex[b & 15];
+        }
+    }
+    return url;
 }
 
 int32_t openWebAddress(const char* url) {

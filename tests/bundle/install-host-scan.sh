@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/install.sh as a user runs it, in a home folder of its own: the
-# module lands in ~/.vst (stripped), Ardour's plug-in scan of that folder finds it there
-# and the host shows its first program and its seven parameters;
-# --uninstall then leaves the folder as it was, both when the install made
-# it and when it held other modules and an older Zarnet.so. Exits 77
+# module lands in ~/.vst (stripped) with its read-me beside it, Ardour's
+# plug-in scan of that folder finds it there and the host shows its first
+# program and its seven parameters; --uninstall then leaves the folder as it
+# was, both when the install made it and when it held other modules, an
+# older Zarnet.so and an older read-me. Exits 77
 # (skipped) where Ardour is missing (see ardour-env.sh).
 #   install-host-scan.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -34,6 +35,7 @@ check_install_and_uninstall() {
   # The module as cmake --install gives it: the built one, stripped.
   strip -o "$work/stripped.so" "$build/Zarnet.so"
   cmp "$vst/Zarnet.so" "$work/stripped.so" || { echo "~/.vst/Zarnet.so is not the built module, stripped"; exit 1; }
+  cmp "$vst/Zarnet-README.md" "$src/README.md" || { echo "~/.vst/Zarnet-README.md is not the read-me"; exit 1; }
 
   # The user's rescan: Ardour, told to look in ~/.vst, scans the folder.
   rm -rf "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$work/session"
@@ -72,10 +74,12 @@ EOF
 check_install_and_uninstall
 echo "fresh home: installed, found by Ardour's scan in ~/.vst, uninstalled"
 
-# A ~/.vst with another module and an older Zarnet.so, which come back.
+# A ~/.vst with another module, an older Zarnet.so and an older read-me,
+# which come back.
 mkdir -p "$vst"
 printf 'another plug-in\n' > "$vst/Other.so"
 printf 'an older Zarnet\n' > "$vst/Zarnet.so"
-touch -d '2020-01-02 03:04:05' "$vst/Other.so" "$vst/Zarnet.so"
+printf 'an older read-me\n' > "$vst/Zarnet-README.md"
+touch -d '2020-01-02 03:04:05' "$vst/Other.so" "$vst/Zarnet.so" "$vst/Zarnet-README.md"
 check_install_and_uninstall
-echo "used ~/.vst: installed beside another module, the older Zarnet.so put back"
+echo "used ~/.vst: installed beside another module, the older Zarnet.so and read-me put back"

@@ -205,16 +205,6 @@ TEST_F(LegibilityTest, SmallButtonsCarryReadableNames) {
     showMachinePage();
     EXPECT_READABLE(frame->getSurface(), nameUnder(editor->getMachineTempoSyncButton()), "machine tempo-sync name");
     EXPECT_READABLE(frame->getSurface(), nameUnder(editor->getLinkModeButton()), "link-mode name");
-    EXPECT_READABLE(frame->getSurface(), nameUnder(editor->getImportButton()), "import name");
-
-    // The import button lights while it is held.
-    ZrnKickButton* import = editor->getImportButton();
-    const uint32_t importUnlit = readText(frame->getSurface(), import->getViewSize()).background;
-    import->setValue(1.0f);
-    frame->draw();
-    const uint32_t importLit = readText(frame->getSurface(), import->getViewSize()).background;
-    EXPECT_GE(contrast(importLit, importUnlit), 3.0) << hex(importLit) << " lit against " << hex(importUnlit);
-    import->setValue(0.0f);
 }
 
 // ---- every factory program: texts inside their boxes ---------------------------------

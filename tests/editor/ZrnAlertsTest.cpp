@@ -1,5 +1,6 @@
 // The editor's alerts in its window and the legacy preset file chooser,
-// each over its stand-in's test double or the frame's modal pump.
+// over the stand-ins' test doubles, stand-in chooser programs or the
+// frame's modal pump.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,16 +8,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MachineFixture.h"
 #include "editor/ZrnAlerts.h"
 #include "effect/LegacyPreset.h"
 #include "patch/ModuleControls.h"
+#include "platform/gui/CBitmap.h"
 #include "platform/mac/FileChooser.h"
 #include "platform/mac/MacAlerts.h"
 
@@ -139,8 +143,9 @@ TEST_F(AlertFixture, ALinkRefusalShowsInTheWindowAndChangesNothing) {
 
 // ---- the legacy preset file chooser ------------------------------------------------------------
 
-// The editor on its machine page, where the import button is, with a folder
-// for files to choose and the alerts recorded.
+// The editor on its machine page, with a folder for files to choose and the
+// alerts recorded. No control carries the import tag: a control that
+// reports it reaches the chooser through the dispatcher as one would.
 struct ImportFixture : EditorFixture {
     void SetUp() override {
         EditorFixture::SetUp();
@@ -150,7 +155,12 @@ struct ImportFixture : EditorFixture {
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    void pressImport() { pressOn(editor->getImportButton()); }
+    // A press (1) or a release (0) of a control with the import tag.
+    void reportImport(float value = 1.0f) {
+        CControl control(CRect(0, 0, 1, 1), editor, kTagImport);
+        control.setValue(value);
+        editor->valueChanged(nullptr, &control);
+    }
     // A file of the legacy layout (format byte `format`) whose row 3 is a
     // sine at 261.5 Hz.
     std::string file(const std::string& name, unsigned char format) {
@@ -187,30 +197,28 @@ std::vector<CControl*> controlsOf(CViewContainer* container) {
     return out;
 }
 
-TEST_F(ChooserFixture, TheImportButtonIsOnTheMachinePageAloneCoveringNothing) {
-    ZrnKickButton* button = editor->getImportButton();
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getTag(), kTagImport);
-    EXPECT_EQ(button->getViewSize(), CRect(322, 23, 362, 43));
-    EXPECT_EQ(button->getHeightOfOneImage(), 20);
-    EXPECT_EQ(button->getParentView(), frame);
-    for (CControl* c : controlsOf(frame)) {
-        if (c == button) continue;
-        EXPECT_NE(c->getTag(), kTagImport);
-        EXPECT_TRUE(c->getViewSize().intersection(button->getViewSize()).isEmpty()) << c->getTag();
+// No page has a control with the import tag; the import's picture is
+// loaded all the same, one image.
+TEST_F(ImportFixture, NoControlOpensTheImportButItsPictureIsLoaded) {
+    for (int page = 0; page < 2; ++page) {
+        if (page == 1) pressOn(editor->getMainPageButton());
+        for (CControl* c : controlsOf(frame)) EXPECT_NE(c->getTag(), kTagImport) << page;
     }
-    pressOn(editor->getMainPageButton());
-    EXPECT_EQ(button->getParentView(), nullptr);
-    for (CControl* c : controlsOf(frame)) EXPECT_NE(c->getTag(), kTagImport);
+    CBitmap* picture = editor->getBitmap(141);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getWidth(), 40);
+    EXPECT_EQ(picture->getHeight(), 20);
 }
 
 TEST_F(ChooserFixture, OneChooserAtATimeAndCancelImportsNothing) {
     const std::string before = programName();
-    pressImport();  // the press opens it; its release does nothing more
+    reportImport(0.0f);  // a release opens nothing
+    EXPECT_EQ(choosers.opened, 0);
+    reportImport();
     EXPECT_EQ(choosers.opened, 1);
     EXPECT_EQ(choosers.lastTitle, "Zarnet");
     EXPECT_EQ(choosers.lastMessage, "Locate legacy (Premiere-format) Zarnet preset file");
-    pressImport();
+    reportImport();
     EXPECT_EQ(choosers.opened, 1);
     EXPECT_EQ(choosers.broughtToFront, 1);
     idle();
@@ -223,99 +231,66 @@ TEST_F(ChooserFixture, OneChooserAtATimeAndCancelImportsNothing) {
     EXPECT_TRUE(alerts.shown().empty());
 }
 
-TEST_F(ChooserFixture, AChosenLegacyFileIsImportedAndOthersAreRefusedInAnAlert) {
-    const ZrnPreset before = *effect->getCurrentPreset();
+// Over stand-in chooser programs: the file a chooser names is imported; no
+// chooser program, a reply that names no file and a file that is no legacy
+// preset change nothing and tell nothing.
+TEST_F(ImportFixture, AChosenLegacyFileIsImportedAndEverythingElseChangesNothingSilently) {
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    const std::filesystem::path programs = dir / "bin";
+    std::filesystem::create_directories(programs);
+    setenv("PATH", programs.c_str(), 1);
     struct Case {
-        std::string chosen;
-        std::string told;
+        const char* what;
+        std::string answer;  // the stand-in zenity's script; empty: no chooser program
+        bool imported;
     };
-    const Case refusals[] = {
-        {file("Not a preset.txt", 9), "\"Not a preset.txt\" is not a legacy Zarnet preset file. Nothing was imported."},
-        {(dir / "gone").string(), "\"gone\" could not be read (error -43). Nothing was imported."},
-        {dir.string() + "/", "\"" + dir.string() + "/\" could not be read (error -1302). Nothing was imported."},
+    const Case cases[] = {
+        {"no chooser program", "", false},
+        {"no file", "exit 0", false},
+        {"not a preset", "echo '" + file("Not a preset.txt", 9) + "'", false},
+        {"a missing file", "echo '" + (dir / "gone").string() + "'", false},
+        {"a folder", "echo '" + dir.string() + "/'", false},
+        {"a legacy preset", "echo '" + file("Old Favourite", 3) + "'", true},
     };
-    for (const Case& c : refusals) {
-        alerts.clear();
-        pressImport();
-        choosers.choose(c.chosen);
-        idle();
-        EXPECT_FALSE(editor->isFileDialogOpen());
-        EXPECT_EQ(std::memcmp(effect->getCurrentPreset(), &before, sizeof before), 0) << c.chosen;
-        ASSERT_EQ(alerts.shown().size(), 1u) << c.chosen;
-        EXPECT_EQ(alerts.shown()[0].type, mac::AlertType::Note);
-        EXPECT_EQ(alerts.shown()[0].title, "Zarnet");
-        EXPECT_EQ(alerts.shown()[0].message, "Import Preset");
-        EXPECT_EQ(alerts.shown()[0].informative, c.told);
-        EXPECT_FALSE(alerts.shown()[0].withCancel);
+    const ZrnPreset before = *effect->getCurrentPreset();
+    for (const Case& c : cases) {
+        std::filesystem::remove(programs / "zenity");
+        if (!c.answer.empty()) {
+            std::ofstream(programs / "zenity") << "#!/bin/sh\n" << c.answer << "\n";
+            std::filesystem::permissions(programs / "zenity", std::filesystem::perms::owner_all);
+        }
+        reportImport();
+        EXPECT_EQ(editor->isFileDialogOpen(), !c.answer.empty()) << c.what;
+        for (int i = 0; i < 500 && editor->isFileDialogOpen(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            idle();
+        }
+        EXPECT_FALSE(editor->isFileDialogOpen()) << c.what;
+        EXPECT_TRUE(alerts.shown().empty()) << c.what;
+        if (!c.imported) {
+            EXPECT_EQ(std::memcmp(effect->getCurrentPreset(), &before, sizeof before), 0) << c.what;
+        }
     }
-
-    alerts.clear();
-    pressImport();
-    choosers.choose(file("Old Favourite", 3));
-    idle();
-    EXPECT_TRUE(alerts.shown().empty());
+    setenv("PATH", savedPath.c_str(), 1);
     const ZrnPreset& now = *effect->getCurrentPreset();
     EXPECT_EQ(programName(), "Old Favourite");
     EXPECT_EQ(now.wave[3], kWaveSine);
     EXPECT_EQ(now.oscOn[3], 1);
     EXPECT_EQ(now.freq[3], 261.5f);
     EXPECT_EQ(effect->getProgram(), 0);
-    EXPECT_EQ(choosers.opened, 4);
-    EXPECT_EQ(choosers.disposed, 4);
     // The page shows the imported row.
     EXPECT_TRUE(editor->getModule(3)->isShown(editor->getModule(3)->getMenu(0)));
 }
 
 TEST_F(ChooserFixture, ClosingTheEditorDisposesTheChooser) {
-    pressImport();
+    reportImport();
     editor->close();
     EXPECT_EQ(choosers.disposed, 1);
     EXPECT_FALSE(editor->isFileDialogOpen());
     choosers.choose("/nowhere");  // the chooser is gone: nothing to answer
     idle();
     EXPECT_TRUE(alerts.shown().empty());
-    // A missing chooser not yet told when the window closes is not told later.
-    openEditor();
-    pressOn(editor->getMachinePageButton());
-    choosers.available = false;
-    pressImport();
-    editor->close();
-    openEditor();
-    idle();
-    EXPECT_TRUE(alerts.shown().empty());
-}
-
-// Without a chooser the press opens nothing and the next idle says why, once.
-TEST_F(ChooserFixture, AChooserThatCannotOpenIsToldAfterThePress) {
-    choosers.available = false;
-    choosers.whyNot = "Nothing to choose with.";
-    pressImport();
-    EXPECT_FALSE(editor->isFileDialogOpen());
-    EXPECT_TRUE(alerts.shown().empty());  // not while the press is handled
-    idle();
-    ASSERT_EQ(alerts.shown().size(), 1u);
-    EXPECT_EQ(alerts.shown()[0].title, "Zarnet");
-    EXPECT_EQ(alerts.shown()[0].message, "No file chooser");
-    EXPECT_EQ(alerts.shown()[0].informative, "Nothing to choose with.");
-    idle();
-    EXPECT_EQ(alerts.shown().size(), 1u);
-}
-
-// With the real chooser and a PATH that holds neither chooser program, the
-// alert names both and how to get one.
-TEST_F(ImportFixture, NeitherChooserProgramOnThePathIsNamedInTheAlert) {
-    const char* path = std::getenv("PATH");
-    const std::string savedPath = path ? path : "";
-    setenv("PATH", dir.c_str(), 1);
-    pressImport();
-    idle();
-    setenv("PATH", savedPath.c_str(), 1);
-    EXPECT_FALSE(editor->isFileDialogOpen());
-    ASSERT_EQ(alerts.shown().size(), 1u);
-    EXPECT_EQ(alerts.shown()[0].message, "No file chooser");
-    EXPECT_EQ(alerts.shown()[0].informative,
-              "Neither zenity nor kdialog was found on the PATH. Install one of them, for example with \"apt "
-              "install zenity\".");
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "EditorFixture.h"
+#include "editor/ZrnAboutLink.h"
 #include "editor/ZrnAlerts.h"
 #include "editor/ZrnControls.h"
 #include "editor/ZrnEditor.h"
@@ -151,7 +153,6 @@ TEST_F(EditorFixture, OpenBuildsEveryControlInPlace) {
         {editor->getMachinePageButton(), kTagMachinePage, CRect(368, 25, 408, 45), main},
         {editor->getMainPageButton(), kTagMainPage, CRect(368, 25, 408, 45), frame},
         {editor->getLinkModeButton(), kTagLinkMode, CRect(119, 23, 159, 43), nullptr},
-        {editor->getImportButton(), kTagImport, CRect(322, 23, 362, 43), nullptr},
         {editor->getAboutBox(), kTagAbout, CRect(530, 22, 640, 69), main},
         {editor->getMidiButton(), kTagMidiButton, CRect(415, 23, 455, 43), main},
         {editor->getClipLightControl(), kTagClipLight, CRect(705, 61, 721, 77), main},
@@ -165,7 +166,7 @@ TEST_F(EditorFixture, OpenBuildsEveryControlInPlace) {
     }
     EXPECT_EQ(editor->getLearnLed(1)->getViewSize(), CRect(433, 146, 441, 154));
     EXPECT_EQ(editor->getAboutBox()->getDisplayRect(), CRect(276, 176, 516, 286));
-    EXPECT_EQ(editor->getAboutBox()->getLinkAddress(), nullptr);
+    EXPECT_EQ(editor->getAboutBox()->getLinkRect(), CRect(289, 252, 494, 265));
     EXPECT_EQ(editor->getScrollBar()->getHandleRange(), 432 - 24 - 94);
     EXPECT_EQ(editor->getCategoryList()->getRowCount(), kNumCategories);
     EXPECT_STREQ(editor->getCategoryList()->getRowText(0), effect->getCategories()[0].name);
@@ -178,37 +179,90 @@ int32_t recordAddress(const char* url) {
     return 0;
 }
 
-// The about box shows the picture with the version and opens no web
-// address, wherever the press that closes it lands; nothing on the picture
-// looks like a link (the lit colour of links and buttons).
-TEST_F(EditorFixture, TheAboutBoxShowsTheVersionAndOpensNoAddress) {
+// The about box's link opens the read-me beside the module this code was
+// loaded from (the build puts one beside this test program too), or the
+// web address the build was given. A press inside the link rectangle,
+// edges included, opens it once and closes the box; a press elsewhere only
+// closes it. The picture names the link in the lit colour (orange: far
+// more red than blue), inside the link rectangle and nowhere else.
+TEST_F(EditorFixture, TheAboutBoxLinkOpensThePageBesideTheModule) {
+    const std::filesystem::path module = std::filesystem::canonical("/proc/self/exe");
+    EXPECT_EQ(thisModulePath(), module.string());
+    const std::string page = mac::fileUrlOf((module.parent_path() / kAboutPageName).c_str());
+    const std::string expected = std::strlen(ZARNET_ABOUT_URL) > 0 ? std::string(ZARNET_ABOUT_URL) : page;
+    ASSERT_TRUE(mac::isOpenableUrl(expected.c_str())) << expected;
+
     openEditor();
-    const mac::UrlLauncher before = mac::setUrlLauncher(recordAddress);
-    openedAddresses.clear();
     ZrnSplashScreen* about = editor->getAboutBox();
+    ASSERT_STREQ(about->getLinkAddress(), expected.c_str());
+    const mac::UrlLauncher before = mac::setUrlLauncher(recordAddress);
     const CRect display = about->getDisplayRect();
-    // Where the picture once had its link, and elsewhere.
-    const CPoint closes[] = {CPoint(display.left + 13, display.top + 76), CPoint(display.left + 100, display.top + 82),
-                             CPoint(display.left + 5, display.top + 5)};
-    for (const CPoint& closeAt : closes) {
+    const CRect link = about->getLinkRect();
+    const struct {
+        CPoint at;
+        bool opens;
+    } closes[] = {
+        {CPoint(link.left, link.top), true},         {CPoint(link.right, link.bottom), true},
+        {CPoint(link.left + 100, link.top + 6), true}, {CPoint(link.left - 1, link.top), false},
+        {CPoint(link.left, link.bottom + 1), false},   {CPoint(display.left + 5, display.top + 5), false},
+    };
+    for (const auto& c : closes) {
+        openedAddresses.clear();
         pressOn(about);
         ASSERT_EQ(about->getViewSize(), display);
         frame->draw();
         cairo_surface_t* s = frame->getSurface();
         cairo_surface_flush(s);
-        int lit = 0;
+        int litInside = 0, litOutside = 0;
         for (int y = display.top; y < display.bottom; ++y)
             for (int x = display.left; x < display.right; ++x) {
                 const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
                                                                      y * cairo_image_surface_get_stride(s))[x];
-                lit += (p & 0xFFFFFFu) == 0xF29624u;
+                const int red = static_cast<int>((p >> 16) & 0xFF), blue = static_cast<int>(p & 0xFF);
+                if (red > blue + 40) ++(link.pointInside(CPoint(x, y)) ? litInside : litOutside);
             }
-        EXPECT_EQ(lit, 0);
-        press(closeAt.h, closeAt.v);
-        EXPECT_EQ(about->getViewSize(), CRect(530, 22, 640, 69));
+        EXPECT_GT(litInside, 100);
+        EXPECT_EQ(litOutside, 0);
+        press(c.at.h, c.at.v);
+        EXPECT_EQ(about->getViewSize(), CRect(530, 22, 640, 69)) << c.at.h << "," << c.at.v;
+        EXPECT_EQ(openedAddresses, c.opens ? std::vector<std::string>{expected} : std::vector<std::string>{})
+            << c.at.h << "," << c.at.v;
     }
-    EXPECT_EQ(openedAddresses, std::vector<std::string>{});
     mac::setUrlLauncher(before);
+}
+
+// The default link is the read-me in the module's folder, found by its
+// name and given as a file:// address; without one that can be opened, or
+// when its address would not fit the box, there is none. A web address
+// given to the build wins.
+TEST(AboutLink, TheReadMeBesideTheModuleOrTheBuildsWebAddress) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zarnet about " + std::to_string(::getpid()));
+    const std::filesystem::path deep = dir / std::string(240, 'd');
+    std::filesystem::create_directories(deep);
+    const std::filesystem::path module = dir / "Zarnet.so", page = dir / kAboutPageName;
+    std::ofstream(module) << "module";
+    EXPECT_EQ(aboutLinkAddress("", module.c_str()), "");  // no read-me yet
+    std::ofstream(page) << "# Zarnet\n";
+    std::ofstream(deep / kAboutPageName) << "# Zarnet\n";
+    const std::string pageUrl = mac::fileUrlOf(page.c_str());
+    EXPECT_EQ(pageUrl.find(' '), std::string::npos);
+    const struct {
+        const char* web;
+        std::string modulePath;
+        std::string link;
+    } cases[] = {
+        {"", module.string(), pageUrl},
+        {nullptr, module.string(), pageUrl},
+        {"https://zarnet.test/", module.string(), "https://zarnet.test/"},
+        {"", "Zarnet.so", ""},                                 // not absolute
+        {"", (dir / "elsewhere" / "Zarnet.so").string(), ""},  // no read-me there
+        {"", (deep / "Zarnet.so").string(), ""},               // too long for the box
+    };
+    for (const auto& c : cases) EXPECT_EQ(aboutLinkAddress(c.web, c.modulePath.c_str()), c.link) << c.modulePath;
+    std::filesystem::permissions(page, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    EXPECT_EQ(aboutLinkAddress("", module.c_str()), "");  // a program is no page
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EditorFixture, OpenCloseCyclesFreeEverythingAndASecondOpenRebuilds) {

@@ -1,6 +1,10 @@
 // Construction of the effect, the factory bank and its categories, the
-// editor's accessors and opening web addresses.
+// editor's accessors and opening addresses.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -161,7 +165,7 @@ TEST_F(EffectObject, ClipIndicatorReachesTheEditor) {
     EXPECT_EQ(editor->postedClipLight(), 0);
 }
 
-// ---- web addresses ---------------------------------------------------------------
+// ---- addresses -------------------------------------------------------------------
 
 std::vector<std::string>& openedUrls() {
     static std::vector<std::string> urls;
@@ -182,9 +186,9 @@ struct OpenUrl : ::testing::Test {
     mac::UrlLauncher previous = nullptr;
 };
 
-TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
+TEST_F(OpenUrl, OnlyWebAddressesAndLocalPagesAreHandedOn) {
     EXPECT_EQ(openURL(nullptr), 3);
-    for (const char* bad : {"", "ftp://example.org", "file:///etc/passwd", "http://",
+    for (const char* bad : {"", "ftp://example.org", "file:///nowhere/zarnet.md", "file:///bin/sh", "http://",
                             "https:///path", "javascript:alert(1)", "http://a b",
                             "http://x\n--help", "-http://x", "mailto:someone@example.org"}) {
         EXPECT_EQ(openURL(bad), -4960) << bad;
@@ -193,10 +197,16 @@ TEST_F(OpenUrl, OnlyWebAddressesAreHandedOn) {
     EXPECT_EQ(openURL(huge.c_str()), -4960);
     EXPECT_TRUE(openedUrls().empty());
 
+    const std::filesystem::path page =
+        std::filesystem::temp_directory_path() / ("zarnet page " + std::to_string(::getpid()) + ".md");
+    std::ofstream(page) << "Zarnet\n";
+    const std::string pageUrl = mac::fileUrlOf(page.c_str());
     EXPECT_EQ(openURL("https://example.org/zarnet?x=1&y=2"), 0);
     EXPECT_EQ(openURL("HTTP://Example.org"), 0);
+    EXPECT_EQ(openURL(pageUrl.c_str()), 0);
+    std::filesystem::remove(page);
     EXPECT_EQ(openedUrls(), (std::vector<std::string>{"https://example.org/zarnet?x=1&y=2",
-                                                      "HTTP://Example.org"}));
+                                                      "HTTP://Example.org", pageUrl}));
 }
 
 TEST_F(OpenUrl, LauncherErrorsAreAnswered) {

@@ -156,7 +156,6 @@ void machineBackground(Canvas& c) {
     title(c, "machine");
     buttonName(c, "LINK", 119, 23);
     buttonName(c, "SYNC", 277, 23);
-    buttonName(c, "IMPORT", 322, 23);
     for (int row = 0; row < 8; ++row) {
         const int x = 9 + 179 * (row % 4), y = row < 4 ? 77 : 269;
         c.box(x, y, 177, 190, kPanel, kEdge);
@@ -227,14 +226,15 @@ std::vector<Picture> pictures() {
         c.box(x, y, 240, 110, kPanel, kText);
         c.text("ZARNET", x, y + 12, 240, 30, 22, kText);
         c.text("modular audio effects", x, y + 44, 240, 14, 10, kDimText);
-        c.text("version " ZARNET_VERSION, x, y + 62, 240, 14, 10, kDimText);
+        c.text("version " ZARNET_VERSION, x, y + 58, 240, 14, 10, kDimText);
+        // What the link rectangle below opens, in the colour of lit things.
+        c.text(ZARNET_ABOUT_LINK_TEXT, x + 13, y + 76, 205, 13, 10, kLit);
     });
     add("clip_button", 16, 16, 2, false, [](Canvas& c, int k, int x, int y) {
         c.box(x, y, 16, 16, kWell, kEdge);
         c.fill(x + 3, y + 3, 10, 10, k ? kRed : kDarkRed);
     });
-    // The machine page's import button: a small button, named on the page.
-    add("old-preset-button", 40, 20, 2, false, button(40, 20, "", 9));
+    add("old-preset-button", 40, 20, 1, false, button(40, 20, "OLD", 9));
     add("menu_back", 44, 16, 1, false, field(44, 16, kModuleField));
     add("menu_back_down", 44, 16, 1, false, field(44, 16, kLit));
     add("menu", 44, 16, 1, false, menu(44, 16, false));

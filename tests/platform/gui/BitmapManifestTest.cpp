@@ -36,7 +36,7 @@ const Expected kExpected[] = {
     {"min-value-back", 48, 20, 1, false},    {"max-value-back", 48, 20, 1, false},
     {"units-back", 48, 32, 1, false},        {"midi-button", 40, 20, 3, false},
     {"small_button_on", 40, 20, 2, false},   {"preset_editor_on", 40, 20, 2, false},
-    {"old-preset-button", 40, 20, 2, false}, {"slider-handle", 22, 10, 1, false},
+    {"old-preset-button", 40, 20, 1, false}, {"slider-handle", 22, 10, 1, false},
     {"scrollbar-arrow-up", 12, 8, 2, false}, {"scrollbar-arrow-down", 12, 8, 2, false},
     {"scrollbar-handle", 9, 24, 1, false},   {"clip_button", 16, 16, 2, false},
     {"midi-learn-led", 8, 8, 2, false},      {"about-box", 240, 110, 1, false},

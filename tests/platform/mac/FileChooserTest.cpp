@@ -95,18 +95,10 @@ TEST_F(ChooserPrograms, CancelAndFailureChooseNothing) {
 
 TEST_F(ChooserPrograms, KdialogStandsInAndWithNeitherNothingOpens) {
     EXPECT_EQ(mac::openFileChooser(options()), nullptr);
-    std::string whyNot;
-    EXPECT_EQ(mac::openFileChooser(options(), &whyNot), nullptr);
-    EXPECT_EQ(whyNot,
-              "Neither zenity nor kdialog was found on the PATH. Install one of them, for example with \"apt "
-              "install zenity\".");
-    // A zenity that cannot run is named with its reason.
+    // A zenity that cannot run counts as none.
     std::ofstream(dir / "zenity") << "not a program\n";
     ::chmod((dir / "zenity").c_str(), 0644);
-    EXPECT_EQ(mac::openFileChooser(options(), &whyNot), nullptr);
-    EXPECT_EQ(whyNot,
-              "No file chooser could be started: zenity (Permission denied), kdialog (No such file or directory).");
-    fs::remove(dir / "zenity");
+    EXPECT_EQ(mac::openFileChooser(options()), nullptr);
     program("kdialog", "echo /tmp/chosen");
     auto chooser = mac::openFileChooser(options());
     ASSERT_NE(chooser, nullptr);

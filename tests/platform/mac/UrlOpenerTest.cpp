@@ -67,7 +67,7 @@ TEST(UrlOpener, RefusedAddressesAndAMissingOpener) {
     FakeOpener opener;
     opener.usePathOfOnlyThisFolder();  // no opener anywhere on the path
     EXPECT_EQ(mac::openWebAddress("http://example.org"), ENOENT);
-    for (const char* bad : {static_cast<const char*>(nullptr), "", "file:///etc/passwd",
+    for (const char* bad : {static_cast<const char*>(nullptr), "", "file:///nowhere/page.md",
                             "http://", "https:///x", "http://a b", "-http://x"}) {
         EXPECT_EQ(mac::openWebAddress(bad), -50) << (bad ? bad : "(null)");
     }
@@ -84,6 +84,46 @@ TEST(UrlOpener, ALauncherStandsInForTheSystem) {
     EXPECT_EQ(mac::openWebAddress("HTTPS://example.org/x"), 7);
     EXPECT_EQ(seen, "HTTPS://example.org/x");
     EXPECT_NE(mac::setUrlLauncher(before), nullptr);
+}
+
+// A local page opens by its file:// address, which names an existing
+// regular file that nobody may run, by its absolute path with no host.
+TEST(UrlOpener, LocalPagesOpenByTheirPercentEncodedPath) {
+    FakeOpener opener;
+    const std::string page = opener.dir + "/Read me (100%) é.md";
+    std::ofstream(page) << "# Zarnet\n";
+    chmod(page.c_str(), 0644);
+    const std::string program = opener.dir + "/page.sh";
+    std::ofstream(program) << "#!/bin/sh\n";
+    chmod(program.c_str(), 0755);
+    const std::string url = mac::fileUrlOf(page.c_str());
+    EXPECT_EQ(url, "file://" + opener.dir + "/Read%20me%20%28100%25%29%20%C3%A9.md");
+    EXPECT_EQ(mac::fileUrlOf("relative/page.md"), "");
+    EXPECT_EQ(mac::fileUrlOf(nullptr), "");
+
+    static std::string seen;
+    const mac::UrlLauncher before =
+        mac::setUrlLauncher([](const char* u) -> int32_t { seen = u; return 0; });
+    const std::string lowerEscapes = "FILE://" + opener.dir + "/Read%20me%20%28100%25%29%20%c3%a9.md";
+    for (const std::string& good : {url, lowerEscapes}) {
+        seen.clear();
+        EXPECT_EQ(mac::openWebAddress(good.c_str()), 0) << good;
+        EXPECT_EQ(seen, good);
+    }
+    const std::string refused[] = {
+        mac::fileUrlOf((opener.dir + "/missing.md").c_str()),  // no such file
+        mac::fileUrlOf(opener.dir.c_str()),                    // a folder
+        mac::fileUrlOf(program.c_str()),                       // a program
+        "file://localhost" + opener.dir + "/Read%20me%20%28100%25%29%20%C3%A9.md",  // a host
+        "file://" + opener.dir + "/Read me (100%) é.md",       // not encoded
+        "file://" + opener.dir + "/Read%2",                    // a cut escape
+        "file://" + opener.dir + "/%00",                       // a NUL
+        "file:" + opener.dir,                                  // no "//"
+    };
+    seen.clear();
+    for (const std::string& bad : refused) EXPECT_EQ(mac::openWebAddress(bad.c_str()), -50) << bad;
+    EXPECT_EQ(seen, "");
+    mac::setUrlLauncher(before);
 }
 
 }  // namespace
