@@ -494,9 +494,11 @@ void ZrnEditor::redrawRect(const ERect* r) {
 
 bool ZrnEditor::drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
     if (!pixels || width <= 0 || height <= 0 || stride < width) return false;
-    if (!frame && !open(nullptr)) return false;
-    idle();
-    if (!frame) return false;
+    if (!frame) {
+        if (!open(nullptr)) return false;
+        // A new window shows its frame painted whole; what was posted meanwhile waits for idle.
+        frame->draw();
+    }
     frame->copyPixels(pixels, width, height, stride);
     return true;
 }

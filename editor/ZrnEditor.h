@@ -108,8 +108,8 @@ public:
     int32_t getLastClickedSlider() const override {
         return lastClickedSlider.load(std::memory_order_relaxed);
     }
-    // Opens headless when closed, idles as a host would, then copies the
-    // frame's pixels: the picture zarnet-editor-png writes.
+    // Copies the frame's pixels as they stand; a closed editor first opens
+    // headless and paints its new frame whole. Nothing posted is applied.
     bool drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override;
 
     // ---- the controls' calls (CControlListener, ZrnControlHost) ----------------

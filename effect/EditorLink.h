@@ -32,11 +32,13 @@ public:
     virtual bool wheelTurned(float distance) = 0;
     // The slider the user clicked last (0 before any click).
     virtual int32_t getLastClickedSlider() const = 0;
-    // Draws the window's current picture into a caller's buffer of `height`
-    // rows of `stride` opaque 0xRRGGBBAA words, `width` of them used a row;
-    // only the part both cover is written. A closed editor opens without a
-    // window first. False, nothing written, when the buffer is unusable or
-    // no window can be drawn. Editor thread.
+    // Copies what the window shows into a caller's buffer of `height` rows
+    // of `stride` opaque 0xRRGGBBAA words, `width` of them used a row; only
+    // the part both cover is written. A picture never idles the editor:
+    // what was posted shows once idle has taken it. A closed editor opens
+    // without a window and paints itself once, as a newly opened window
+    // shows. False, nothing written, when the buffer is unusable or no
+    // window can be made. Editor thread.
     virtual bool drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) = 0;
 
 protected:

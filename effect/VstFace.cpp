@@ -280,15 +280,6 @@ VstIntPtr AZrn::privateOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
         }
         case kPrivateLastSlider:
             return e ? e->getLastClickedSlider() : 0;
-        case kPrivateDrawPicture: {
-            // A buffer the host side made is refused here, before it
-            // reaches the editor.
-            const auto* picture = static_cast<const ZrnPicture*>(ptr);
-            if (!e || !picture || !picture->pixels || picture->width <= 0 || picture->height <= 0 ||
-                picture->stride < picture->width)
-                return 0;
-            return e->drawPicture(picture->pixels, picture->width, picture->height, picture->stride) ? 1 : 0;
-        }
         default:
             return 0;
     }

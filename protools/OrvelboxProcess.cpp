@@ -71,10 +71,10 @@ void copyDryInput(float* const* inputs, float* const* outputs, int32_t inputCoun
 // ---- construction -------------------------------------------------------------------------
 
 template <class Base>
-COrvelboxProcess<Base>::COrvelboxProcess(const ProductProcessKind& kind, VstEffectFactory makeEffect) {
+COrvelboxProcess<Base>::COrvelboxProcess(const ProductProcessKind& kind, VstEffectSource source) {
     SetCustomViewDisabled(1);
     effectRate.store(this->sampleRate, std::memory_order_relaxed);
-    vstInterface = std::make_unique<VstInterface>(makeEffect);
+    vstInterface = std::make_unique<VstInterface>(source);
     vstCallBack = std::make_unique<VstCallBack>(this);
     if (vstInterface->CreateEffect(vstCallBack.get()) != 0) {
         char text[256];
@@ -384,9 +384,10 @@ void COrvelboxProcess<Base>::DoIdle() {
         Send(0, effEditIdle);
     }
     // A headless host window has no native window for the editor to show
-    // in: at every idle (an update's too) its record's pixels get the
-    // editor's current picture instead, so what keys and automation change
-    // shows as it would in a native window.
+    // in: at every idle (an update's too) its record's pixels get a copy of
+    // what the editor shows. The copy never idles the editor, so what keys
+    // and automation change shows once effEditIdle has taken it, as in a
+    // native window.
     if (effectLoaded) vstInterface->DrawHeadlessEditor();
 }
 
@@ -413,7 +414,7 @@ const ProductProcessKind COrvelboxProcessRTAS::kKind = {"Unable to load %s \n yo
 
 CEffectProcess* COrvelboxProcessRTAS::Create(CEffectType*) { return new COrvelboxProcessRTAS; }
 
-COrvelboxProcessRTAS::COrvelboxProcessRTAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
+COrvelboxProcessRTAS::COrvelboxProcessRTAS(VstEffectSource source) : COrvelboxProcess(kKind, source) {}
 
 void COrvelboxProcessRTAS::RenderAudio(float** inputs, float** outputs, int32_t frames) {
     const int32_t in = GetNumInputChannels();
@@ -490,7 +491,7 @@ const ProductProcessKind COrvelboxProcessAS::kKind = {"Unable to load %s \n you 
 
 CEffectProcess* COrvelboxProcessAS::Create(CEffectType*) { return new COrvelboxProcessAS; }
 
-COrvelboxProcessAS::COrvelboxProcessAS(VstEffectFactory makeEffect) : COrvelboxProcess(kKind, makeEffect) {}
+COrvelboxProcessAS::COrvelboxProcessAS(VstEffectSource source) : COrvelboxProcess(kKind, source) {}
 
 int32_t COrvelboxProcessAS::RenderAudio(bool) {
     struct Channel {

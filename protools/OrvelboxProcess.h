@@ -115,7 +115,7 @@ public:
     int32_t ClickInView(EventRecord* event) override;
     bool HandleKeyEvent(EventRecord* event) override;
     // Idles the editor at most once per system tick; with a headless host
-    // window, draws the editor's picture into its pixels on every call.
+    // window, copies what the editor shows into its pixels on every call.
     void DoIdle() override;
 
     // The host's tempo from the engine's MIDI service, in whole beats per
@@ -141,9 +141,9 @@ public:
     void ReleaseControlFromEffect(int32_t index) override { ReleaseControl(index); }
 
 protected:
-    // Makes the effect with `makeEffect` and, when that works, the chunk and
+    // Makes the effect from `source` and, when that works, the chunk and
     // the controls; otherwise shows the kind's alert.
-    COrvelboxProcess(const ProductProcessKind& kind, VstEffectFactory makeEffect);
+    COrvelboxProcess(const ProductProcessKind& kind, VstEffectSource source);
 
     // A request to the effect while it is loaded; -1 otherwise.
     VstIntPtr Send(int32_t privateRequest, int32_t opcode, int32_t index = 0, VstIntPtr value = 0,
@@ -176,7 +176,7 @@ public:
     static CEffectProcess* Create(CEffectType* type);
 
     // The module's own effect, or another maker's (tests).
-    explicit COrvelboxProcessRTAS(VstEffectFactory makeEffect = &makeModuleEffect);
+    explicit COrvelboxProcessRTAS(VstEffectSource source = kModuleEffect);
 
     // Render thread, one block. Without an effect every output carries its
     // input (input 1 on every output when the channel counts differ).
@@ -217,7 +217,7 @@ public:
     // The factory of the offline types.
     static CEffectProcess* Create(CEffectType* type);
 
-    explicit COrvelboxProcessAS(VstEffectFactory makeEffect = &makeModuleEffect);
+    explicit COrvelboxProcessAS(VstEffectSource source = kModuleEffect);
 
     // The most frames the effect gets at once.
     static constexpr int32_t kBlockFrames = 128;

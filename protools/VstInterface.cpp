@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "effect/PrivateOpcodes.h"
+#include "effect/AZrn.h"
+#include "effect/EditorLink.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "platform/vst/audioeffect.h"
@@ -15,13 +16,23 @@ AEffect* makeModuleEffect(audioMasterCallback audioMaster) {
     return made ? made->getAeffect() : nullptr;
 }
 
-VstInterface::VstInterface() : VstInterface(&makeModuleEffect) {}
+bool drawModuleEditorPicture(AEffect* effect, uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+    // The buffer is the host's window record: refused here, before it
+    // reaches the editor.
+    if (!effect || !pixels || width <= 0 || height <= 0 || stride < width) return false;
+    // makeModuleEffect's record belongs to the AudioEffect it made.
+    auto* zarnet = dynamic_cast<AZrn*>(static_cast<AudioEffect*>(effect->object));
+    ZrnEditorLink* editor = zarnet ? zarnet->editorLink() : nullptr;
+    return editor && editor->drawPicture(pixels, width, height, stride);
+}
 
-VstInterface::VstInterface(VstEffectFactory factory)
+VstInterface::VstInterface() : VstInterface(kModuleEffect) {}
+
+VstInterface::VstInterface(VstEffectSource effectSource)
     : midiEvents(std::make_unique<VstMidiEvent[]>(kVstMidiEventPoolSize)),
       ownRect(std::make_unique<ERect>()),
       editorRect(ownRect.get()),
-      makeEffect(factory) {
+      source(effectSource) {
     for (int i = 0; i < kVstMidiEventPoolSize; ++i) {
         std::memset(&midiEvents[i], 0, sizeof(VstMidiEvent));
         midiEvents[i].type = kVstMidiType;
@@ -41,8 +52,8 @@ VstInterface::~VstInterface() {
 }
 
 int32_t VstInterface::CreateEffect(VstCallBack* callBack) {
-    if (effect || !makeEffect) return 1;
-    AEffect* made = makeEffect(&VstCallBack::AudioMaster);
+    if (effect || !source.make) return 1;
+    AEffect* made = source.make(&VstCallBack::AudioMaster);
     if (!made) return 1;
     effect = made;
     effect->user = callBack;
@@ -105,10 +116,9 @@ void VstInterface::CloseEditor() {
 }
 
 bool VstInterface::DrawHeadlessEditor() {
-    if (!headlessWindow) return false;
-    ZrnPicture picture{headlessWindow->pixels, headlessWindow->width, headlessWindow->height,
-                       headlessWindow->width};
-    return Dispatch(1, kPrivateDrawPicture, 0, 0, &picture, 0.0f) == 1;
+    if (!headlessWindow || !source.picture || !Forwarded()) return false;
+    return source.picture(effect, headlessWindow->pixels, headlessWindow->width, headlessWindow->height,
+                          headlessWindow->width);
 }
 
 ERect* VstInterface::GetEditorRect() {

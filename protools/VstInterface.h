@@ -23,8 +23,31 @@ class VstCallBack;
 // May throw; whatever it made before throwing it frees itself.
 using VstEffectFactory = AEffect* (*)(audioMasterCallback audioMaster);
 
+// Copies what the editor of an effect the paired factory made shows into a
+// buffer of `height` rows of `stride` opaque 0xRRGGBBAA words, `width` of
+// them written a row, from the top-left corner and only where buffer and
+// editor overlap. True when drawn; false, nothing written, otherwise.
+// Host user-interface thread.
+using VstEditorPicture = bool (*)(AEffect* effect, uint32_t* pixels, int32_t width, int32_t height,
+                                  int32_t stride);
+
+// How an interface makes its effect, and how it reaches that effect's
+// editor picture (null: it has none to give).
+struct VstEffectSource {
+    constexpr VstEffectSource(VstEffectFactory make, VstEditorPicture picture = nullptr)
+        : make(make), picture(picture) {}
+    VstEffectFactory make;
+    VstEditorPicture picture;
+};
+
 // The module's own effect with its editor attached, as a VST host gets it.
 AEffect* makeModuleEffect(audioMasterCallback audioMaster);
+// The picture of that effect's editor, taken inside the module from the
+// effect's own link to it, not through the dispatcher. Refuses a null
+// buffer, an empty size or rows narrower than the width before the editor
+// sees them, and answers false for an effect without an editor.
+bool drawModuleEditorPicture(AEffect* effect, uint32_t* pixels, int32_t width, int32_t height, int32_t stride);
+inline constexpr VstEffectSource kModuleEffect{&makeModuleEffect, &drawModuleEditorPicture};
 
 constexpr int kVstMidiEventPoolSize = 512;
 
@@ -43,10 +66,10 @@ public:
     // byteSize of every pooled event: its size less type and byteSize.
     static constexpr VstInt32 kMidiEventByteSize = 24;
 
-    // The module's own effect (makeModuleEffect).
+    // The module's own effect (kModuleEffect).
     VstInterface();
     // Another effect maker (tests).
-    explicit VstInterface(VstEffectFactory factory);
+    explicit VstInterface(VstEffectSource source);
     // Closes the effect (which deletes it and its editor) when there is one.
     virtual ~VstInterface();
 
@@ -81,11 +104,12 @@ public:
     void OpenEditor(mac::CGrafPtr port);
     // Closes the editor and forgets the headless window.
     void CloseEditor();
-    // With a headless window kept: has the effect draw its editor's current
-    // picture into the record's pixels (kPrivateDrawPicture), from the
-    // top-left corner, as far as both reach. True when the effect drew;
-    // false, the pixels untouched, without a headless window or when the
-    // effect refuses. Host user-interface thread only.
+    // With a headless window kept: copies what the effect's editor shows
+    // into the record's pixels through the source's picture function, from
+    // the top-left corner, as far as both reach. The editor is not idled.
+    // True when drawn; false, the pixels untouched, without a headless
+    // window or a picture function, or when the editor refuses. Host
+    // user-interface thread only.
     bool DrawHeadlessEditor();
     // Asks the effect for its editor's rectangle and answers it; the
     // interface's own (empty) rectangle while the effect has reported none.
@@ -127,7 +151,7 @@ private:
     mac::WindowRef headlessWindow = nullptr;  // the port's record, while it has no native window
     std::unique_ptr<ERect> ownRect;  // empty until the effect reports its editor's
     ERect* editorRect;               // ownRect, or the editor's rectangle once reported
-    VstEffectFactory makeEffect;
+    VstEffectSource source;
     VstMidiEventList midiList;
     std::atomic<uint64_t> droppedMidiEvents{0};
 };

@@ -21,7 +21,6 @@
 #include "editor/ZrnControls.h"
 #include "editor/ZrnEditor.h"
 #include "effect/AZrn.h"
-#include "effect/PrivateOpcodes.h"
 #include "effect/RecordLock.h"
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CFrame.h"
@@ -49,16 +48,17 @@ TEST_F(EditorFixture, AttachesItselfAndHandsOutItsRectangleBeforeOpening) {
     EXPECT_EQ(effect->dispatcher(-2, 10, 20, nullptr, 0.0f), 1);  // a click is always taken
 }
 
-// The effect's picture request: a closed editor opens headless, and a
-// buffer smaller than the window gets the window's top-left part, exactly
-// its pixels, with nothing written beyond its width or height.
-TEST_F(EditorFixture, ThePictureRequestOpensHeadlessAndWritesOnlyInsideTheBuffer) {
+// The picture through the effect's link to its editor: a closed editor
+// opens headless, and a buffer smaller than the window gets the window's
+// top-left part, exactly its pixels, with nothing written beyond its width
+// or height.
+TEST_F(EditorFixture, ThePictureOpensHeadlessAndWritesOnlyInsideTheBuffer) {
     constexpr int32_t kWidth = 200, kHeight = 120, kStride = 256, kRows = 130;
     constexpr uint32_t kUntouched = 0x12345678u;
     std::vector<uint32_t> buffer(static_cast<size_t>(kStride) * kRows, kUntouched);
-    ZrnPicture picture{buffer.data(), kWidth, kHeight, kStride};
+    ZrnEditorLink* link = effect->editorLink();
     ASSERT_FALSE(editor->isOpen());
-    EXPECT_EQ(effect->dispatcher(privateRequestOpcode(kPrivateDrawPicture), 0, 0, &picture, 0.0f), 1);
+    EXPECT_TRUE(link->drawPicture(buffer.data(), kWidth, kHeight, kStride));
     ASSERT_TRUE(editor->isOpen());
 
     cairo_surface_t* surface = editor->getFrame()->getSurface();
@@ -85,12 +85,34 @@ TEST_F(EditorFixture, ThePictureRequestOpensHeadlessAndWritesOnlyInsideTheBuffer
 
     // A buffer larger than the window keeps what lies beyond it.
     std::vector<uint32_t> large(static_cast<size_t>(800) * 500, kUntouched);
-    ZrnPicture all{large.data(), 800, 500, 800};
-    EXPECT_EQ(effect->dispatcher(privateRequestOpcode(kPrivateDrawPicture), 0, 0, &all, 0.0f), 1);
+    EXPECT_TRUE(link->drawPicture(large.data(), 800, 500, 800));
     EXPECT_NE(large[731], kUntouched);
     EXPECT_EQ(large[732], kUntouched);
     EXPECT_NE(large[static_cast<size_t>(461) * 800], kUntouched);
     EXPECT_EQ(large[static_cast<size_t>(462) * 800], kUntouched);
+}
+
+// A picture copies what the window shows and never idles the editor: a
+// slider move the host posted is in neither the view nor the picture until
+// effEditIdle takes it.
+TEST_F(EditorFixture, APictureLeavesWhatWasPostedToTheNextIdle) {
+    knownSliders();
+    ZrnEditorLink* link = effect->editorLink();
+    const auto picture = [&] {
+        std::vector<uint32_t> pixels(static_cast<size_t>(732) * 462);
+        EXPECT_TRUE(link->drawPicture(pixels.data(), 732, 462, 732));
+        return pixels;
+    };
+    const std::vector<uint32_t> opened = picture();
+    ASSERT_TRUE(editor->isOpen());
+    EXPECT_FLOAT_EQ(editor->getSlider(0)->getValue(), 0.5f);
+
+    effect->setParameter(0, 0.25f);
+    EXPECT_TRUE(picture() == opened);
+    EXPECT_FLOAT_EQ(editor->getSlider(0)->getValue(), 0.5f);
+    idle();
+    EXPECT_FLOAT_EQ(editor->getSlider(0)->getValue(), 0.25f);
+    EXPECT_FALSE(picture() == opened);
 }
 
 TEST(EditorWithoutPictures, WarnsOnceAndKeepsTheDefaultSize) {

@@ -42,14 +42,10 @@ public:
     int32_t mouse(int32_t, int32_t) override { return 1; }
     bool wheelTurned(float) override { return false; }
     int32_t getLastClickedSlider() const override { return lastClicked.load(); }
-    // Fills what it is asked to draw with `pictureColour`.
-    bool drawPicture(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) override {
+    // Counts the request; with no window there is nothing to copy.
+    bool drawPicture(uint32_t*, int32_t, int32_t, int32_t) override {
         pictures.fetch_add(1);
-        for (int32_t y = 0; y < height; ++y) {
-            uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(stride);
-            for (int32_t x = 0; x < width; ++x) row[x] = pictureColour;
-        }
-        return true;
+        return false;
     }
 
     // ---- what the tests read -----------------------------------------------
@@ -71,7 +67,6 @@ public:
     std::atomic<int32_t> lastClicked{0};
     std::atomic<int32_t> redraws{0};
     std::atomic<int32_t> pictures{0};
-    static constexpr uint32_t pictureColour = 0x336699FFu;
 
 private:
     std::atomic<int32_t> clipLight{0};

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "effect/PrivateOpcodes.h"
 #include "tests/effect/CommaLocale.h"
 #include "tests/effect/RecordingEditor.h"
 #include "tests/effect/EffectFixture.h"
@@ -170,9 +169,15 @@ TEST_F(VstFace, PrivateOpcodes) {
     EXPECT_EQ(effect->dispatcher(-13, 0, 0, nullptr, 0.0f), 3);
 
     EXPECT_EQ(effect->dispatcher(-2, 10, 20, nullptr, 0.0f), 1);  // a click is always handled
-    for (VstInt32 opcode : {-4, -7, -8, -9, -10, -15, -1000}) {
-        EXPECT_EQ(effect->dispatcher(opcode, 1, 1, nullptr, 1.0f), 0) << opcode;
+    // Unused opcodes, and every one below -13, answer 0 and reach nothing,
+    // whatever `ptr` holds.
+    uint32_t scratch[16] = {};
+    for (VstInt32 opcode : {-4, -7, -8, -9, -10, -14, -1000}) {
+        EXPECT_EQ(effect->dispatcher(opcode, 1, 1, scratch, 1.0f), 0) << opcode;
     }
+    EXPECT_EQ(editor->pictures.load(), 0);
+    EXPECT_EQ(editor->redraws.load(), 0);
+    for (uint32_t word : scratch) EXPECT_EQ(word, 0u);
     effect->setClipIndicator();
     EXPECT_EQ(effect->dispatcher(-5, 0, 0, nullptr, 0.0f), 0);  // closed window shows nothing
     EXPECT_EQ(effect->dispatcher(-6, 0, 0, nullptr, 0.0f), 0);
@@ -190,40 +195,6 @@ TEST_F(VstFace, PrivateOpcodes) {
     EXPECT_EQ(refused, reply);
     EXPECT_STREQ(refused, "");
     EXPECT_EQ(effect->dispatcher(-11, 0, 0, nullptr, 0.5f), 0);  // no place for the address
-}
-
-// The editor's picture reaches a caller's buffer only when the buffer is
-// usable; a refused one is never handed to the editor.
-TEST_F(VstFace, ThePictureRequestChecksTheCallersBuffer) {
-    RecordingEditor* editor = &editorOf(*effect);
-    std::vector<uint32_t> buffer(4 * 3, 0u);
-    const struct {
-        const char* what;
-        uint32_t* pixels;
-        int32_t width, height, stride;
-        VstIntPtr answer;
-    } cases[] = {
-        {"no pixels", nullptr, 4, 3, 4, 0},
-        {"no width", buffer.data(), 0, 3, 4, 0},
-        {"no height", buffer.data(), 4, 0, 4, 0},
-        {"negative size", buffer.data(), -4, 3, 4, 0},
-        {"rows narrower than the width", buffer.data(), 4, 3, 3, 0},
-        {"usable", buffer.data(), 3, 3, 4, 1},
-    };
-    const VstInt32 opcode = privateRequestOpcode(kPrivateDrawPicture);
-    EXPECT_EQ(effect->dispatcher(opcode, 0, 0, nullptr, 0.0f), 0);
-    EXPECT_EQ(editor->pictures.load(), 0);
-    for (const auto& c : cases) {
-        ZrnPicture picture{c.pixels, c.width, c.height, c.stride};
-        EXPECT_EQ(effect->dispatcher(opcode, 0, 0, &picture, 0.0f), c.answer) << c.what;
-    }
-    EXPECT_EQ(editor->pictures.load(), 1);
-    EXPECT_EQ(buffer[0], RecordingEditor::pictureColour);
-    EXPECT_EQ(buffer[3], 0u);  // beyond the width, inside the stride
-
-    AZrn bare(testHostCallback);
-    ZrnPicture picture{buffer.data(), 4, 3, 4};
-    EXPECT_EQ(bare.dispatcher(opcode, 0, 0, &picture, 0.0f), 0);  // no editor
 }
 
 }  // namespace

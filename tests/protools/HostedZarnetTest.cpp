@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "patch/ZrnChunkHeader.h"
+#include "platform/vst/aeffeditor.h"
 #include "platform/vst/audioeffect.h"
 #include "protools/VstCallBack.h"
 #include "protools/VstInterface.h"
@@ -37,7 +38,8 @@ protected:
 
     RecordingProcess process;
     std::unique_ptr<VstCallBack> callBack = std::make_unique<VstCallBack>(&process);
-    std::unique_ptr<VstInterface> iface = std::make_unique<VstInterface>(&makeAndKeep);
+    std::unique_ptr<VstInterface> iface =
+        std::make_unique<VstInterface>(VstEffectSource{&makeAndKeep, &drawModuleEditorPicture});
 };
 
 TEST(HostedZarnetMaker, TheDefaultMakerBuildsTheModulesEffect) {
@@ -80,6 +82,33 @@ TEST_F(HostedZarnet, EditorRectangleIsTheEditors) {
     EXPECT_GT(rect->right - rect->left, 0);
     EXPECT_GT(rect->bottom - rect->top, 0);
     EXPECT_EQ(iface->GetEditorRect(), rect);  // the editor keeps one rectangle
+}
+
+// The module's picture function takes the host's buffer only when it is
+// usable; the editor then opens headless and fills the buffer's width.
+TEST_F(HostedZarnet, TheEditorsPictureTakesOnlyAUsableBuffer) {
+    std::vector<uint32_t> buffer(4 * 3, 0u);
+    const struct {
+        const char* what;
+        uint32_t* pixels;
+        int32_t width, height, stride;
+    } refused[] = {
+        {"no pixels", nullptr, 4, 3, 4},
+        {"no width", buffer.data(), 0, 3, 4},
+        {"no height", buffer.data(), 4, 0, 4},
+        {"negative size", buffer.data(), -4, 3, 4},
+        {"rows narrower than the width", buffer.data(), 4, 3, 3},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(drawModuleEditorPicture(lastMade, c.pixels, c.width, c.height, c.stride)) << c.what;
+    EXPECT_FALSE(drawModuleEditorPicture(nullptr, buffer.data(), 4, 3, 4));
+    for (uint32_t word : buffer) EXPECT_EQ(word, 0u);
+    EXPECT_FALSE(effectObject()->getEditor()->isOpen());
+
+    EXPECT_TRUE(drawModuleEditorPicture(lastMade, buffer.data(), 3, 3, 4));
+    EXPECT_TRUE(effectObject()->getEditor()->isOpen());
+    EXPECT_NE(buffer[0], 0u);
+    EXPECT_EQ(buffer[3], 0u);  // beyond the width, inside the stride
 }
 
 TEST_F(HostedZarnet, EditorAutomationMovesTheHostControl) {

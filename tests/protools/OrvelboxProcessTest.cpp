@@ -81,8 +81,8 @@ private:
 // A real-time process whose MIDI registration goes straight to `service`.
 class ProcessWithMIDI final : public COrvelboxProcessRTAS {
 public:
-    ProcessWithMIDI(VstEffectFactory makeEffect, MIDIService* midiService)
-        : COrvelboxProcessRTAS(makeEffect), service(midiService) {}
+    ProcessWithMIDI(VstEffectSource source, MIDIService* midiService)
+        : COrvelboxProcessRTAS(source), service(midiService) {}
     int32_t OpenMIDINode() override {
         MIDIBlock().service = service;
         MIDIBlock().serviceVersion = 3;
@@ -122,9 +122,9 @@ protected:
         type = std::make_unique<StandaloneType>(inputFormat, outputFormat);
         RecordingEffect::next = withEffect ? &effect : nullptr;
         if (withMIDI) {
-            process = std::make_unique<ProcessWithMIDI>(&RecordingEffect::make, &midi);
+            process = std::make_unique<ProcessWithMIDI>(kRecordingEffectSource, &midi);
         } else {
-            process = std::make_unique<COrvelboxProcessRTAS>(&RecordingEffect::make);
+            process = std::make_unique<COrvelboxProcessRTAS>(kRecordingEffectSource);
         }
         process->SetProcessType(type.get());
         process->SetSampleRate(48000);
@@ -496,6 +496,26 @@ TEST_F(ProductProcess, TheEditorIdlesOncePerTick) {
     p.UpdateView(&area);
     EXPECT_EQ(opcodes(effect), (std::vector<VstInt32>{-1, effEditIdle}));
     EXPECT_EQ(effect.requests[0].ptr, &area);
+
+    // A headless window gets a copy of the editor's picture at every idle,
+    // yet the editor still idles once a tick.
+    mac::WindowRef headless = nullptr;
+    const mac::Rect bounds{0, 0, 20, 30};
+    ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &headless), 0);
+    p.SetViewPort(mac::GetWindowPort(headless));
+    effect.requests.clear();
+    p.DoIdle();
+    p.DoIdle();
+    EXPECT_EQ(effect.pictures, 2);
+    EXPECT_EQ(opcodes(effect), std::vector<VstInt32>{});
+    tick = 903;
+    p.DoIdle();
+    p.DoIdle();
+    EXPECT_EQ(effect.pictures, 4);
+    EXPECT_EQ(opcodes(effect), std::vector<VstInt32>{effEditIdle});
+    EXPECT_EQ(mac::GetWindowPixel(headless, 29, 19), effect.pictureColour);
+    p.SetViewPort(nullptr);
+    mac::DisposeWindow(headless);
 }
 
 TEST_F(ProductProcess, KeysReachTheEditorTranslated) {
@@ -1120,7 +1140,7 @@ TEST(ProductProcessOverZarnet, RenderingAllocatesNothing) {
     StandaloneType realTimeType(1, 1);
     CEffectTypeAS offlineType(fourCC("AsSt"), fourCC("ZrnQ"), 8192);
     offlineType.SetStemFormats(1, 1, 0);
-    auto realTime = std::make_unique<ProcessWithMIDI>(&makeModuleEffect, &midi);
+    auto realTime = std::make_unique<ProcessWithMIDI>(kModuleEffect, &midi);
     auto offline = std::make_unique<COrvelboxProcessAS>();
     realTime->SetProcessType(&realTimeType);
     offline->SetProcessType(&offlineType);

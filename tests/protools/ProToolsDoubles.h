@@ -10,6 +10,7 @@
 
 #include "platform/vst/VstAbi.h"
 #include "protools/VstCallBack.h"
+#include "protools/VstInterface.h"
 
 struct RecordedRequest {
     VstInt32 opcode;
@@ -53,6 +54,10 @@ public:
     // When set, answers every dispatcher request in place of `answer` (after
     // it was recorded); it may write through the request's ptr.
     std::function<VstIntPtr(const RecordedRequest&)> reply;
+    // Editor pictures asked for (drawPicture), and the colour they fill
+    // their buffer with; 0 refuses them.
+    int pictures = 0;
+    uint32_t pictureColour = 0x102030FFu;
 
     int count(VstInt32 opcode) const {
         int n = 0;
@@ -66,6 +71,18 @@ public:
         if (!next) return nullptr;
         next->host = audioMaster;
         return &next->record;
+    }
+    // The picture function paired with make: counts the call on the
+    // record's effect and fills the whole buffer.
+    static bool drawPicture(AEffect* e, uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+        RecordingEffect* self = of(e);
+        ++self->pictures;
+        if (self->pictureColour == 0) return false;
+        for (int32_t y = 0; y < height; ++y) {
+            uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(stride);
+            for (int32_t x = 0; x < width; ++x) row[x] = self->pictureColour;
+        }
+        return true;
     }
 
 private:
@@ -92,6 +109,9 @@ private:
         if (self->onProcess) self->onProcess(inputs, outputs, frames);
     }
 };
+
+// make with its picture function, as the module's own source pairs them.
+inline constexpr VstEffectSource kRecordingEffectSource{&RecordingEffect::make, &RecordingEffect::drawPicture};
 
 // A process with eight controls (the bypass and seven parameters) that
 // records the callback's requests. Its control value mapping rounds as the

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 
-#include "effect/PrivateOpcodes.h"
 #include "platform/mac/MacQuickDraw.h"
 #include "platform/mac/MacToolbox.h"
 #include "tests/protools/ProToolsDoubles.h"
@@ -20,7 +19,7 @@ class HostedDouble : public ::testing::Test {
 protected:
     void SetUp() override {
         RecordingEffect::next = &effect;
-        iface = std::make_unique<VstInterface>(&RecordingEffect::make);
+        iface = std::make_unique<VstInterface>(kRecordingEffectSource);
         callBack = std::make_unique<VstCallBack>(&process);
         ASSERT_EQ(iface->CreateEffect(callBack.get()), 0);
         RecordingEffect::next = nullptr;
@@ -168,48 +167,47 @@ TEST_F(HostedDouble, EditorRectangleIsTheEditorsOnceReported) {
     EXPECT_EQ(editorRect.right, 732);
 }
 
-// A headless window's pixels are handed to the effect to draw its editor
-// into; a window with a native one, or none, never is.
+// A headless window's pixels go to the source's picture function with the
+// effect's record, not through the dispatcher; a window with a native one,
+// or none, never gets a picture.
 TEST_F(HostedDouble, OnlyAHeadlessWindowGetsTheEditorsPicture) {
     EXPECT_FALSE(iface->DrawHeadlessEditor());  // no window yet
     const mac::Rect bounds{0, 0, 20, 30};
     mac::WindowRef headless = nullptr, native = nullptr;
     ASSERT_EQ(mac::CreateNewWindow(0, &bounds, &headless), 0);
     ASSERT_EQ(mac::CreateNewWindow(0x5000, &bounds, &native), 0);
-    // The effect fills what it is given, as the editor would.
-    effect.reply = [](const RecordedRequest& r) -> VstIntPtr {
-        if (r.opcode != -kPrivateDrawPicture || !r.ptr) return 0;
-        const auto* picture = static_cast<const ZrnPicture*>(r.ptr);
-        for (int32_t y = 0; y < picture->height; ++y)
-            for (int32_t x = 0; x < picture->width; ++x) picture->pixels[static_cast<size_t>(y * picture->stride + x)] = 0x102030FFu;
-        return 1;
-    };
 
     iface->OpenEditor(mac::GetWindowPort(headless));
     effect.requests.clear();
     EXPECT_TRUE(iface->DrawHeadlessEditor());
-    ASSERT_EQ(effect.requests.size(), 1u);
-    EXPECT_EQ(effect.requests[0].opcode, -kPrivateDrawPicture);
-    EXPECT_EQ(mac::GetWindowPixel(headless, 0, 0), 0x102030FFu);
-    EXPECT_EQ(mac::GetWindowPixel(headless, 29, 19), 0x102030FFu);
+    EXPECT_EQ(effect.pictures, 1);
+    EXPECT_TRUE(effect.requests.empty());
+    EXPECT_EQ(mac::GetWindowPixel(headless, 0, 0), effect.pictureColour);
+    EXPECT_EQ(mac::GetWindowPixel(headless, 29, 19), effect.pictureColour);
 
     // The editor refusing leaves the answer false.
-    effect.reply = nullptr;
-    effect.answer = 0;
+    effect.pictureColour = 0;
     EXPECT_FALSE(iface->DrawHeadlessEditor());
 
     for (mac::CGrafPtr port : {mac::GetWindowPort(native), static_cast<mac::CGrafPtr>(nullptr)}) {
         iface->OpenEditor(mac::GetWindowPort(headless));
         iface->OpenEditor(port);  // the headless window is no longer the port's
-        effect.requests.clear();
         EXPECT_FALSE(iface->DrawHeadlessEditor());
-        EXPECT_TRUE(effect.requests.empty());
     }
     iface->OpenEditor(mac::GetWindowPort(headless));
     iface->CloseEditor();
-    effect.requests.clear();
     EXPECT_FALSE(iface->DrawHeadlessEditor());
-    EXPECT_TRUE(effect.requests.empty());
+    EXPECT_EQ(effect.pictures, 2);
+
+    // A source without a picture function gives none.
+    RecordingEffect other;
+    RecordingEffect::next = &other;
+    VstInterface bare(&RecordingEffect::make);
+    ASSERT_EQ(bare.CreateEffect(callBack.get()), 0);
+    RecordingEffect::next = nullptr;
+    bare.OpenEditor(mac::GetWindowPort(headless));
+    EXPECT_FALSE(bare.DrawHeadlessEditor());
+    EXPECT_EQ(other.pictures, 0);
     mac::DisposeWindow(native);
     mac::DisposeWindow(headless);
 }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/core/ControlValueMapping.h"
@@ -757,6 +758,11 @@ int run(const Options& o) {
         result = fail("type '" + fourCCText(s.type.type) + "' has no real-time plug-in object to render with");
     }
     if (window) {
+        // The process idles its editor at most once per tick of its own
+        // clock (a sixtieth of a second): waiting out a whole tick lets this
+        // last update idle it, so the picture shows what rendering posted
+        // to the editor (automation, the clip light).
+        std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60 + 1000));
         window->update();
         if (result == 0 && !window->writePng(o.window, &error))
             result = fail("writing the window's picture failed: " + error);

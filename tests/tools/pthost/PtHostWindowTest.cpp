@@ -59,22 +59,34 @@ TEST_F(PtHostWindow, TheReadmePictureOfTheViewsWindowIsWhatTheCommandWrites) {
 }
 
 // Zarnet.so shows its own editor, not the framework's views: the window's
-// picture is zarnet-editor-png's of the same program.
+// picture is zarnet-editor-png's of the same program. A slider automated
+// while rendering stands where it was moved to: the editor idles once more
+// before the picture is taken.
 TEST_F(PtHostWindow, ZarnetsWindowIsTheEditorPictureOfTheSameProgram) {
-    for (const char* program : {"0", "5"}) {
-        const std::string window = (dir / (std::string("window-") + program + ".png")).string();
-        const std::string editor = (dir / (std::string("editor-") + program + ".png")).string();
-        const ToolRun run = runTool({"--plugin", ZARNET_BUNDLE_PATH, "--program", program, "--seconds", "0.1",
-                                     "--window", window,
-                                     (dir / (std::string("zarnet-") + program + ".wav")).string()},
-                                    PTHOST_TOOL_PATH);
+    const struct {
+        const char* name;
+        std::vector<std::string> pthost, editorPng;  // options besides the files
+    } cases[] = {
+        {"0", {"--program", "0"}, {"--program", "0"}},
+        {"5", {"--program", "5"}, {"--program", "5"}},
+        {"5-automated", {"--program", "5", "--automate", "0=0.25@0.05"}, {"--program", "5", "--param", "0=0.25"}},
+    };
+    for (const auto& c : cases) {
+        const std::string window = (dir / (std::string("window-") + c.name + ".png")).string();
+        const std::string editor = (dir / (std::string("editor-") + c.name + ".png")).string();
+        std::vector<std::string> pthost = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.1", "--window", window};
+        pthost.insert(pthost.end(), c.pthost.begin(), c.pthost.end());
+        pthost.push_back((dir / (std::string("zarnet-") + c.name + ".wav")).string());
+        const ToolRun run = runTool(pthost, PTHOST_TOOL_PATH);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        const ToolRun drawn = runTool({"--program", program, editor}, EDITOR_PNG_TOOL_PATH);
+        std::vector<std::string> editorPng = c.editorPng;
+        editorPng.push_back(editor);
+        const ToolRun drawn = runTool(editorPng, EDITOR_PNG_TOOL_PATH);
         ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
         const Picture shown = readPng(window), expected = readPng(editor);
-        ASSERT_EQ(shown.width, 732) << program;
-        ASSERT_EQ(shown.height, 462) << program;
-        EXPECT_EQ(pictureDifference(shown, expected), "") << "program " << program;
+        ASSERT_EQ(shown.width, 732) << c.name;
+        ASSERT_EQ(shown.height, 462) << c.name;
+        EXPECT_EQ(pictureDifference(shown, expected), "") << c.name;
     }
 }
 
