@@ -17,10 +17,9 @@ AEffect* makeModuleEffect(audioMasterCallback audioMaster) {
 }
 
 bool drawModuleEditorPicture(AEffect* effect, uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
-    // The buffer is the host's window record: refused here, before it
-    // reaches the editor.
-    if (!effect || !pixels || width <= 0 || height <= 0 || stride < width) return false;
-    // makeModuleEffect's record belongs to the AudioEffect it made.
+    if (!effect) return false;
+    // makeModuleEffect's record belongs to the AudioEffect it made. The
+    // editor refuses an unusable buffer itself.
     auto* zarnet = dynamic_cast<AZrn*>(static_cast<AudioEffect*>(effect->object));
     ZrnEditorLink* editor = zarnet ? zarnet->editorLink() : nullptr;
     return editor && editor->drawPicture(pixels, width, height, stride);

@@ -43,9 +43,9 @@ struct VstEffectSource {
 // The module's own effect with its editor attached, as a VST host gets it.
 AEffect* makeModuleEffect(audioMasterCallback audioMaster);
 // The picture of that effect's editor, taken inside the module from the
-// effect's own link to it, not through the dispatcher. Refuses a null
-// buffer, an empty size or rows narrower than the width before the editor
-// sees them, and answers false for an effect without an editor.
+// effect's own link to it, not through the dispatcher. False for an effect
+// without an editor, or a buffer the editor refuses (null, empty, or rows
+// narrower than the width).
 bool drawModuleEditorPicture(AEffect* effect, uint32_t* pixels, int32_t width, int32_t height, int32_t stride);
 inline constexpr VstEffectSource kModuleEffect{&makeModuleEffect, &drawModuleEditorPicture};
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <mutex>
 
@@ -56,13 +57,6 @@ int32_t spawnOpener(const char* url) {
 
 std::atomic<UrlLauncher> installedLauncher{nullptr};
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The path a "file:" address names (its text after "file://"), decoded;
 // false for a host, a bad or NUL escape, or a relative path.
 bool decodeFilePath(const char* text, std::string& path) {
@@ -73,10 +67,10 @@ bool decodeFilePath(const char* text, std::string& path) {
             path += *c;
             continue;
         }
-        const int high = hexDigit(c[1]);
-        const int low = high < 0 ? -1 : hexDigit(c[2]);
-        if (low < 0 || (high | low) == 0) return false;
-        path += static_cast<char>(high * 16 + low);
+        // Exactly two hex digits, never a NUL byte.
+        unsigned byte = 0;
+        if (std::from_chars(c + 1, c + 3, byte, 16).ptr != c + 3 || byte == 0) return false;
+        path += static_cast<char>(byte);
         c += 2;
     }
     return true;

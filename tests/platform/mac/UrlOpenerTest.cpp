@@ -117,6 +117,8 @@ TEST(UrlOpener, LocalPagesOpenByTheirPercentEncodedPath) {
         "file://localhost" + opener.dir + "/Read%20me%20%28100%25%29%20%C3%A9.md",  // a host
         "file://" + opener.dir + "/Read me (100%) é.md",       // not encoded
         "file://" + opener.dir + "/Read%2",                    // a cut escape
+        "file://" + opener.dir + "/Read%-1",                   // a sign is no digit
+        "file://" + opener.dir + "/Read%g0",                   // nor is a letter past f
         "file://" + opener.dir + "/%00",                       // a NUL
         "file:" + opener.dir,                                  // no "//"
     };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,26 +260,32 @@ TEST_F(ViewsWindow, TheClosedViewPopupHasAVisibleFace) {
     EXPECT_NE(middle, pixel((r.left + r.right) / 2, r.top - 2));
 }
 
+// Zarnet.so's process with its window open (headless).
+struct ProductWindow : ::testing::Test {
+    void SetUp() override {
+        pttest::openProduct(product, ZARNET_BUNDLE_PATH);
+        ASSERT_TRUE(product);
+        std::string error;
+        window = PtWindow::open(*product.module, product.type, product.process, PtWindowOptions{}, &error);
+        ASSERT_NE(window, nullptr) << error;
+    }
+
+    pttest::ProductProcess product;
+    std::unique_ptr<PtWindow> window;  // goes before the process
+};
+
 // Zarnet.so keeps the framework's views off: its window is the editor's size
 // and its process builds no tree, so no point names a control through one.
-TEST(ProductWindow, ZarnetsViewsStayOffAndItsWindowIsTheEditorsSize) {
-    pttest::ProductProcess product;
-    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
-    ASSERT_TRUE(product);
-    std::string error;
-    {
-        auto window = PtWindow::open(*product.module, product.type, product.process, PtWindowOptions{}, &error);
-        ASSERT_NE(window, nullptr) << error;
-        const mac::Rect r = window->viewRect();
-        EXPECT_EQ(r.top, 0);
-        EXPECT_EQ(r.left, 0);
-        EXPECT_EQ(r.bottom, 462);
-        EXPECT_EQ(r.right, 732);
-        EXPECT_EQ(window->window()->width, 732);
-        EXPECT_EQ(window->window()->height, 462);
-        window->click(mac::Point{100, 100});
-        window->update();
-    }
+TEST_F(ProductWindow, ZarnetsViewsStayOffAndItsWindowIsTheEditorsSize) {
+    const mac::Rect r = window->viewRect();
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.bottom, 462);
+    EXPECT_EQ(r.right, 732);
+    EXPECT_EQ(window->window()->width, 732);
+    EXPECT_EQ(window->window()->height, 462);
+    window->click(mac::Point{100, 100});
+    window->update();
 }
 
 // A window record's pixels as a picture (0xRRGGBBAA to 0x..RRGGBB).
@@ -302,13 +309,7 @@ Picture editorPicture() {
 
 // With no native window for its editor, Zarnet.so draws the editor's
 // picture into the headless record: what zarnet-editor-png draws.
-TEST(ProductWindow, AHeadlessWindowShowsTheEditorsPicture) {
-    pttest::ProductProcess product;
-    pttest::openProduct(product, ZARNET_BUNDLE_PATH);
-    ASSERT_TRUE(product);
-    std::string error;
-    auto window = PtWindow::open(*product.module, product.type, product.process, PtWindowOptions{}, &error);
-    ASSERT_NE(window, nullptr) << error;
+TEST_F(ProductWindow, AHeadlessWindowShowsTheEditorsPicture) {
     const Picture expected = editorPicture();
     ASSERT_EQ(expected.width, 732);
     EXPECT_EQ(pictureDifference(windowPicture(*window), expected), "");
