@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 extern char** environ;
 
@@ -76,6 +77,16 @@ bool decodeFilePath(const char* text, std::string& path) {
     return true;
 }
 
+// The names of the pages an address may open: text and web pages, which
+// no opener hands to a program that runs them.
+bool hasPageName(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    for (const std::string_view ending : {".md", ".txt", ".html", ".htm"}) {
+        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) return true;
+    }
+    return false;
+}
+
 // A page the system may open: a regular file that nobody may run.
 bool isLocalPage(const std::string& path) {
     struct stat info{};
@@ -104,8 +115,12 @@ bool isOpenableUrl(const char* text) {
         if (c <= 0x20 || c >= 0x7F) return false;
     }
     if (local) {
+        // An opener takes a raw '#' or '?' for the start of a fragment or a
+        // query, and may take '\' for '/': it would open another file than
+        // the one checked here. Such characters must come percent-encoded.
+        if (std::strpbrk(text + schemeLength, "#?\\")) return false;
         std::string path;
-        return decodeFilePath(text + schemeLength, path) && isLocalPage(path);
+        return decodeFilePath(text + schemeLength, path) && hasPageName(path) && isLocalPage(path);
     }
     return text[schemeLength] != '/';  // a web address names a host
 }

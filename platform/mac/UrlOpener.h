@@ -1,6 +1,6 @@
 // Opening an address with the user's default application: a web address
-// ("http", "https") or a local page ("file", an existing file that is no
-// program). The opener (xdg-open) is spawned directly with the address as
+// ("http", "https") or a local page ("file", an existing text or web page
+// that is no program). The opener (xdg-open) is spawned directly with the address as
 // its one argument: no shell ever sees it.
 #pragma once
 
@@ -15,8 +15,9 @@ constexpr int kMaxUrlLength = 2048;
 // True when `text` is an address that can be opened, printable ASCII
 // without blanks, at most kMaxUrlLength characters: "http://" or "https://"
 // (scheme in any case) followed by a host, or "file://" followed by the
-// absolute path (percent-encoded, no host) of an existing regular file that
-// nobody may execute.
+// absolute path (percent-encoded, no host, no raw '#', '?' or '\') of an
+// existing regular file that nobody may execute, named "*.md", "*.txt",
+// "*.html" or "*.htm".
 bool isOpenableUrl(const char* text);
 
 // The "file://" address of an absolute path, every byte but letters, digits

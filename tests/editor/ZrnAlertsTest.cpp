@@ -23,6 +23,7 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/mac/FileChooser.h"
 #include "platform/mac/MacAlerts.h"
+#include "tests/WaitBound.h"
 
 using namespace gui;
 using namespace editortest;
@@ -262,7 +263,8 @@ TEST_F(ImportFixture, AChosenLegacyFileIsImportedAndEverythingElseChangesNothing
         }
         reportImport();
         EXPECT_EQ(editor->isFileDialogOpen(), !c.answer.empty()) << c.what;
-        for (int i = 0; i < 500 && editor->isFileDialogOpen(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+        while (editor->isFileDialogOpen() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             idle();
         }

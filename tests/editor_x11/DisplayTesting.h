@@ -1,17 +1,13 @@
 // What every test on the private X server keeps to: each wait for a state
-// has a safety bound, and a test that stops half-way leaves no button held
-// for the tests after it.
+// has a safety bound (kWaitBound), and a test that stops half-way leaves no
+// button held for the tests after it.
 #pragma once
 
-#include <chrono>
+#include "tests/WaitBound.h"
 
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-
-// How long a test waits for the state it needs before it fails: a safety
-// net for a server or module that never gets there, never a pace.
-constexpr std::chrono::seconds kDisplayWaitBound{60};
 
 // Lets go of the three mouse buttons, should a test have left one down (the
 // server ignores the release of a button that is up), and returns once the

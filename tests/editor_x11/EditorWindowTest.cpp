@@ -208,7 +208,7 @@ struct WindowFixture : ::testing::Test {
     // fails) unless the alert took the click.
     bool answerAlert(const std::function<void()>& press, Pixels* shownOk) {
         bool clicked = false, gaveUp = false;
-        const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
         plugin->setIdleHook([&] {
             if (!clicked) {
                 clicked = true;

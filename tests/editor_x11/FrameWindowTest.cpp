@@ -62,7 +62,7 @@ struct ModalFixture : ::testing::Test {
     // loop ends once the safety bound has run out, and the test fails.
     template <typename Done>
     void runModalLoop(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
         frame->runModalLoop([&] {
             if (done()) return true;
             if (std::chrono::steady_clock::now() < deadline) return false;

@@ -30,7 +30,7 @@
 // bound has run out.
 template <typename Done>
 bool pumpUntil(protools::host::PtWindow& window, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + kDisplayWaitBound;
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
     for (;;) {
         window.pump();
         if (done()) return true;
@@ -67,7 +67,7 @@ public:
     };
     TrackedHand(const ViewsModuleHooks* hooks, Display* x, std::vector<Step> steps)
         : hooks(hooks), x(x), steps(std::move(steps)),
-          deadline(std::chrono::steady_clock::now() + kDisplayWaitBound) {
+          deadline(std::chrono::steady_clock::now() + kWaitBound) {
         if (hooks) hooks->watchMouse(&TrackedHand::observe, this);
     }
     ~TrackedHand() {

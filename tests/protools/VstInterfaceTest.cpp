@@ -199,15 +199,19 @@ TEST_F(HostedDouble, OnlyAHeadlessWindowGetsTheEditorsPicture) {
     EXPECT_FALSE(iface->DrawHeadlessEditor());
     EXPECT_EQ(effect.pictures, 2);
 
-    // A source without a picture function gives none.
+    // A source without a picture function gives none: it neither asks its
+    // effect through the dispatcher nor touches what the window shows.
     RecordingEffect other;
     RecordingEffect::next = &other;
     VstInterface bare(&RecordingEffect::make);
     ASSERT_EQ(bare.CreateEffect(callBack.get()), 0);
     RecordingEffect::next = nullptr;
     bare.OpenEditor(mac::GetWindowPort(headless));
+    other.requests.clear();
+    const mac::Pixel shown = mac::GetWindowPixel(headless, 0, 0);
     EXPECT_FALSE(bare.DrawHeadlessEditor());
-    EXPECT_EQ(other.pictures, 0);
+    EXPECT_TRUE(other.requests.empty());
+    EXPECT_EQ(mac::GetWindowPixel(headless, 0, 0), shown);
     mac::DisposeWindow(native);
     mac::DisposeWindow(headless);
 }

@@ -119,7 +119,7 @@ void readCommandLine(int argc, char** argv, std::vector<std::string>* positional
 }
 
 void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output, bool overwrite) {
+               std::string* input, std::string* output, bool overwrite, const std::vector<ToolFile>& loaded) {
     if (noFiles) {
         if (!positional.empty()) throw UsageError(noFilesOption, "renders nothing: give it no files");
         return;
@@ -130,6 +130,7 @@ void takeFiles(const std::vector<std::string>& positional, const char* noFilesOp
         throw UsageError("too many files given (" + std::to_string(positional.size()) + "; at most " +
                          std::to_string(most) + ")");
     *output = positional.back();
+    refuseSameFile({"", *output, "the output file"}, loaded);
     if (!input) return;
     if (positional.size() == 2) {
         *input = positional.front();

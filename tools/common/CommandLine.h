@@ -78,15 +78,6 @@ private:
 void readCommandLine(int argc, char** argv, std::vector<std::string>* positional,
                      const std::function<void(OptionArgument&)>& handle);
 
-// The files of a command line: [IN] OUT (`input` null: OUT only), or none
-// at all when `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
-// A tool that reads IN guards it: OUT may not be IN's file (refuseSameFile),
-// and a lone file, which is taken as OUT, may not be an existing regular
-// file unless `overwrite` (--force) says so, as it may be a recording meant
-// as IN.
-void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
-               std::string* input, std::string* output, bool overwrite = false);
-
 // A file a tool reads or writes: the option that names it ("" for IN and
 // OUT), its path (empty when it was not given) and what it is to the tool,
 // for the error ("the input file").
@@ -95,6 +86,17 @@ struct ToolFile {
     std::string path;
     const char* what = "";
 };
+
+// The files of a command line: [IN] OUT (`input` null: OUT only), or none
+// at all when `noFilesOption` (e.g. "--list") was given; UsageError otherwise.
+// OUT may never be one of `loaded`, the libraries the tool loads, --force or
+// not. A tool that reads IN guards it: OUT may not be IN's file
+// (refuseSameFile), and a lone file, which is taken as OUT, may not be an
+// existing regular file unless `overwrite` (--force) says so, as it may be a
+// recording meant as IN.
+void takeFiles(const std::vector<std::string>& positional, const char* noFilesOption, bool noFiles,
+               std::string* input, std::string* output, bool overwrite = false,
+               const std::vector<ToolFile>& loaded = {});
 
 // UsageError, naming `written`'s option, when writing `written` would
 // overwrite one of `others`: the same existing regular file (compared by

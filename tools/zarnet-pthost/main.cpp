@@ -104,8 +104,9 @@ const char kUsage[] =
     "types through the host's offline driver); one file channel per output of the type.\n"
     "--describe shows the instance so made. Files as zarnet-render takes them: a lone\n"
     "file is OUT.wav, and an existing one is refused without --force. No file written\n"
-    "(OUT.wav, --window, --save-settings) is IN.wav's own file or another written file,\n"
-    "and only --save-settings may be the file --load-settings reads.\n";
+    "(OUT.wav, --window, --save-settings) is IN.wav's own file, the module or a host\n"
+    "framework loaded, or another written file, and only --save-settings may be the file\n"
+    "--load-settings reads.\n";
 
 struct MidiEvent {
     unsigned char bytes[3];
@@ -167,6 +168,18 @@ MidiEvent parseMidi(const std::string& text) {
     }
     if (count == 0) throw UsageError("--midi", "expected one to three hex bytes, got \"" + text + "\"");
     return event;
+}
+
+// The module: the options' or the built Zarnet.so.
+std::string modulePath(const Options& o) {
+    return o.plugin.empty() ? std::string(ZARNET_BUILD_DIR) + "/Zarnet.so" : o.plugin;
+}
+
+protools::host::PtHostOptions hostOptions(const Options& o) {
+    protools::host::PtHostOptions host;
+    host.frameworksFolder = o.frameworks;
+    host.withoutFrameworks = o.without;
+    return host;
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -235,16 +248,24 @@ Options parseOptions(int argc, char** argv) {
             option.unknown();
         }
     });
-    takeFiles(positional, "--describe", o.describe, &o.input, &o.output, o.force);
+    // The libraries the tool loads, which nothing it writes may replace.
+    std::vector<ToolFile> libraries = {{"--plugin", modulePath(o), "the module"}};
+    for (const std::string& framework : PtModule::frameworkLibraries(hostOptions(o)))
+        libraries.push_back({"--frameworks", framework, "a host framework"});
+    takeFiles(positional, "--describe", o.describe, &o.input, &o.output, o.force, libraries);
     if (!o.describe) {
         // No file written overwrites a file read or another file written;
         // settings saved over the file they were loaded from bring it up to date.
         const ToolFile in{"", o.input, "the input file"}, out{"", o.output, "the output file"},
             window{"--window", o.window, "the window's picture"},
             loaded{"--load-settings", o.loadSettings, "the settings file"};
+        const auto withLibraries = [&](std::vector<ToolFile> files) {
+            files.insert(files.end(), libraries.begin(), libraries.end());
+            return files;
+        };
         refuseSameFile(out, {loaded});
-        refuseSameFile(window, {in, out, loaded});
-        refuseSameFile({"--save-settings", o.saveSettings}, {in, out, window});
+        refuseSameFile(window, withLibraries({in, out, loaded}));
+        refuseSameFile({"--save-settings", o.saveSettings}, withLibraries({in, out, window}));
     }
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
@@ -305,19 +326,13 @@ public:
     bool created = false;
 
     uint32_t id() const { return static_cast<uint32_t>(processID); }
-    // The module: the options' or the built Zarnet.so.
-    std::string path() const {
-        return options.plugin.empty() ? std::string(ZARNET_BUILD_DIR) + "/Zarnet.so" : options.plugin;
-    }
+    std::string path() const { return modulePath(options); }
 };
 
 bool Session::load(std::string* error) {
     PtModule::clearScript();
     PtModule::serveRegistry(&registry);
-    protools::host::PtHostOptions hostOptions;
-    hostOptions.frameworksFolder = options.frameworks;
-    hostOptions.withoutFrameworks = options.without;
-    module = PtModule::load(path(), hostOptions, error);
+    module = PtModule::load(path(), hostOptions(options), error);
     if (!module) return false;
     if (module->loadResult() != 0) {
         *error = "loading " + path() + " failed: NewMachOPlugIn answered " + hostAnswer(module->loadResult());

@@ -58,7 +58,7 @@ const char kUsage[] =
     "The program is selected before the parameters are set. Without IN.wav a built-in\n"
     "stereo test signal is rendered; a mono IN.wav feeds both inputs. A lone file is\n"
     "OUT.wav: an existing one is refused without --force, as it may be meant as IN.wav;\n"
-    "OUT.wav is never IN.wav's own file.\n";
+    "OUT.wav is never IN.wav's own file nor the plug-in loaded.\n";
 
 struct Options {
     std::string plugin;
@@ -75,6 +75,23 @@ struct Options {
     std::string input;
     std::string output;
 };
+
+std::string defaultPluginPath() {
+    // Next to this program first, then in the build tree it was built in.
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string dir(self, static_cast<std::size_t>(n));
+        dir = dir.substr(0, dir.find_last_of('/') + 1);
+        std::string candidate = dir + "Zarnet.so";
+        if (access(candidate.c_str(), F_OK) == 0) return candidate;
+    }
+    return std::string(ZARNET_BUILD_DIR) + "/Zarnet.so";
+}
+
+std::string pluginPath(const Options& o) {
+    return o.plugin.empty() ? defaultPluginPath() : o.plugin;
+}
 
 Options parseOptions(int argc, char** argv) {
     Options o;
@@ -116,27 +133,10 @@ Options parseOptions(int argc, char** argv) {
             option.unknown();
         }
     });
-    takeFiles(positional, "--list", o.list, &o.input, &o.output, o.force);
+    takeFiles(positional, "--list", o.list, &o.input, &o.output, o.force, {{"--plugin", pluginPath(o), "the module"}});
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     return o;
-}
-
-std::string defaultPluginPath() {
-    // Next to this program first, then in the build tree it was built in.
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-        std::string dir(self, static_cast<std::size_t>(n));
-        dir = dir.substr(0, dir.find_last_of('/') + 1);
-        std::string candidate = dir + "Zarnet.so";
-        if (access(candidate.c_str(), F_OK) == 0) return candidate;
-    }
-    return std::string(ZARNET_BUILD_DIR) + "/Zarnet.so";
-}
-
-std::string pluginPath(const Options& o) {
-    return o.plugin.empty() ? defaultPluginPath() : o.plugin;
 }
 
 std::unique_ptr<VstPlugin> loadPlugin(const Options& o, std::string* error) {

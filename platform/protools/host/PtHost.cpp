@@ -32,6 +32,23 @@ constexpr const char* kFrameworks[][2] = {
     {"zarnet_sim_dspmanager.so", kDSPManagerBundleIdentifier},
 };
 
+// A framework to open: its library's path and the bundle it stands for.
+struct FrameworkLibrary {
+    std::string path;
+    const char* identifier;
+};
+
+std::vector<FrameworkLibrary> frameworksToOpen(const PtHostOptions& options) {
+    std::vector<FrameworkLibrary> libraries;
+    if (options.frameworksFolder.empty()) return libraries;
+    const auto& left = options.withoutFrameworks;
+    for (const auto& framework : kFrameworks) {
+        if (std::find(left.begin(), left.end(), framework[0]) != left.end()) continue;
+        libraries.push_back({options.frameworksFolder + "/" + framework[0], framework[1]});
+    }
+    return libraries;
+}
+
 // Writes the scripted values of `request` through the addresses its block
 // carries: (word holding the address, width written) for each value.
 void writeRequestValues(int16_t request, const std::vector<int64_t>& values, char* block, int64_t size) {
@@ -123,6 +140,12 @@ std::vector<HostRequestRecord> PtModule::requests() {
     return script().log;
 }
 
+std::vector<std::string> PtModule::frameworkLibraries(const PtHostOptions& options) {
+    std::vector<std::string> paths;
+    for (const FrameworkLibrary& library : frameworksToOpen(options)) paths.push_back(library.path);
+    return paths;
+}
+
 std::unique_ptr<PtModule> PtModule::load(const std::string& path, const PtHostOptions& options, std::string* error) {
     auto fail = [&](const std::string& message) -> std::unique_ptr<PtModule> {
         if (error) *error = message;
@@ -130,14 +153,11 @@ std::unique_ptr<PtModule> PtModule::load(const std::string& path, const PtHostOp
     };
     std::unique_ptr<PtModule> module(new PtModule);
     if (!options.frameworksFolder.empty()) {
-        for (const auto& framework : kFrameworks) {
-            const auto& left = options.withoutFrameworks;
-            if (std::find(left.begin(), left.end(), framework[0]) != left.end()) continue;
-            const std::string library = options.frameworksFolder + "/" + framework[0];
-            void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) return fail("cannot load framework " + library + ": " + dlerror());
+        for (const FrameworkLibrary& library : frameworksToOpen(options)) {
+            void* handle = dlopen(library.path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle) return fail("cannot load framework " + library.path + ": " + dlerror());
             module->frameworks.push_back(handle);
-            mac::setBundleIdentifierLibrary(framework[1], library.c_str());
+            mac::setBundleIdentifierLibrary(library.identifier, library.path.c_str());
         }
         auto engineControl = module->frameworks.empty() ? nullptr : reinterpret_cast<sim::EngineControlProc>(
             dlsym(module->frameworks.front(), sim::kEngineControlSymbol));

@@ -54,6 +54,9 @@ public:
     // tells) so a test can look at it; it is still closed on destruction.
     static std::unique_ptr<PtModule> load(const std::string& path, const PtHostOptions& options,
                                           std::string* error);
+    // The framework libraries load() opens for `options`, in the order it
+    // opens them: those of the folder that are not left out.
+    static std::vector<std::string> frameworkLibraries(const PtHostOptions& options);
     ~PtModule();
     PtModule(const PtModule&) = delete;
     PtModule& operator=(const PtModule&) = delete;

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/WaitBound.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,14 +47,14 @@ struct ChooserPrograms : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    // Polls until the chooser is answered (at most a few seconds).
+    // Polls until the chooser is answered, or the wait's safety bound passes.
     mac::FileChooser::State waitFor(mac::FileChooser& chooser, std::string& path) {
-        for (int i = 0; i < 500; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+        for (;;) {
             const mac::FileChooser::State state = chooser.poll(path);
-            if (state != mac::FileChooser::State::Open) return state;
+            if (state != mac::FileChooser::State::Open || std::chrono::steady_clock::now() >= deadline) return state;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return mac::FileChooser::State::Open;
     }
     mac::FileChooserOptions options() {
         mac::FileChooserOptions o;

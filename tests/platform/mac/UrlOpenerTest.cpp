@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/WaitBound.h"
+
 namespace {
 
 // A folder put in front of PATH for one test, holding a stand-in opener that
@@ -36,9 +38,10 @@ struct FakeOpener {
         usePathOfOnlyThisFolder();
     }
     void usePathOfOnlyThisFolder() { setenv("PATH", dir.c_str(), 1); }
-    // What the opener recorded, waiting up to five seconds for it.
+    // What the opener recorded, waiting for it up to the safety bound.
     std::string recorded() const {
-        for (int i = 0; i < 500; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+        do {
             std::ifstream in(dir + "/args");
             if (in) {
                 std::stringstream text;
@@ -46,7 +49,7 @@ struct FakeOpener {
                 return text.str();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        } while (std::chrono::steady_clock::now() < deadline);
         return "(nothing recorded)";
     }
     std::string dir;
@@ -87,15 +90,26 @@ TEST(UrlOpener, ALauncherStandsInForTheSystem) {
 }
 
 // A local page opens by its file:// address, which names an existing
-// regular file that nobody may run, by its absolute path with no host.
+// regular text or web page that nobody may run, by its absolute path with no
+// host and nothing an opener could read as a fragment, a query or a folder
+// separator: the file checked is the file opened.
 TEST(UrlOpener, LocalPagesOpenByTheirPercentEncodedPath) {
     FakeOpener opener;
     const std::string page = opener.dir + "/Read me (100%) é.md";
     std::ofstream(page) << "# Zarnet\n";
     chmod(page.c_str(), 0644);
-    const std::string program = opener.dir + "/page.sh";
+    const std::string program = opener.dir + "/program.html";  // named as a page
     std::ofstream(program) << "#!/bin/sh\n";
     chmod(program.c_str(), 0755);
+    // Harmless pages beside a program whose name begins theirs, and files
+    // that are no page, none of which may be run.
+    const std::string tool = opener.dir + "/tool";
+    std::ofstream(tool) << "#!/bin/sh\n";
+    chmod(tool.c_str(), 0755);
+    for (const char* name : {"tool#.md", "tool?.md", "tool\\.md", "launcher.desktop", "notes", "notes.md.sh"}) {
+        std::ofstream(opener.dir + "/" + name) << "text\n";
+        chmod((opener.dir + "/" + name).c_str(), 0644);
+    }
     const std::string url = mac::fileUrlOf(page.c_str());
     EXPECT_EQ(url, "file://" + opener.dir + "/Read%20me%20%28100%25%29%20%C3%A9.md");
     EXPECT_EQ(mac::fileUrlOf("relative/page.md"), "");
@@ -105,7 +119,7 @@ TEST(UrlOpener, LocalPagesOpenByTheirPercentEncodedPath) {
     const mac::UrlLauncher before =
         mac::setUrlLauncher([](const char* u) -> int32_t { seen = u; return 0; });
     const std::string lowerEscapes = "FILE://" + opener.dir + "/Read%20me%20%28100%25%29%20%c3%a9.md";
-    for (const std::string& good : {url, lowerEscapes}) {
+    for (const std::string& good : {url, lowerEscapes, mac::fileUrlOf((opener.dir + "/tool#.md").c_str())}) {
         seen.clear();
         EXPECT_EQ(mac::openWebAddress(good.c_str()), 0) << good;
         EXPECT_EQ(seen, good);
@@ -121,6 +135,12 @@ TEST(UrlOpener, LocalPagesOpenByTheirPercentEncodedPath) {
         "file://" + opener.dir + "/Read%g0",                   // nor is a letter past f
         "file://" + opener.dir + "/%00",                       // a NUL
         "file:" + opener.dir,                                  // no "//"
+        "file://" + opener.dir + "/tool#.md",                  // a raw '#' starts a fragment
+        "file://" + opener.dir + "/tool?.md",                  // a raw '?' starts a query
+        "file://" + opener.dir + "/tool\\.md",                 // a raw '\' may be a separator
+        mac::fileUrlOf((opener.dir + "/launcher.desktop").c_str()),  // no page, though not executable
+        mac::fileUrlOf((opener.dir + "/notes").c_str()),             // no page
+        mac::fileUrlOf((opener.dir + "/notes.md.sh").c_str()),       // no page
     };
     seen.clear();
     for (const std::string& bad : refused) EXPECT_EQ(mac::openWebAddress(bad.c_str()), -50) << bad;

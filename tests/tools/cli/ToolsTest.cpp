@@ -470,8 +470,9 @@ TEST_F(Tools, TheScriptsPrintTheToolsOutputAloneOnStandardOutput) {
 // overwrite it. No file a tool writes is the input's own file, however it
 // is spelled, --force or not, nor (in zarnet-pthost, which writes more than
 // one) another file it reads or writes; settings may be saved over the file
-// they were loaded from. Both tools follow the same rules, and a refused
-// command line leaves every file as it was.
+// they were loaded from. Nor is it ever the module or a host framework the
+// tool loads. Both tools follow the same rules, and a refused command line
+// leaves every file as it was.
 TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
     struct Case {
         std::string name;
@@ -481,6 +482,9 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
         std::string message;   // part of the one error line; empty when it renders
         std::string rendered;  // the file the render writes
         std::vector<std::string> ptHostOptions = {};   // zarnet-pthost's own: that tool alone
+        // The folder holds copies of the module, Z.so (loaded as ./Z.so), and
+        // of the host frameworks.
+        bool ownModule = false;
     };
     const auto sameFile = [](const std::string& out, const std::string& what = "the input file x.wav") {
         return out + " is " + what + "; write the output to another file";
@@ -505,6 +509,17 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
          "--window: " + sameFile("./new.wav", "the output file new.wav"), "", {"--window", "./new.wav"}},
         {"the output over the settings loaded", {"x.wav", "old.wav"}, true, 2,
          sameFile("old.wav", "the settings file old.wav"), "", {"--load-settings", "old.wav"}},
+        {"the module as the lone output, with --force", {"Z.so"}, true, 2, sameFile("Z.so", "the module ./Z.so"), "",
+         {}, true},
+        {"the module as the output after the input", {"x.wav", "Z.so"}, false, 2,
+         sameFile("Z.so", "the module ./Z.so"), "", {}, true},
+        {"the window's picture in the module", {"x.wav", "new.wav"}, true, 2,
+         "--window: " + sameFile("Z.so", "the module ./Z.so"), "", {"--window", "Z.so"}, true},
+        {"the settings in the module", {"new.wav"}, false, 2, "--save-settings: " + sameFile("Z.so", "the module ./Z.so"),
+         "", {"--save-settings", "Z.so"}, true},
+        {"the window's picture in a host framework", {"new.wav"}, false, 2,
+         "--window: " + sameFile("zarnet_sim_dsi.so", "a host framework ./zarnet_sim_dsi.so"), "",
+         {"--frameworks", ".", "--window", "zarnet_sim_dsi.so"}, true},
     };
     for (const std::string& tool : {kRender, kPtHost}) {
         for (const Case& c : cases) {
@@ -518,6 +533,11 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
             fs::create_hard_link(files / "x.wav", files / "link.wav");
             fs::create_symlink("x.wav", files / "symlink.wav");
             std::ofstream(files / "old.wav") << "an older render";
+            if (c.ownModule) {
+                fs::copy_file(ZARNET_BUNDLE_PATH, files / "Z.so");
+                for (const char* framework : {"zarnet_sim_engine.so", "zarnet_sim_dsi.so", "zarnet_sim_dspmanager.so"})
+                    fs::copy_file(fs::path(ZARNET_SIM_DIR) / framework, files / framework);
+            }
             const auto contents = [&] {
                 std::map<std::string, std::string> bytes;
                 for (const auto& entry : fs::directory_iterator(files))
@@ -526,7 +546,7 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
             };
             const std::map<std::string, std::string> before = contents();
 
-            std::vector<std::string> args = {"--plugin", ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
+            std::vector<std::string> args = {"--plugin", c.ownModule ? "./Z.so" : ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
             if (c.force) args.push_back("--force");
             args.insert(args.end(), c.ptHostOptions.begin(), c.ptHostOptions.end());
             args.insert(args.end(), c.files.begin(), c.files.end());
