@@ -1,7 +1,7 @@
 // Opening an address with the user's default application: a web address
 // ("http", "https") or a local page ("file", an existing text or web page
-// that is no program). The opener (xdg-open) is spawned directly with the address as
-// its one argument: no shell ever sees it.
+// that is no program). The opener (xdg-open) is spawned directly with the
+// address as its one argument: no shell ever sees it.
 #pragma once
 
 #include <cstdint>

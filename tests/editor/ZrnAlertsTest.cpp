@@ -8,12 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "MachineFixture.h"
@@ -263,12 +261,10 @@ TEST_F(ImportFixture, AChosenLegacyFileIsImportedAndEverythingElseChangesNothing
         }
         reportImport();
         EXPECT_EQ(editor->isFileDialogOpen(), !c.answer.empty()) << c.what;
-        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-        while (editor->isFileDialogOpen() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(waitUntil([&] {
             idle();
-        }
-        EXPECT_FALSE(editor->isFileDialogOpen()) << c.what;
+            return !editor->isFileDialogOpen();
+        })) << c.what;
         EXPECT_TRUE(alerts.shown().empty()) << c.what;
         if (!c.imported) {
             EXPECT_EQ(std::memcmp(effect->getCurrentPreset(), &before, sizeof before), 0) << c.what;

@@ -130,11 +130,12 @@ void takeFiles(const std::vector<std::string>& positional, const char* noFilesOp
         throw UsageError("too many files given (" + std::to_string(positional.size()) + "; at most " +
                          std::to_string(most) + ")");
     *output = positional.back();
-    refuseSameFile({"", *output, "the output file"}, loaded);
+    const ToolFile out{"", *output, "the output file"};
+    refuseSameFile(out, loaded);
     if (!input) return;
     if (positional.size() == 2) {
         *input = positional.front();
-        refuseSameFile({"", *output, "the output file"}, {{"", *input, "the input file"}});
+        refuseSameFile(out, {{"", *input, "the input file"}});
         return;
     }
     struct stat outInfo {};

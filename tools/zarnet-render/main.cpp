@@ -133,7 +133,8 @@ Options parseOptions(int argc, char** argv) {
             option.unknown();
         }
     });
-    takeFiles(positional, "--list", o.list, &o.input, &o.output, o.force, {{"--plugin", pluginPath(o), "the module"}});
+    takeFiles(positional, "--list", o.list, &o.input, &o.output, o.force,
+              {{"--plugin", pluginPath(o), "the module"}});
     std::stable_sort(o.automations.begin(), o.automations.end(),
                      [](const ParamChange& a, const ParamChange& b) { return a.seconds < b.seconds; });
     return o;

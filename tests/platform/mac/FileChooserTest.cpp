@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/WaitBound.h"
 
@@ -49,12 +48,12 @@ struct ChooserPrograms : ::testing::Test {
     }
     // Polls until the chooser is answered, or the wait's safety bound passes.
     mac::FileChooser::State waitFor(mac::FileChooser& chooser, std::string& path) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-        for (;;) {
-            const mac::FileChooser::State state = chooser.poll(path);
-            if (state != mac::FileChooser::State::Open || std::chrono::steady_clock::now() >= deadline) return state;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        mac::FileChooser::State state{};
+        waitUntil([&] {
+            state = chooser.poll(path);
+            return state != mac::FileChooser::State::Open;
+        });
+        return state;
     }
     mac::FileChooserOptions options() {
         mac::FileChooserOptions o;

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/WaitBound.h"
 
@@ -40,17 +38,16 @@ struct FakeOpener {
     void usePathOfOnlyThisFolder() { setenv("PATH", dir.c_str(), 1); }
     // What the opener recorded, waiting for it up to the safety bound.
     std::string recorded() const {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-        do {
+        std::string text = "(nothing recorded)";
+        waitUntil([&] {
             std::ifstream in(dir + "/args");
-            if (in) {
-                std::stringstream text;
-                text << in.rdbuf();
-                return text.str();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < deadline);
-        return "(nothing recorded)";
+            if (!in) return false;
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            text = bytes.str();
+            return true;
+        });
+        return text;
     }
     std::string dir;
     std::string savedPath;

@@ -489,6 +489,7 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
     const auto sameFile = [](const std::string& out, const std::string& what = "the input file x.wav") {
         return out + " is " + what + "; write the output to another file";
     };
+    const std::string overModule = sameFile("Z.so", "the module ./Z.so");
     const Case cases[] = {
         {"a lone recording", {"x.wav"}, false, 2,
          "x.wav exists and, as the only file given, would be overwritten; give an output file after it, or "
@@ -509,14 +510,12 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
          "--window: " + sameFile("./new.wav", "the output file new.wav"), "", {"--window", "./new.wav"}},
         {"the output over the settings loaded", {"x.wav", "old.wav"}, true, 2,
          sameFile("old.wav", "the settings file old.wav"), "", {"--load-settings", "old.wav"}},
-        {"the module as the lone output, with --force", {"Z.so"}, true, 2, sameFile("Z.so", "the module ./Z.so"), "",
-         {}, true},
-        {"the module as the output after the input", {"x.wav", "Z.so"}, false, 2,
-         sameFile("Z.so", "the module ./Z.so"), "", {}, true},
-        {"the window's picture in the module", {"x.wav", "new.wav"}, true, 2,
-         "--window: " + sameFile("Z.so", "the module ./Z.so"), "", {"--window", "Z.so"}, true},
-        {"the settings in the module", {"new.wav"}, false, 2, "--save-settings: " + sameFile("Z.so", "the module ./Z.so"),
-         "", {"--save-settings", "Z.so"}, true},
+        {"the module as the lone output, with --force", {"Z.so"}, true, 2, overModule, "", {}, true},
+        {"the module as the output after the input", {"x.wav", "Z.so"}, false, 2, overModule, "", {}, true},
+        {"the window's picture in the module", {"x.wav", "new.wav"}, true, 2, "--window: " + overModule, "",
+         {"--window", "Z.so"}, true},
+        {"the settings in the module", {"new.wav"}, false, 2, "--save-settings: " + overModule, "",
+         {"--save-settings", "Z.so"}, true},
         {"the window's picture in a host framework", {"new.wav"}, false, 2,
          "--window: " + sameFile("zarnet_sim_dsi.so", "a host framework ./zarnet_sim_dsi.so"), "",
          {"--frameworks", ".", "--window", "zarnet_sim_dsi.so"}, true},
@@ -546,7 +545,8 @@ TEST_F(Tools, NoFileWrittenOverwritesAFileTheToolUses) {
             };
             const std::map<std::string, std::string> before = contents();
 
-            std::vector<std::string> args = {"--plugin", c.ownModule ? "./Z.so" : ZARNET_BUNDLE_PATH, "--seconds", "0.1"};
+            std::vector<std::string> args = {"--plugin", c.ownModule ? "./Z.so" : ZARNET_BUNDLE_PATH, "--seconds",
+                                             "0.1"};
             if (c.force) args.push_back("--force");
             args.insert(args.end(), c.ptHostOptions.begin(), c.ptHostOptions.end());
             args.insert(args.end(), c.files.begin(), c.files.end());
